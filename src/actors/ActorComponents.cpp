@@ -1,0 +1,9 @@
+#include "engine/ComponentRegistry.h"
+
+namespace game {
+
+void registerActorComponents(engine::ComponentRegistry& registry) {
+    (void)registry;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The persistent store of 32-bit integers by string key that the game keeps
+/// its score, unlocks and switches in. A set is visible to every later get at
+/// once; only save() makes the contents last across launches.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    /// The stored value, or `fallback` when the key is absent.
+    virtual std::int32_t getInt(std::string_view key, std::int32_t fallback) const = 0;
+    /// The stored value, or 0 when the key is absent.
+    std::int32_t getInt(std::string_view key) const { return getInt(key, 0); }
+    virtual void setInt(std::string_view key, std::int32_t value) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void deleteAll() = 0;
+    /// Makes the current contents last. False when the store could not be
+    /// written; the last good copy on disk is then untouched.
+    virtual bool save() = 0;
+    /// Every key and value, for the simulator's summary.
+    virtual std::map<std::string, std::int32_t> snapshot() const = 0;
+};
+
+/// A store that lives only in memory (tests, and the fallback when no data
+/// folder can be used).
+class MemorySettingsStore final : public SettingsStore {
+public:
+    std::int32_t getInt(std::string_view key, std::int32_t fallback) const override;
+    using SettingsStore::getInt;
+    void setInt(std::string_view key, std::int32_t value) override;
+    bool hasKey(std::string_view key) const override;
+    void deleteAll() override;
+    bool save() override;
+    std::map<std::string, std::int32_t> snapshot() const override { return {values_.begin(), values_.end()}; }
+
+    int saveCount() const { return saves_; }
+
+private:
+    std::map<std::string, std::int32_t, std::less<>> values_;
+    int saves_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ContactTracker.h"
+#include "engine/Fields.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Input.h"
+#include "engine/SceneLibrary.h"
+#include "engine/Services.h"
+#include "engine/SettingsStore.h"
+
+namespace engine {
+
+/// The platform services a host hands to the world. The host owns them and
+/// keeps them alive for as long as the world lives.
+struct Services {
+    SettingsStore& settings;
+    Input& input;
+    AudioOutput& audio;
+    Microphone& microphone;
+    Random& random;
+    Log& log;
+    Permissions& permissions;
+    SystemInfo& system;
+};
+
+/// The loaded scenes and everything in them, stepped one frame at a time.
+class World {
+public:
+    World(Services services, SceneLibrary& scenes);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    /// One frame: pending scene load, Start, contacts, button presses,
+    /// Update, due routines, destroy requests. Hosts draw and pace after it.
+    void step();
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    // --- scenes ---
+    /// Asks for a scene load at the start of the next frame; the last request
+    /// of a frame wins. An unknown scene is refused with one log line.
+    void loadScene(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    /// Keeps a root object (and everything below it) across scene loads.
+    void keepAcrossLoads(GameObject& object);
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    /// Called after each scene load with the scene's name.
+    std::function<void(const std::string&)> onSceneLoaded;
+
+    // --- objects ---
+    GameObject& createObject(std::string name);
+    /// A copy of the template at the origin with no rotation; its components
+    /// have run Awake when this returns.
+    GameObject& instantiate(const Template& objectTemplate);
+    /// Destroys the object and everything below it at the end of the frame;
+    /// a second request does nothing.
+    void destroy(GameObject& object);
+    /// The first active object of that name, or nullptr.
+    GameObject* find(std::string_view name) const;
+    /// Every active object with that tag.
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    bool anyActiveWithTag(std::string_view tag) const;
+    /// The first enabled component of type T on an active object, or nullptr.
+    template <class T>
+    T* findComponent() const {
+        for (const auto& object : objects_) {
+            if (!object->activeInHierarchy()) {
+                continue;
+            }
+            if (T* component = object->getComponent<T>()) {
+                return component;
+            }
+        }
+        return nullptr;
+    }
+    /// Every object, in creation order (hosts walk it to draw).
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // --- interface ---
+    /// A press of the object's button, handled before this frame's Update (or
+    /// the next one when pressed during a frame). Ignored when the object is
+    /// inactive or its button disabled. False when there is no such button.
+    bool pressButton(GameObject& object);
+    bool pressButton(std::string_view objectName);
+
+    // --- waiting routines ---
+    /// Runs `routine` after `frames` frames (1: the next frame), unless its
+    /// owner is gone by then.
+    void waitFrames(Component& owner, int frames, std::function<void()> routine);
+    /// Runs `routine` once `seconds` of frame time have passed.
+    void waitSeconds(Component& owner, double seconds, std::function<void()> routine);
+
+    // --- focus ---
+    void setApplicationFocus(bool hasFocus);
+
+    // --- services ---
+    SettingsStore& settings() const { return services_.settings; }
+    Input& input() const { return services_.input; }
+    AudioOutput& audio() const { return services_.audio; }
+    Microphone& microphone() const { return services_.microphone; }
+    Random& random() const { return services_.random; }
+    Log& log() const { return services_.log; }
+    Permissions& permissions() const { return services_.permissions; }
+    SystemInfo& system() const { return services_.system; }
+    FramePacing& pacing() { return pacing_; }
+    SceneLibrary& scenes() const { return scenes_; }
+    Registry& registry() { return registry_; }
+
+private:
+    friend class GameObject;
+    friend class SceneBuilder;
+    struct Routine {
+        Ref<Component> owner;
+        std::int64_t framesLeft;
+        double secondsLeft;
+        std::function<void()> run;
+    };
+
+    void carryOutSceneLoad();
+    void startComponents();
+    void reportContacts();
+    void deliverButtonPresses();
+    void updateComponents();
+    void runDueRoutines();
+    void carryOutDestroys();
+
+    void awaken(GameObject& object);
+    void destroyNow(GameObject& object);
+
+    Registry registry_;  // first member: outlives every object it tracks
+    Services services_;
+    SceneLibrary& scenes_;
+    FramePacing pacing_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<GameObject>> pendingDestroys_;
+    std::vector<Ref<GameObject>> pendingPresses_;
+    std::vector<Routine> routines_;
+    std::string pendingScene_;
+    std::string activeScene_;
+    bool quitRequested_ = false;
+    bool walking_ = false;  // the frame is iterating the objects
+    std::uint64_t frameCount_ = 0;
+    ContactTracker contacts_;
+    std::uint64_t nextColliderId_ = 1;
+};
+
+}  // namespace engine

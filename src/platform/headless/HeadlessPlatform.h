@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Input.h"
+#include "engine/SceneLibrary.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+#include "platform/headless/HeadlessServices.h"
+
+namespace headless {
+
+/// What a headless run is made of. Empty folders take the shipped data.
+struct PlatformConfig {
+    std::uint64_t seed = 1;
+    std::filesystem::path scenesDir;     // default: <data>/scenes
+    std::filesystem::path templatesDir;  // default: <data>/templates
+    /// Where the stored settings live; empty keeps them in memory only.
+    std::filesystem::path dataDir;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+};
+
+/// The headless host: the game's world with deterministic services, stepped
+/// in fixed 1/40 s frames as fast as the CPU allows.
+class Platform {
+public:
+    explicit Platform(PlatformConfig config = {});
+    ~Platform();
+
+    static constexpr double kFrameSeconds = 1.0 / 40.0;
+
+    /// One frame: the world's step, then the clocks of audio and microphone
+    /// move on and the input turns to the next frame.
+    void step();
+    void stepFrames(int frames);
+
+    engine::World& world() { return *world_; }
+    engine::Input& input() { return input_; }
+    engine::SettingsStore& settings() { return *settings_; }
+    RecordingLog& log() { return log_; }
+    SimulatedAudio& audio() { return audio_; }
+    FakeMicrophone& microphone() { return microphone_; }
+    FakePermissions& permissions() { return permissions_; }
+    engine::SceneLibrary& scenes() { return *scenes_; }
+
+    /// The folder the shipped data was copied to at build time.
+    static std::filesystem::path shippedDataDir();
+
+private:
+    PlatformConfig config_;
+    engine::ComponentRegistry components_;
+    std::unique_ptr<engine::SettingsStore> settings_;
+    engine::Input input_;
+    RecordingLog log_;
+    SeededRandom random_;
+    SimulatedAudio audio_;
+    FakeMicrophone microphone_;
+    FakePermissions permissions_;
+    FixedSystemInfo system_;
+    std::unique_ptr<engine::SceneLibrary> scenes_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace headless
