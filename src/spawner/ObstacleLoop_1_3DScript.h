@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainGameScript;
+class Player_1_3DScript;
+
+/// The single-lane wave spawner. It alternates a wall phase (walls of two
+/// blocks with a point in the gap, each wall released by the previous one's
+/// base block) and an enemy phase (formations on a frame timer). Everything it
+/// makes becomes a child of its own object and removes itself; the spawner
+/// keeps no list of what it made.
+class ObstacleLoop_1_3DScript : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "ObstacleLoop_1_3DScript";
+    std::string_view typeName() const override { return kTypeName; }
+    void describe(engine::Fields& fields) override;
+
+    /// The spawner works only while active; the player switches it on after its fly-in.
+    void setActive(bool boolValue);
+    /// Called with true by a wall's base block when the next wall may come.
+    void setSpawnObstacle(bool boolValue);
+    /// True while the game is stopped or paused, and when there is no controller.
+    bool isPause() const;
+    /// The player's current position; 0 when there is no player.
+    float getPlayerX() const;
+    float getPlayerY() const;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void changePhase();
+    void makeWall();
+    void makeEnemyGroup();
+    float drawWallPosition(int minInclusive, int maxExclusive, float previous, float windowMin, float windowMax);
+    void adopt(engine::GameObject& object);
+
+    void randomEnemy1Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
+    void randomEnemy1Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
+    void randomEnemy2Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
+    void randomEnemy2Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
+    void randomEnemy3Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
+    void randomEnemy3Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
+    void randomEnemy4Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
+    void randomEnemy4Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
+    /// The one body behind the eight formation operations.
+    template <class Enemy>
+    void spawnFormation(const engine::Template& enemyTemplate, int pattern, int intEnemyNumber, float floatHP,
+                        float floatExtraSpeed);
+
+    float O_W = 0.0f;
+    float O_H = 0.0f;
+    float E_W = 0.0f;
+    float E_H = 0.0f;
+    engine::Template PREFAB_OBSTACLE_3D;
+    engine::Template PREFAB_ENEMY_1_3D;
+    engine::Template PREFAB_ENEMY_2_3D;
+    engine::Template PREFAB_ENEMY_3_3D;
+    engine::Template PREFAB_ENEMY_4_3D;
+    engine::Template PREFAB_POINT_3D;
+    int SCREEN_W = 0;
+    int SCREEN_H = 0;
+    int MIN_RANDOM_O_X = 0;
+    int MAX_RANDOM_O_X = 0;
+    int MIN_RANDOM_O_Y = 0;
+    int MAX_RANDOM_O_Y = 0;
+    int O_POS_Z = 0;
+    int MIN_RANDOM_E_X = 0;  // kept for the scenes; nothing reads it
+    int MAX_RANDOM_E_X = 0;
+    int MIN_RANDOM_E_Y = 0;
+    int MAX_RANDOM_E_Y = 0;
+    int E_POS_Z = 0;
+    int SPEED_X = 0;  // kept for the scenes; the speeds in use are floatSpeedX/Y
+    int SPEED_Y = 0;
+    int OBSTACLE_GAP = 256;
+    int ENEMY_SPAWN_TIME = 20;
+    engine::Ref<Player_1_3DScript> SCRIPT_PLAYER_1_3D;
+    engine::Ref<MainGameScript> SCRIPT_MAIN_GAME;
+    bool MOVE_HORIZONTAL = true;
+    float OBSTACLE_REPEAT = 0.0f;
+    float OBSTACLE_REPEAT_SPEED = 0.0f;
+    int PATTERN_TYPE = 0;
+    bool boolIsActive = false;
+    bool boolIsSpawnObstacle = false;
+    int intSpawnEnemyTime = 0;
+    int intSpawnMode = 0;
+    int intSpawnTarget = 0;
+    float floatPreviousX = -1.0f;
+    float floatPreviousY = -1.0f;
+    float floatSpeedX = 0.0f;
+    float floatSpeedY = 0.0f;
+};
+
+}  // namespace game
