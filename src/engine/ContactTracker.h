@@ -42,7 +42,22 @@ public:
     std::size_t touchingCount() const { return touching_.size(); }
 
 private:
+    // A box's bounds over the whole step, for the broad phase. `box` points
+    // into the span of the current step and is not kept beyond it.
+    struct SweptBounds {
+        glm::vec3 low{0.0f};
+        glm::vec3 high{0.0f};
+        const ContactBox* box = nullptr;
+    };
+
+    static SweptBounds sweptBoundsOf(const ContactBox& box);
+    static bool mayTouch(const SweptBounds& a, const SweptBounds& b);
+    void findTouchingPairs(std::span<const ContactBox> boxes);
+
     std::vector<ContactPair> touching_;  // sorted
+    // Scratch of one step, kept to reuse its storage.
+    std::vector<SweptBounds> sorted_;
+    std::vector<ContactPair> nowTouching_;  // sorted once filled
 };
 
 /// Whether two boxes moving linearly from `previous` to `current` over one
