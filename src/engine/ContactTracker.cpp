@@ -76,23 +76,34 @@ bool sweptOverlap(const ContactBox& a, const ContactBox& b) {
     return !span.empty();
 }
 
-ContactTracker::SweptBounds ContactTracker::sweptBoundsOf(const ContactBox& box) {
+ContactTracker::SweptBounds ContactTracker::sweptBoundsOf(const ContactBox& box, std::size_t index) {
     const glm::vec3 previousLow = box.previous.center - box.previous.halfSize;
     const glm::vec3 previousHigh = box.previous.center + box.previous.halfSize;
     const glm::vec3 currentLow = box.current.center - box.current.halfSize;
     const glm::vec3 currentHigh = box.current.center + box.current.halfSize;
-    return SweptBounds{glm::min(previousLow, currentLow), glm::max(previousHigh, currentHigh), &box};
+    return {glm::min(previousLow, currentLow), glm::max(previousHigh, currentHigh), std::uint32_t(index),
+            box.hasBody};
+}
+
+// The cheap tests before the exact one: a body on one side, and swept bounds
+// that meet on the two axes the sweep did not sort on.
+// Evaluated without short cuts: most candidates fail on a coin toss, and one
+// branch mispredicts less often than five.
+inline bool ContactTracker::mayTouch(const SweptBounds& a, const SweptBounds& b) {
+    return (a.hasBody | b.hasBody) & (a.low.y <= b.high.y) & (b.low.y <= a.high.y) & (a.low.z <= b.high.z) &
+           (b.low.z <= a.high.z);
 }
 
 // Sort-and-sweep on x: after sorting by the low x edge, the partners of a box
 // are exactly the boxes after it whose low edge is not past its high edge.
 void ContactTracker::findTouchingPairs(std::span<const ContactBox> boxes) {
     sorted_.clear();
-    for (const ContactBox& box : boxes) {
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const ContactBox& box = boxes[index];
         // A box with a NaN or infinite coordinate touches nothing, and would
         // break the ordering the sort relies on.
         if (isFinite(box)) {
-            sorted_.push_back(sweptBoundsOf(box));
+            sorted_.push_back(sweptBoundsOf(box, index));
         }
     }
     std::sort(sorted_.begin(), sorted_.end(),
@@ -102,19 +113,16 @@ void ContactTracker::findTouchingPairs(std::span<const ContactBox> boxes) {
     for (auto first = sorted_.begin(); first != sorted_.end(); ++first) {
         for (auto second = std::next(first); second != sorted_.end() && second->low.x <= first->high.x;
              ++second) {
-            if (mayTouch(*first, *second) && sweptOverlap(*first->box, *second->box)) {
-                nowTouching_.push_back(orderedPair(first->box->id, second->box->id));
+            if (mayTouch(*first, *second)) {
+                const ContactBox& a = boxes[first->index];
+                const ContactBox& b = boxes[second->index];
+                if (sweptOverlap(a, b)) {
+                    nowTouching_.push_back(orderedPair(a.id, b.id));
+                }
             }
         }
     }
     std::sort(nowTouching_.begin(), nowTouching_.end());
-}
-
-bool ContactTracker::mayTouch(const SweptBounds& a, const SweptBounds& b) {
-    if (!a.box->hasBody && !b.box->hasBody) {
-        return false;
-    }
-    return a.low.y <= b.high.y && b.low.y <= a.high.y && a.low.z <= b.high.z && b.low.z <= a.high.z;
 }
 
 std::vector<ContactPair> ContactTracker::step(std::span<const ContactBox> boxes) {

@@ -42,15 +42,16 @@ public:
     std::size_t touchingCount() const { return touching_.size(); }
 
 private:
-    // A box's bounds over the whole step, for the broad phase. `box` points
-    // into the span of the current step and is not kept beyond it.
+    // A box's bounds over the whole step, for the broad phase, with what the
+    // sweep reads of the box kept alongside so it stays in one cache line.
     struct SweptBounds {
         glm::vec3 low{0.0f};
         glm::vec3 high{0.0f};
-        const ContactBox* box = nullptr;
+        std::uint32_t index = 0;  // into the boxes of the current step
+        bool hasBody = false;
     };
 
-    static SweptBounds sweptBoundsOf(const ContactBox& box);
+    static SweptBounds sweptBoundsOf(const ContactBox& box, std::size_t index);
     static bool mayTouch(const SweptBounds& a, const SweptBounds& b);
     void findTouchingPairs(std::span<const ContactBox> boxes);
 

@@ -93,6 +93,8 @@ public:
 
 private:
     friend class World;
+    friend class SceneBuilder;
+    friend class Component;
     void refreshLive();
 
     World& world_;

@@ -133,8 +133,7 @@ private:
     void runDueRoutines();
     void carryOutDestroys();
 
-    void awaken(GameObject& object);
-    void destroyNow(GameObject& object);
+    void destroyNow(const std::vector<GameObject*>& doomed);
 
     Registry registry_;  // first member: outlives every object it tracks
     Services services_;

@@ -1,0 +1,16 @@
+#include "engine/ComponentRegistry.h"
+
+namespace engine {
+
+void ComponentRegistry::add(std::string_view typeName, Factory factory) {
+    factories_.insert_or_assign(std::string(typeName), std::move(factory));
+}
+
+std::unique_ptr<Component> ComponentRegistry::create(std::string_view typeName) const {
+    const auto found = factories_.find(typeName);
+    return found == factories_.end() ? nullptr : found->second();
+}
+
+bool ComponentRegistry::has(std::string_view typeName) const { return factories_.find(typeName) != factories_.end(); }
+
+}  // namespace engine

@@ -1,0 +1,444 @@
+#include "engine/SceneLibrary.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "engine/Component.h"
+#include "engine/FieldValues.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// Where in a file a value sits, for error messages.
+struct Place {
+    std::string file;
+    std::string object;
+
+    [[noreturn]] void fail(std::string_view field, std::string_view problem) const {
+        std::string message = file;
+        if (!object.empty()) {
+            message += ": object \"" + object + "\"";
+        }
+        if (!field.empty()) {
+            message += ", field \"" + std::string(field) + "\"";
+        }
+        message += ": " + std::string(problem);
+        throw LoadError(message);
+    }
+};
+
+json readJsonFile(const std::filesystem::path& path, const Place& place) {
+    std::ifstream stream(path);
+    if (!stream) {
+        place.fail("", "cannot be read");
+    }
+    try {
+        return json::parse(stream);
+    } catch (const json::parse_error& error) {
+        place.fail("", std::string("is not valid JSON: ") + error.what());
+    }
+}
+
+void checkKeys(const json& value, std::initializer_list<std::string_view> allowed, const Place& place,
+               std::string_view what) {
+    if (!value.is_object()) {
+        place.fail(what, "expected an object");
+    }
+    for (const auto& [key, item] : value.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+            place.fail(what.empty() ? key : std::string(what) + "." + key, "unknown key");
+        }
+    }
+}
+
+// Runs a small parse and turns its FieldError into a LoadError at `field`.
+template <class Parse>
+auto guarded(const Place& place, std::string_view field, Parse parse) {
+    try {
+        return parse();
+    } catch (const FieldError& error) {
+        place.fail(field, error.what());
+    }
+}
+
+bool readBool(const json& value, const Place& place, std::string_view field) {
+    if (!value.is_boolean()) {
+        place.fail(field, "expected true or false");
+    }
+    return value.get<bool>();
+}
+
+float readNumber(const json& value, const Place& place, std::string_view field) {
+    if (!value.is_number()) {
+        place.fail(field, "expected a number");
+    }
+    return value.get<float>();
+}
+
+std::string readText(const json& value, const Place& place, std::string_view field) {
+    if (!value.is_string()) {
+        place.fail(field, "expected a string");
+    }
+    return value.get<std::string>();
+}
+
+MeshRenderer parseMesh(const json& value, const Place& place) {
+    checkKeys(value, {"mesh", "size", "material", "enabled"}, place, "mesh");
+    MeshRenderer mesh;
+    if (value.contains("mesh")) mesh.mesh = readText(value["mesh"], place, "mesh.mesh");
+    if (value.contains("size")) mesh.size = guarded(place, "mesh.size", [&] { return readVec3(value["size"]); });
+    if (value.contains("material"))
+        mesh.material = guarded(place, "mesh.material", [&] { return readMaterial(value["material"]); });
+    if (value.contains("enabled")) mesh.enabled = readBool(value["enabled"], place, "mesh.enabled");
+    return mesh;
+}
+
+BoxCollider parseCollider(const json& value, const Place& place) {
+    checkKeys(value, {"center", "size", "enabled"}, place, "collider");
+    BoxCollider collider;
+    if (value.contains("center"))
+        collider.center = guarded(place, "collider.center", [&] { return readVec3(value["center"]); });
+    if (value.contains("size")) collider.size = guarded(place, "collider.size", [&] { return readVec3(value["size"]); });
+    if (value.contains("enabled")) collider.enabled = readBool(value["enabled"], place, "collider.enabled");
+    return collider;
+}
+
+Rigidbody parseBody(const json& value, const Place& place) {
+    checkKeys(value, {"velocity"}, place, "body");
+    Rigidbody body;
+    if (value.contains("velocity"))
+        body.velocity = guarded(place, "body.velocity", [&] { return readVec3(value["velocity"]); });
+    return body;
+}
+
+Camera parseCamera(const json& value, const Place& place) {
+    checkKeys(value, {"fieldOfView", "frame", "clearColor"}, place, "camera");
+    Camera camera;
+    if (value.contains("fieldOfView")) camera.fieldOfView = readNumber(value["fieldOfView"], place, "camera.fieldOfView");
+    if (value.contains("frame")) camera.frame = guarded(place, "camera.frame", [&] { return readVec2(value["frame"]); });
+    if (value.contains("clearColor"))
+        camera.clearColor = guarded(place, "camera.clearColor", [&] { return readVec4(value["clearColor"]); });
+    return camera;
+}
+
+UiRect parseRect(const json& value, const Place& place) {
+    checkKeys(value, {"anchor", "position", "size"}, place, "rect");
+    UiRect rect;
+    if (value.contains("anchor")) rect.anchor = guarded(place, "rect.anchor", [&] { return readVec2(value["anchor"]); });
+    if (value.contains("position"))
+        rect.position = guarded(place, "rect.position", [&] { return readVec2(value["position"]); });
+    if (value.contains("size")) rect.size = guarded(place, "rect.size", [&] { return readVec2(value["size"]); });
+    return rect;
+}
+
+Text parseText(const json& value, const Place& place) {
+    checkKeys(value, {"text", "fontSize", "color", "align"}, place, "text");
+    Text text;
+    if (value.contains("text")) text.text = readText(value["text"], place, "text.text");
+    if (value.contains("fontSize")) text.fontSize = readNumber(value["fontSize"], place, "text.fontSize");
+    if (value.contains("color")) text.color = guarded(place, "text.color", [&] { return readVec4(value["color"]); });
+    if (value.contains("align")) {
+        const std::string align = readText(value["align"], place, "text.align");
+        if (align == "left") text.align = TextAlign::Left;
+        else if (align == "center") text.align = TextAlign::Center;
+        else if (align == "right") text.align = TextAlign::Right;
+        else place.fail("text.align", "expected \"left\", \"center\" or \"right\"");
+    }
+    return text;
+}
+
+Image parseImage(const json& value, const Place& place) {
+    checkKeys(value, {"sprite", "color"}, place, "image");
+    Image image;
+    if (value.contains("sprite")) image.sprite.name = readText(value["sprite"], place, "image.sprite");
+    if (value.contains("color")) image.color = guarded(place, "image.color", [&] { return readVec4(value["color"]); });
+    return image;
+}
+
+Slider parseSlider(const json& value, const Place& place) {
+    checkKeys(value, {"value", "min", "max"}, place, "slider");
+    Slider slider;
+    if (value.contains("value")) slider.value = readNumber(value["value"], place, "slider.value");
+    if (value.contains("min")) slider.minValue = readNumber(value["min"], place, "slider.min");
+    if (value.contains("max")) slider.maxValue = readNumber(value["max"], place, "slider.max");
+    return slider;
+}
+
+void parseButton(const json& value, const Place& place, ObjectSpec& spec) {
+    checkKeys(value, {"interactable", "onClick"}, place, "button");
+    Button button;
+    if (value.contains("interactable")) button.interactable = readBool(value["interactable"], place, "button.interactable");
+    if (value.contains("onClick")) {
+        const json& bindings = value["onClick"];
+        if (!bindings.is_array()) place.fail("button.onClick", "expected an array");
+        for (const json& binding : bindings) {
+            checkKeys(binding, {"target", "handler", "argument"}, place, "button.onClick");
+            ButtonBindingSpec parsed;
+            const std::string target = readText(binding.value("target", json()), place, "button.onClick.target");
+            const auto dot = target.rfind('.');
+            if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
+                place.fail("button.onClick.target", "expected \"Object.ComponentType\"");
+            }
+            parsed.objectName = target.substr(0, dot);
+            parsed.componentType = target.substr(dot + 1);
+            parsed.handler = readText(binding.value("handler", json()), place, "button.onClick.handler");
+            if (binding.contains("argument")) {
+                const json& argument = binding["argument"];
+                if (!argument.is_number_integer() || argument.get<std::int64_t>() < INT32_MIN ||
+                    argument.get<std::int64_t>() > INT32_MAX) {
+                    place.fail("button.onClick.argument", "expected a 32-bit integer");
+                }
+                parsed.argument = argument.get<int>();
+            }
+            spec.buttonBindings.push_back(std::move(parsed));
+        }
+    }
+    spec.button = button;
+}
+
+std::vector<AudioSourceSpec> parseAudio(const json& value, const Place& place) {
+    if (!value.is_array()) place.fail("audio", "expected an array");
+    std::vector<AudioSourceSpec> sources;
+    for (const json& item : value) {
+        checkKeys(item, {"clip", "volume", "loop"}, place, "audio");
+        AudioSourceSpec source;
+        if (item.contains("clip")) source.clip.name = readText(item["clip"], place, "audio.clip");
+        if (item.contains("volume")) source.volume = readNumber(item["volume"], place, "audio.volume");
+        if (item.contains("loop")) source.loop = readBool(item["loop"], place, "audio.loop");
+        sources.push_back(source);
+    }
+    return sources;
+}
+
+ObjectSpec parseObject(const json& value, const std::string& file) {
+    Place place{file, {}};
+    if (!value.is_object()) place.fail("", "an object must be a JSON object");
+    if (!value.contains("name") || !value["name"].is_string() || value["name"].get<std::string>().empty()) {
+        place.fail("name", "every object needs a non-empty name");
+    }
+    ObjectSpec spec;
+    spec.name = value["name"].get<std::string>();
+    place.object = spec.name;
+    checkKeys(value,
+              {"name", "tag", "active", "keepAcrossLoads", "position", "rotation", "scale", "mesh", "collider", "body",
+               "camera", "rect", "text", "image", "button", "slider", "audio", "components", "children"},
+              place, "");
+    if (value.contains("tag")) spec.tag = readText(value["tag"], place, "tag");
+    if (value.contains("active")) spec.active = readBool(value["active"], place, "active");
+    if (value.contains("keepAcrossLoads")) spec.keepAcrossLoads = readBool(value["keepAcrossLoads"], place, "keepAcrossLoads");
+    if (value.contains("position")) spec.position = guarded(place, "position", [&] { return readVec3(value["position"]); });
+    if (value.contains("rotation")) spec.rotation = guarded(place, "rotation", [&] { return readVec3(value["rotation"]); });
+    if (value.contains("scale")) spec.scale = guarded(place, "scale", [&] { return readVec3(value["scale"]); });
+    if (value.contains("mesh")) spec.meshRenderer = parseMesh(value["mesh"], place);
+    if (value.contains("collider")) spec.collider = parseCollider(value["collider"], place);
+    if (value.contains("body")) spec.body = parseBody(value["body"], place);
+    if (value.contains("camera")) spec.camera = parseCamera(value["camera"], place);
+    if (value.contains("rect")) spec.rect = parseRect(value["rect"], place);
+    if (value.contains("text")) spec.text = parseText(value["text"], place);
+    if (value.contains("image")) spec.image = parseImage(value["image"], place);
+    if (value.contains("button")) parseButton(value["button"], place, spec);
+    if (value.contains("slider")) spec.slider = parseSlider(value["slider"], place);
+    if (value.contains("audio")) spec.audioSources = parseAudio(value["audio"], place);
+    if (value.contains("components")) {
+        const json& components = value["components"];
+        if (!components.is_array()) place.fail("components", "expected an array");
+        for (const json& component : components) {
+            checkKeys(component, {"type", "fields"}, place, "components");
+            ComponentSpec parsed;
+            parsed.type = readText(component.value("type", json()), place, "components.type");
+            if (component.contains("fields")) {
+                if (!component["fields"].is_object()) place.fail("components.fields", "expected an object");
+                parsed.fields = component["fields"];
+            }
+            spec.components.push_back(std::move(parsed));
+        }
+    }
+    if (value.contains("children")) {
+        const json& children = value["children"];
+        if (!children.is_array()) place.fail("children", "expected an array");
+        for (const json& child : children) {
+            spec.children.push_back(parseObject(child, file));
+        }
+    }
+    return spec;
+}
+
+void collectNames(const ObjectSpec& spec, std::multimap<std::string, const ObjectSpec*>& names) {
+    names.emplace(spec.name, &spec);
+    for (const ObjectSpec& child : spec.children) {
+        collectNames(child, names);
+    }
+}
+
+// Checks the names a file uses against the objects the same file holds.
+class CheckingResolver final : public FieldResolver {
+public:
+    CheckingResolver(const std::multimap<std::string, const ObjectSpec*>& names, SceneLibrary& library)
+        : names_(names), library_(library) {}
+
+    GameObject* object(std::string_view name) override {
+        unique(name);
+        return nullptr;
+    }
+    Component* component(std::string_view objectName, std::string_view typeName) override {
+        const ObjectSpec& spec = unique(objectName);
+        const bool carries = std::any_of(spec.components.begin(), spec.components.end(),
+                                         [&](const ComponentSpec& component) { return component.type == typeName; });
+        if (!carries) {
+            throw FieldError("object \"" + std::string(objectName) + "\" has no " + std::string(typeName));
+        }
+        return nullptr;
+    }
+    Template objectTemplate(std::string_view name) override {
+        try {
+            return library_.objectTemplate(name);
+        } catch (const LoadError& error) {
+            throw FieldError(std::string("template \"") + std::string(name) + "\": " + error.what());
+        }
+    }
+
+private:
+    const ObjectSpec& unique(std::string_view name) {
+        const auto count = names_.count(std::string(name));
+        if (count == 0) {
+            throw FieldError("no object named \"" + std::string(name) + "\" in this file");
+        }
+        if (count > 1) {
+            throw FieldError("more than one object is named \"" + std::string(name) + "\"");
+        }
+        return *names_.find(std::string(name))->second;
+    }
+
+    const std::multimap<std::string, const ObjectSpec*>& names_;
+    SceneLibrary& library_;
+};
+
+void checkComponents(const ObjectSpec& spec, const std::string& file, const ComponentRegistry& registry,
+                     CheckingResolver& resolver) {
+    const Place place{file, spec.name};
+    for (const ComponentSpec& componentSpec : spec.components) {
+        std::unique_ptr<Component> component = registry.create(componentSpec.type);
+        if (!component) {
+            place.fail("components.type", "unknown component type \"" + componentSpec.type + "\"");
+        }
+        Fields fields;
+        component->describe(fields);
+        for (const auto& [name, value] : componentSpec.fields.items()) {
+            const Field* field = fields.findField(name);
+            if (field == nullptr) {
+                place.fail(componentSpec.type + "." + name, "unknown field");
+            }
+            guarded(place, componentSpec.type + "." + name, [&] {
+                readField(*field, value, resolver);
+                return 0;
+            });
+        }
+    }
+    for (const ButtonBindingSpec& binding : spec.buttonBindings) {
+        guarded(place, "button.onClick", [&] {
+            resolver.component(binding.objectName, binding.componentType);
+            return 0;
+        });
+        std::unique_ptr<Component> target = registry.create(binding.componentType);
+        Fields fields;
+        target->describe(fields);
+        if (fields.findHandler(binding.handler) == nullptr) {
+            place.fail("button.onClick.handler",
+                       binding.componentType + " has no handler \"" + binding.handler + "\"");
+        }
+    }
+    for (const ObjectSpec& child : spec.children) {
+        checkComponents(child, file, registry, resolver);
+    }
+}
+
+std::vector<std::string> jsonStems(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+SceneLibrary::SceneLibrary(std::filesystem::path scenesDir, std::filesystem::path templatesDir,
+                           const ComponentRegistry& components)
+    : scenesDir_(std::move(scenesDir)), templatesDir_(std::move(templatesDir)), components_(components) {}
+
+bool SceneLibrary::hasScene(std::string_view name) const {
+    return scenes_.count(name) > 0 || std::filesystem::is_regular_file(scenesDir_ / (std::string(name) + ".json"));
+}
+
+std::vector<std::string> SceneLibrary::sceneNames() const { return jsonStems(scenesDir_); }
+std::vector<std::string> SceneLibrary::templateNames() const { return jsonStems(templatesDir_); }
+
+const SceneSpec& SceneLibrary::scene(std::string_view name) {
+    if (const auto found = scenes_.find(name); found != scenes_.end()) {
+        return found->second;
+    }
+    const std::filesystem::path path = scenesDir_ / (std::string(name) + ".json");
+    const Place place{path.string(), {}};
+    if (name.empty() || name.find('/') != std::string_view::npos || !std::filesystem::is_regular_file(path)) {
+        throw LoadError("no scene named \"" + std::string(name) + "\" in " + scenesDir_.string());
+    }
+    const json document = readJsonFile(path, place);
+    checkKeys(document, {"objects"}, place, "");
+    if (!document.contains("objects") || !document["objects"].is_array()) {
+        place.fail("objects", "a scene needs an \"objects\" array");
+    }
+    SceneSpec scene;
+    scene.name = std::string(name);
+    scene.file = path.string();
+    for (const json& object : document["objects"]) {
+        scene.objects.push_back(parseObject(object, scene.file));
+    }
+    std::multimap<std::string, const ObjectSpec*> names;
+    for (const ObjectSpec& object : scene.objects) {
+        collectNames(object, names);
+    }
+    CheckingResolver resolver(names, *this);
+    for (const ObjectSpec& object : scene.objects) {
+        checkComponents(object, scene.file, components_, resolver);
+    }
+    return scenes_.emplace(std::string(name), std::move(scene)).first->second;
+}
+
+Template SceneLibrary::objectTemplate(std::string_view name) {
+    if (const auto found = templates_.find(name); found != templates_.end()) {
+        return Template{std::string(name), found->second};
+    }
+    const std::filesystem::path path = templatesDir_ / (std::string(name) + ".json");
+    if (name.empty() || name.find('/') != std::string_view::npos || !std::filesystem::is_regular_file(path)) {
+        throw LoadError("no template named \"" + std::string(name) + "\" in " + templatesDir_.string());
+    }
+    if (std::find(templatesLoading_.begin(), templatesLoading_.end(), name) != templatesLoading_.end()) {
+        throw LoadError("template \"" + std::string(name) + "\" contains itself");
+    }
+    templatesLoading_.emplace_back(name);
+    struct PopOnExit {
+        std::vector<std::string>& loading;
+        ~PopOnExit() { loading.pop_back(); }
+    } pop{templatesLoading_};
+
+    const std::string file = path.string();
+    auto spec = std::make_shared<ObjectSpec>(parseObject(readJsonFile(path, Place{file, {}}), file));
+    std::multimap<std::string, const ObjectSpec*> names;
+    collectNames(*spec, names);
+    CheckingResolver resolver(names, *this);
+    checkComponents(*spec, file, components_, resolver);
+    templates_.emplace(std::string(name), spec);
+    return Template{std::string(name), spec};
+}
+
+}  // namespace engine

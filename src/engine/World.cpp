@@ -1,0 +1,359 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/SceneBuilder.h"
+
+namespace engine {
+
+namespace {
+
+Box worldBox(const GameObject& object) {
+    const BoxCollider& collider = *object.collider;
+    const glm::vec3 center = glm::vec3(object.worldMatrix() * glm::vec4(collider.center, 1.0f));
+    const glm::vec3 halfSize = glm::abs(object.worldScale() * collider.size) * 0.5f;
+    return Box{center, halfSize};
+}
+
+bool colliderOn(const GameObject& object) {
+    return object.collider && object.collider->enabled && object.activeInHierarchy();
+}
+
+void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (const Ref<GameObject>& child : object.children()) {
+        if (GameObject* below = child.get()) {
+            collectSubtree(*below, out);
+        }
+    }
+}
+
+}  // namespace
+
+World::World(Services services, SceneLibrary& scenes) : services_(services), scenes_(scenes) {}
+
+World::~World() {
+    // Components may reach other objects from OnDestroy; keep everything
+    // alive until every hook has run.
+    for (const auto& object : objects_) {
+        object->destroyPending_ = true;
+    }
+    for (const auto& object : objects_) {
+        for (const auto& component : object->components_) {
+            if (component->live_) {
+                component->live_ = false;
+                component->OnDisable();
+            }
+            component->OnDestroy();
+        }
+    }
+    objects_.clear();
+}
+
+void World::step() {
+    ++frameCount_;
+    carryOutSceneLoad();
+    startComponents();
+    reportContacts();
+    deliverButtonPresses();
+    updateComponents();
+    runDueRoutines();
+    carryOutDestroys();
+}
+
+// --- scenes ---
+
+void World::loadScene(std::string_view name) {
+    if (!scenes_.hasScene(name)) {
+        log().write("Scene \"" + std::string(name) + "\" cannot be loaded: there is no such scene");
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+    if (object.parent() != nullptr) {
+        object.setParent(nullptr, true);
+    }
+    object.keepAcrossLoads_ = true;
+}
+
+void World::carryOutSceneLoad() {
+    if (pendingScene_.empty()) {
+        return;
+    }
+    const std::string name = std::exchange(pendingScene_, {});
+    const SceneSpec* spec = nullptr;
+    try {
+        spec = &scenes_.scene(name);
+    } catch (const LoadError& error) {
+        log().write(std::string("Scene \"") + name + "\" cannot be loaded: " + error.what());
+        return;
+    }
+    std::vector<GameObject*> doomed;
+    for (const auto& object : objects_) {
+        if (object->parent() == nullptr && !object->keepAcrossLoads_) {
+            collectSubtree(*object, doomed);
+        }
+    }
+    for (GameObject* object : doomed) {
+        object->destroyPending_ = true;
+    }
+    destroyNow(doomed);
+    pendingDestroys_.clear();
+    pendingPresses_.clear();
+    activeScene_ = name;
+    try {
+        SceneBuilder(*this, spec->file).build(spec->objects);
+    } catch (const LoadError& error) {
+        log().write(std::string("Scene \"") + name + "\" failed while loading: " + error.what());
+    }
+    if (onSceneLoaded) {
+        onSceneLoaded(name);
+    }
+}
+
+// --- objects ---
+
+GameObject& World::createObject(std::string name) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    object.awake_ = true;
+    objects_.push_back(std::move(owned));
+    return object;
+}
+
+GameObject& World::instantiate(const Template& objectTemplate) {
+    assert(objectTemplate && "instantiate needs a template");
+    SceneBuilder builder(*this, "template " + objectTemplate.name);
+    GameObject& copy = builder.build(*objectTemplate.spec);
+    copy.transform().localPosition = glm::vec3(0.0f);
+    copy.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return copy;
+}
+
+void World::destroy(GameObject& object) {
+    if (object.destroyPending_) {
+        return;
+    }
+    object.destroyPending_ = true;
+    pendingDestroys_.emplace_back(&object);
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (object->name() == name && object->activeInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_) {
+        if (object->tag() == tag && object->activeInHierarchy()) {
+            found.push_back(object.get());
+        }
+    }
+    return found;
+}
+
+bool World::anyActiveWithTag(std::string_view tag) const {
+    return std::any_of(objects_.begin(), objects_.end(), [tag](const auto& object) {
+        return object->tag() == tag && object->activeInHierarchy();
+    });
+}
+
+void World::carryOutDestroys() {
+    std::vector<GameObject*> doomed;
+    for (const Ref<GameObject>& request : pendingDestroys_) {
+        if (GameObject* object = request.get()) {
+            collectSubtree(*object, doomed);
+        }
+    }
+    pendingDestroys_.clear();
+    // A subtree may hold objects asked for on their own as well.
+    std::sort(doomed.begin(), doomed.end());
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    destroyNow(doomed);
+}
+
+void World::destroyNow(const std::vector<GameObject*>& doomed) {
+    if (doomed.empty()) {
+        return;
+    }
+    for (GameObject* object : doomed) {
+        object->destroyPending_ = true;
+        for (const auto& component : object->components_) {
+            if (component->live_) {
+                component->live_ = false;
+                component->OnDisable();
+            }
+            component->OnDestroy();
+        }
+    }
+    for (GameObject* object : doomed) {
+        GameObject* parent = object->parent();
+        if (parent != nullptr && !parent->destroyPending_) {
+            std::erase_if(parent->children_, [object](const Ref<GameObject>& child) { return child.get() == object; });
+        }
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->destroyPending_; });
+}
+
+// --- frame phases ---
+
+void World::startComponents() {
+    const std::size_t count = objects_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        GameObject& object = *objects_[index];
+        for (std::size_t slot = 0; slot < object.components_.size(); ++slot) {
+            Component& component = *object.components_[slot];
+            if (component.live_ && !component.started_) {
+                component.started_ = true;
+                component.Start();
+            }
+        }
+    }
+}
+
+void World::reportContacts() {
+    std::vector<ContactBox> boxes;
+    std::vector<std::pair<std::uint64_t, GameObject*>> owners;
+    for (const auto& object : objects_) {
+        if (!object->collider) {
+            continue;
+        }
+        if (!colliderOn(*object)) {
+            object->hasLastContactBox_ = false;
+            continue;
+        }
+        if (object->contactId_ == 0) {
+            object->contactId_ = nextColliderId_++;
+        }
+        const Box current = worldBox(*object);
+        const Box previous = object->hasLastContactBox_ ? object->lastContactBox_ : current;
+        boxes.push_back(ContactBox{object->contactId_, previous, current, object->body.has_value()});
+        owners.emplace_back(object->contactId_, object.get());
+        object->lastContactBox_ = current;
+        object->hasLastContactBox_ = true;
+    }
+    std::sort(owners.begin(), owners.end());
+    const auto owner = [&owners](std::uint64_t id) {
+        return std::lower_bound(owners.begin(), owners.end(), std::make_pair(id, static_cast<GameObject*>(nullptr)))
+            ->second;
+    };
+    walking_ = true;
+    for (const ContactPair& pair : contacts_.step(boxes)) {
+        GameObject& first = *owner(pair.first);
+        GameObject& second = *owner(pair.second);
+        const auto report = [&](GameObject& self, GameObject& other) {
+            for (std::size_t slot = 0; slot < self.components_.size(); ++slot) {
+                if (!colliderOn(self) || !colliderOn(other)) {
+                    return;
+                }
+                Component& component = *self.components_[slot];
+                if (component.live_ && component.started_) {
+                    component.OnCollisionEnter(other);
+                }
+            }
+        };
+        report(first, second);
+        report(second, first);
+    }
+    walking_ = false;
+}
+
+void World::deliverButtonPresses() {
+    std::vector<Ref<GameObject>> presses;
+    presses.swap(pendingPresses_);
+    for (const Ref<GameObject>& press : presses) {
+        GameObject* object = press.get();
+        if (object == nullptr || !object->activeInHierarchy() || !object->button || !object->button->interactable) {
+            continue;
+        }
+        const std::vector<ButtonBinding> bindings = object->button->onClick;
+        for (const ButtonBinding& binding : bindings) {
+            Component* target = binding.target.get();
+            if (target == nullptr || !target->gameObject().activeInHierarchy()) {
+                continue;
+            }
+            Fields fields;
+            target->describe(fields);
+            if (const Handler* handler = fields.findHandler(binding.handler)) {
+                handler->call(binding.argument);
+            }
+        }
+    }
+}
+
+void World::updateComponents() {
+    walking_ = true;
+    const std::size_t count = objects_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        GameObject& object = *objects_[index];
+        for (std::size_t slot = 0; slot < object.components_.size(); ++slot) {
+            Component& component = *object.components_[slot];
+            if (component.live_ && component.started_) {
+                component.Update();
+            }
+        }
+    }
+    walking_ = false;
+}
+
+void World::runDueRoutines() {
+    std::vector<Routine> waiting;
+    waiting.swap(routines_);
+    for (Routine& routine : waiting) {
+        if (!routine.owner) {
+            continue;
+        }
+        --routine.framesLeft;
+        routine.secondsLeft -= pacing_.deltaTime;
+        if (routine.framesLeft <= 0 && routine.secondsLeft <= 0.0) {
+            routine.run();
+        } else {
+            routines_.push_back(std::move(routine));
+        }
+    }
+}
+
+// --- interface, routines, focus ---
+
+bool World::pressButton(GameObject& object) {
+    if (!object.button) {
+        return false;
+    }
+    pendingPresses_.emplace_back(&object);
+    return true;
+}
+
+bool World::pressButton(std::string_view objectName) {
+    GameObject* object = find(objectName);
+    return object != nullptr && pressButton(*object);
+}
+
+void World::waitFrames(Component& owner, int frames, std::function<void()> routine) {
+    routines_.push_back(Routine{Ref<Component>(&owner), frames, 0.0, std::move(routine)});
+}
+
+void World::waitSeconds(Component& owner, double seconds, std::function<void()> routine) {
+    routines_.push_back(Routine{Ref<Component>(&owner), 0, seconds, std::move(routine)});
+}
+
+void World::setApplicationFocus(bool hasFocus) {
+    const std::size_t count = objects_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        GameObject& object = *objects_[index];
+        for (std::size_t slot = 0; slot < object.components_.size(); ++slot) {
+            Component& component = *object.components_[slot];
+            if (component.live_) {
+                component.OnApplicationFocus(hasFocus);
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include "flow/GameComponents.h"
+
+#ifndef GAPWING_DATA_DIR
+#define GAPWING_DATA_DIR "data"
+#endif
+
+namespace headless {
+
+Platform::Platform(PlatformConfig config) : config_(std::move(config)), random_(config_.seed) {
+    game::registerGameComponents(components_);
+    settings_ = std::make_unique<engine::MemorySettingsStore>();
+    const std::filesystem::path data = shippedDataDir();
+    scenes_ = std::make_unique<engine::SceneLibrary>(
+        config_.scenesDir.empty() ? data / "scenes" : config_.scenesDir,
+        config_.templatesDir.empty() ? data / "templates" : config_.templatesDir, components_);
+    input_.setScreenSize(config_.screenWidth, config_.screenHeight);
+    world_ = std::make_unique<engine::World>(
+        engine::Services{*settings_, input_, audio_, microphone_, random_, log_, permissions_, system_}, *scenes_);
+}
+
+Platform::~Platform() { world_.reset(); }
+
+void Platform::step() {
+    world_->pacing().deltaTime = static_cast<float>(kFrameSeconds);
+    world_->step();
+    audio_.advance(kFrameSeconds);
+    microphone_.advance(kFrameSeconds);
+    input_.newFrame();
+}
+
+void Platform::stepFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        step();
+    }
+}
+
+std::filesystem::path Platform::shippedDataDir() { return GAPWING_DATA_DIR; }
+
+}  // namespace headless
