@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Gapwing needs to build, run and test, when any
+# is missing. Runs apt-get directly as root, otherwise through sudo.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkgconf
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libgles-dev libegl-dev libglm-dev libstb-dev nlohmann-json3-dev
+  fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  run_as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  run_as_root=(sudo)
+else
+  echo "gapwing: these Debian packages are missing and neither root nor sudo is available to install them: ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "gapwing: installing ${missing[*]}"
+"${run_as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
