@@ -1,9 +1,9 @@
 #pragma once
 
-// Small pieces that the four enemy kinds share. Each kind keeps its own
-// fields and its own frame step; these helpers only take what they need.
+// Small pieces that the four enemy kinds share (travel itself uses the
+// actors' motion::stepTowards). Each kind keeps its own fields and its own
+// frame step; these helpers only take what they need.
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/vec2.hpp>
@@ -37,17 +37,6 @@ inline constexpr float kResizeStep = 0.05f;
 inline constexpr float kResizeEnd = 0.01f;
 /// Turn per frame while dying, Euler degrees in the object's own space.
 inline constexpr float kDeathSpinDegrees = 30.0f;
-
-/// One travel step that lands exactly on the target instead of passing it.
-inline float stepTowards(float value, float target, float step) {
-    if (target > value) {
-        return std::min(value + step, target);
-    }
-    if (target < value) {
-        return std::max(value - step, target);
-    }
-    return value;
-}
 
 /// Half and quarter of a screen size, divided in whole numbers before the
 /// compare: a height of 1001 gives 500 and 250.
