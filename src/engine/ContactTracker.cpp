@@ -42,8 +42,8 @@ void keepWhereNonPositive(TimeSpan& span, double atStart, double atEnd) {
 
 // Overlap on one axis is |centerA - centerB| <= halfA + halfB. Both sides
 // are linear in t even when the boxes change size, so it is two linear
-// inequalities. Doubles keep the differences of float coordinates exact for
-// any field the game uses.
+// inequalities. In doubles these sums of float coordinates are exact at the
+// game's scale, so faces that just meet are found to touch.
 void keepWhereAxisOverlaps(TimeSpan& span, const ContactBox& a, const ContactBox& b, int axis) {
     const double gapStart = double(a.previous.center[axis]) - double(b.previous.center[axis]);
     const double gapEnd = double(a.current.center[axis]) - double(b.current.center[axis]);
@@ -86,9 +86,8 @@ ContactTracker::SweptBounds ContactTracker::sweptBoundsOf(const ContactBox& box,
 }
 
 // The cheap tests before the exact one: a body on one side, and swept bounds
-// that meet on the two axes the sweep did not sort on.
-// Evaluated without short cuts: most candidates fail on a coin toss, and one
-// branch mispredicts less often than five.
+// that meet on the two axes the sweep did not sort on. Evaluated without short
+// cuts, since one unpredictable branch costs less than five.
 inline bool ContactTracker::mayTouch(const SweptBounds& a, const SweptBounds& b) {
     return (a.hasBody | b.hasBody) & (a.low.y <= b.high.y) & (b.low.y <= a.high.y) & (a.low.z <= b.high.z) &
            (b.low.z <= a.high.z);

@@ -12,7 +12,7 @@ namespace engine {
 /// An axis-aligned box in the space the contacts are computed in.
 struct Box {
     glm::vec3 center{0.0f};
-    glm::vec3 halfSize{0.0f};
+    glm::vec3 halfSize{0.0f};  // never negative: a mirroring scale is taken by its size
 };
 
 /// One enabled collider as the contact step sees it: where its box was at
