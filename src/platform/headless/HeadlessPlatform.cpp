@@ -10,6 +10,9 @@ namespace headless {
 
 Platform::Platform(PlatformConfig config) : config_(std::move(config)), random_(config_.seed) {
     game::registerGameComponents(components_);
+    if (config_.registerComponents) {
+        config_.registerComponents(components_);
+    }
     settings_ = std::make_unique<engine::MemorySettingsStore>();
     const std::filesystem::path data = shippedDataDir();
     scenes_ = std::make_unique<engine::SceneLibrary>(

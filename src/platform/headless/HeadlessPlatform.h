@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/ComponentRegistry.h"
@@ -22,6 +23,8 @@ struct PlatformConfig {
     std::filesystem::path dataDir;
     int screenWidth = 720;
     int screenHeight = 1280;
+    /// Extra component types (tests register their probes here).
+    std::function<void(engine::ComponentRegistry&)> registerComponents;
 };
 
 /// The headless host: the game's world with deterministic services, stepped

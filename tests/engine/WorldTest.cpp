@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+namespace enginetest {
+namespace {
+
+using engine::GameObject;
+
+headless::PlatformConfig probeConfig(const DataFolder& data) {
+    headless::PlatformConfig config;
+    config.scenesDir = data.scenes();
+    config.templatesDir = data.templates();
+    config.registerComponents = [](engine::ComponentRegistry& registry) { registry.add<Probe>(); };
+    return config;
+}
+
+class WorldTest : public ::testing::Test {
+protected:
+    DataFolder data;
+    std::vector<std::string> journal;
+
+    Probe& probe(engine::World& world, const std::string& name) {
+        GameObject& object = world.createObject(name);
+        auto created = std::make_unique<Probe>();
+        created->journal = &journal;  // before Awake, as a scene's fields are
+        return static_cast<Probe&>(object.addComponent(std::move(created)));
+    }
+};
+
+TEST_F(WorldTest, HooksRunInFrameOrderAndStartPrecedesTheFirstUpdate) {
+    headless::Platform platform(probeConfig(data));
+    probe(platform.world(), "A");
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
+    platform.step();
+    platform.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.Update"}));
+}
+
+TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadEmpty) {
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    Probe& victim = probe(world, "Victim");
+    GameObject& child = world.createObject("Child");
+    child.setParent(&victim.gameObject(), false);
+    const engine::Ref<GameObject> objectRef(&victim.gameObject());
+    const engine::Ref<Probe> componentRef(&victim);
+    const engine::Ref<GameObject> childRef(&child);
+
+    world.destroy(victim.gameObject());
+    world.destroy(victim.gameObject());  // a second request does nothing
+    EXPECT_TRUE(objectRef);
+    EXPECT_EQ(world.find("Victim"), &victim.gameObject()) << "still found until the frame ends";
+    platform.step();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_FALSE(childRef) << "children go with their parent";
+    EXPECT_EQ(world.find("Victim"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Victim.OnDestroy"), 1);
+}
+
+TEST_F(WorldTest, FindSeesOnlyActiveObjects) {
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    GameObject& wall = world.createObject("Wall");
+    wall.setTag("Obstacle");
+    GameObject& holder = world.createObject("Holder");
+    GameObject& hidden = world.createObject("Hidden");
+    hidden.setTag("Obstacle");
+    hidden.setParent(&holder, false);
+    holder.setActive(false);
+
+    EXPECT_EQ(world.find("Hidden"), nullptr);
+    EXPECT_EQ(world.findWithTag("Obstacle"), std::vector<GameObject*>{&wall});
+    wall.setActive(false);
+    EXPECT_FALSE(world.anyActiveWithTag("Obstacle"));
+    holder.setActive(true);
+    EXPECT_TRUE(world.anyActiveWithTag("Obstacle"));
+}
+
+TEST_F(WorldTest, SceneLoadReplacesTheSceneButKeepsMarkedObjects) {
+    data.scene("One", R"({"objects":[{"name":"First","components":[{"type":"Probe"}]},
+                                     {"name":"Keeper","keepAcrossLoads":true}]})");
+    data.scene("Two", R"({"objects":[{"name":"Second"}]})");
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    std::vector<std::string> loads;
+    world.onSceneLoaded = [&](const std::string& name) { loads.push_back(name); };
+
+    world.loadScene("One");
+    EXPECT_EQ(world.find("First"), nullptr) << "a load waits for the next frame";
+    platform.step();
+    ASSERT_NE(world.find("First"), nullptr);
+    world.loadScene("Two");
+    world.loadScene("Nowhere");  // refused: the request for Two stands
+    platform.step();
+    EXPECT_EQ(world.activeSceneName(), "Two");
+    EXPECT_EQ(world.find("First"), nullptr);
+    EXPECT_NE(world.find("Keeper"), nullptr);
+    EXPECT_NE(world.find("Second"), nullptr);
+    EXPECT_EQ(loads, (std::vector<std::string>{"One", "Two"}));
+    ASSERT_FALSE(platform.log().lines().empty());
+    EXPECT_NE(platform.log().lines().back().find("Nowhere"), std::string::npos);
+}
+
+TEST_F(WorldTest, InstantiateCopiesTheTemplateAtTheOriginAndWiresInnerReferences) {
+    data.objectTemplate("Pair", R"({"name":"Pair","position":[5,5,5],"rotation":[0,90,0],
+        "components":[{"type":"Probe","fields":{"target":"Inner","count":7}}],
+        "children":[{"name":"Inner","position":[1,2,3]}]})");
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    const engine::Template pair = world.scenes().objectTemplate("Pair");
+    GameObject& first = world.instantiate(pair);
+    GameObject& second = world.instantiate(pair);
+
+    EXPECT_EQ(first.transform().localPosition, glm::vec3(0.0f));
+    EXPECT_EQ(first.transform().localRotation, glm::quat(1, 0, 0, 0));
+    const Probe* copy = second.getComponent<Probe>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->count, 7);
+    ASSERT_TRUE(copy->target);
+    EXPECT_EQ(copy->target->parent(), &second) << "a copy's references point into the same copy";
+    EXPECT_EQ(copy->target->transform().localPosition, glm::vec3(1, 2, 3));
+}
+
+TEST_F(WorldTest, ButtonPressesCallEveryBindingUnlessTheButtonIsDisabled) {
+    data.scene("Menu", R"({"objects":[
+        {"name":"Controller","components":[{"type":"Probe"}]},
+        {"name":"Go","rect":{},"button":{"onClick":[
+            {"target":"Controller.Probe","handler":"Press"},
+            {"target":"Controller.Probe","handler":"PressWith","argument":10}]}}]})");
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    world.loadScene("Menu");
+    platform.step();
+    Probe* controller = world.find("Controller")->getComponent<Probe>();
+
+    EXPECT_TRUE(world.pressButton("Go"));
+    platform.step();
+    EXPECT_EQ(controller->pressed, 11);
+    world.find("Go")->button->interactable = false;
+    world.pressButton("Go");
+    platform.step();
+    EXPECT_EQ(controller->pressed, 11);
+    EXPECT_FALSE(world.pressButton("Controller")) << "an object without a button cannot be pressed";
+}
+
+TEST_F(WorldTest, ContactsReachBothSidesOnceAndStopWhenAColliderIsSwitchedOff) {
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    Probe& mover = probe(world, "Mover");
+    mover.gameObject().collider = engine::BoxCollider{{}, glm::vec3(32.0f), true};
+    mover.gameObject().body = engine::Rigidbody{};
+    Probe& wall = probe(world, "Wall");
+    wall.gameObject().collider = engine::BoxCollider{{}, glm::vec3(32.0f), true};
+    wall.gameObject().transform().localPosition = {300.0f, 0.0f, 0.0f};
+    platform.step();
+    journal.clear();
+
+    // 600 units in one frame: passes right through the wall.
+    mover.gameObject().transform().localPosition = {600.0f, 0.0f, 0.0f};
+    platform.step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Mover.Hit Wall"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Wall.Hit Mover"), 1);
+
+    journal.clear();
+    mover.gameObject().transform().localPosition = {300.0f, 0.0f, 0.0f};
+    wall.gameObject().collider->enabled = false;
+    platform.step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Mover.Hit Wall"), 0);
+}
+
+TEST_F(WorldTest, WaitingRoutinesRunWhenDueAndNotAfterTheirOwnerIsGone) {
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    Probe& owner = probe(world, "Owner");
+    int ran = 0;
+    world.waitFrames(owner, 2, [&] { ++ran; });
+    world.waitSeconds(owner, 0.1, [&] { ran += 10; });  // four frames of 1/40 s
+    platform.step();
+    EXPECT_EQ(ran, 0);
+    platform.step();
+    EXPECT_EQ(ran, 1);
+    platform.stepFrames(2);
+    EXPECT_EQ(ran, 11);
+
+    world.waitFrames(owner, 2, [&] { ++ran; });
+    world.destroy(owner.gameObject());  // gone at the end of the next frame
+    platform.stepFrames(2);
+    EXPECT_EQ(ran, 11);
+}
+
+}  // namespace
+}  // namespace enginetest
