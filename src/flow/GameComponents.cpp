@@ -6,6 +6,7 @@ void registerFlowComponents(engine::ComponentRegistry& registry);
 void registerPlayerComponents(engine::ComponentRegistry& registry);
 void registerSpawnerComponents(engine::ComponentRegistry& registry);
 void registerActorComponents(engine::ComponentRegistry& registry);
+void registerEnemyComponents(engine::ComponentRegistry& registry);
 void registerPresentationComponents(engine::ComponentRegistry& registry);
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -13,6 +14,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registerPlayerComponents(registry);
     registerSpawnerComponents(registry);
     registerActorComponents(registry);
+    registerEnemyComponents(registry);
     registerPresentationComponents(registry);
 }
 }  // namespace game
