@@ -72,10 +72,8 @@ std::vector<std::vector<ContactBox>> recordFrames(int count) {
     return frames;
 }
 
-void reportPerStep(benchmark::State& state, std::int64_t begins, std::int64_t touching) {
-    const double steps = double(state.iterations());
-    state.counters["begins_per_step"] = double(begins) / steps;
-    state.counters["touching_per_step"] = double(touching) / steps;
+double perStep(const benchmark::State& state, std::int64_t total) {
+    return double(total) / double(state.iterations());
 }
 
 void BM_ContactStep(benchmark::State& state) {
@@ -91,7 +89,8 @@ void BM_ContactStep(benchmark::State& state) {
         touching += std::int64_t(tracker.touchingCount());
         frame = (frame + 1) % frames.size();
     }
-    reportPerStep(state, begins, touching);
+    state.counters["begins_per_step"] = perStep(state, begins);
+    state.counters["touching_per_step"] = perStep(state, touching);
 }
 
 // What the broad phase saves: the same narrow test on every pair.
@@ -110,7 +109,7 @@ void BM_AllPairsForComparison(benchmark::State& state) {
         }
         frame = (frame + 1) % frames.size();
     }
-    reportPerStep(state, 0, touching);
+    state.counters["touching_per_step"] = perStep(state, touching);
 }
 
 }  // namespace
