@@ -1,9 +1,10 @@
 #include "engine/ComponentRegistry.h"
+#include "flow/MainGameScript.h"
 
 namespace game {
 
 void registerFlowComponents(engine::ComponentRegistry& registry) {
-    (void)registry;
+    registry.add<MainGameScript>();
 }
 
 }  // namespace game

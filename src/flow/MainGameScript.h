@@ -112,6 +112,9 @@ private:
     void loadPendingScenes();
 
     void stageClear(int intStage);
+    /// boolIsStage1 to boolIsStage10 by number (1 to 10).
+    bool& pendingStageFlag(int intStage);
+    bool isAnySceneChangePending();
     void stopMusic();
     /// True while a ready interstitial waits to be shown: menu presses that
     /// change scene are ignored then.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/AssetIds.h"
@@ -32,7 +33,7 @@ public:
     void PlaySoundOrb();
     void PlaySoundButton();
 
-    static constexpr int kPoolSize = 10;
+    static constexpr std::size_t kPoolSize = 10;
 
     engine::ClipId audioSOUND_ATTACK;
     engine::ClipId audioSOUND_DEAD;

@@ -1,0 +1,99 @@
+#include "presentation/Character3DScript.h"
+
+#include "engine/GameObject.h"
+#include "presentation/MusicPlayerScript.h"
+
+namespace game {
+
+void Character3DScript::describe(engine::Fields& fields) {
+    fields.add("SPEED_X", SPEED_X);
+    fields.add("SPEED_Y", SPEED_Y);
+    fields.add("SPEED_Z", SPEED_Z);
+    fields.add("START_X", START_X);
+    fields.add("START_Y", START_Y);
+    fields.add("START_Z", START_Z);
+    fields.add("TARGET_X", TARGET_X);
+    fields.add("TARGET_Y", TARGET_Y);
+    fields.add("TARGET_Z", TARGET_Z);
+    fields.add("LOOP", LOOP);
+    fields.add("MUSIC_PLAYER", MUSIC_PLAYER);
+    fields.add("MUSIC_TRACK", MUSIC_TRACK);
+    fields.add("floatX", floatX);
+    fields.add("floatY", floatY);
+    fields.add("floatZ", floatZ);
+    fields.add("boolIsInitail", boolIsInitail);
+}
+
+void Character3DScript::Start() {
+    restartAtStart();
+}
+
+void Character3DScript::Update() {
+    if (boolIsInitail) {
+        fly();
+        keepMusicPlaying();
+    } else if (LOOP) {
+        // One frame at the target, then back to the start point.
+        restartAtStart();
+    }
+    place();
+}
+
+void Character3DScript::spawnCharacter(float floatX1, float floatX2, float floatY1, float floatY2, float floatZ1,
+                                       float floatZ2) {
+    START_X = floatX1;
+    TARGET_X = floatX2;
+    START_Y = floatY1;
+    TARGET_Y = floatY2;
+    START_Z = floatZ1;
+    TARGET_Z = floatZ2;
+}
+
+float Character3DScript::stepTowards(float floatValue, float floatTarget, float floatSpeed) {
+    if (floatTarget > floatValue) {
+        floatValue += floatSpeed;
+        return floatValue >= floatTarget ? floatTarget : floatValue;
+    }
+    if (floatTarget < floatValue) {
+        floatValue -= floatSpeed;
+        return floatValue <= floatTarget ? floatTarget : floatValue;
+    }
+    return floatTarget;
+}
+
+void Character3DScript::fly() {
+    floatX = stepTowards(floatX, TARGET_X, SPEED_X);
+    floatY = stepTowards(floatY, TARGET_Y, SPEED_Y);
+    floatZ = stepTowards(floatZ, TARGET_Z, SPEED_Z);
+    if (floatX == TARGET_X && floatY == TARGET_Y && floatZ == TARGET_Z) {
+        boolIsInitail = false;
+    }
+}
+
+void Character3DScript::keepMusicPlaying() {
+    MusicPlayerScript* musicPlayer = MUSIC_PLAYER.get();
+    if (musicPlayer == nullptr) {
+        return;
+    }
+    if (MUSIC_TRACK == kMusicTrackOver) {
+        if (!musicPlayer->isPlayMusicOver()) {
+            musicPlayer->PlayMusicOver();
+        }
+    } else if (!musicPlayer->isPlayMusicTitle()) {
+        musicPlayer->PlayMusicTitle();
+    }
+}
+
+void Character3DScript::restartAtStart() {
+    floatX = START_X;
+    floatY = START_Y;
+    floatZ = START_Z;
+    boolIsInitail = true;
+    place();
+}
+
+void Character3DScript::place() {
+    gameObject().transform().localPosition = {floatX, floatY, floatZ};
+}
+
+}  // namespace game
