@@ -1,9 +1,14 @@
 #include "engine/ComponentRegistry.h"
 
+#include "actors/Obstacle_1_3DScript.h"
+#include "actors/Point_1_3DScript.h"
+
+// Walls and points; the enemy kinds register themselves in EnemyComponents.cpp.
 namespace game {
 
 void registerActorComponents(engine::ComponentRegistry& registry) {
-    (void)registry;
+    registry.add<Obstacle_1_3DScript>();
+    registry.add<Point_1_3DScript>();
 }
 
 }  // namespace game

@@ -37,7 +37,6 @@ private:
     void travelY();
     void releaseNextWall();
     void placeAndTurn();
-    void swing();
 
     float SPEED_X = 5.0f;
     float SPEED_Y = 5.0f;

@@ -28,9 +28,6 @@ public:
     void Update() override;
 
 private:
-    void travel();
-    void swing();
-
     float SPEED_X = 5.0f;
     float SPEED_Y = 5.0f;
     engine::Ref<ObstacleLoop_1_3DScript> SCRIPT_OBSTACLE_LOOP_1_3D;

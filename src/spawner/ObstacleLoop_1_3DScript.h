@@ -13,7 +13,9 @@ class GameObject;
 namespace game {
 
 class MainGameScript;
+class Obstacle_1_3DScript;
 class Player_1_3DScript;
+class Point_1_3DScript;
 
 /// The single-lane wave spawner. It alternates a wall phase (walls of two
 /// blocks with a point in the gap, each wall released by the previous one's
@@ -43,7 +45,12 @@ private:
     void changePhase();
     void makeWall();
     void makeEnemyGroup();
-    float drawWallPosition(int minInclusive, int maxExclusive, float previous, float windowMin, float windowMax);
+    void makeHorizontalWall(Obstacle_1_3DScript& blockA, Obstacle_1_3DScript& blockB, Point_1_3DScript& point);
+    void makeVerticalWall(Obstacle_1_3DScript& blockA, Obstacle_1_3DScript& blockB, Point_1_3DScript& point);
+    /// A random wall position; after a previous wall of this phase it is drawn
+    /// again (at most 1000 times) until its distance lies within the window.
+    float drawWallPosition(int minInclusive, int maxExclusive, bool hasPreviousWall, float previous, float windowMin,
+                           float windowMax);
     void adopt(engine::GameObject& object);
 
     void randomEnemy1Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);

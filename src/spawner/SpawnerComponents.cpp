@@ -1,9 +1,11 @@
 #include "engine/ComponentRegistry.h"
 
+#include "spawner/ObstacleLoop_1_3DScript.h"
+
 namespace game {
 
 void registerSpawnerComponents(engine::ComponentRegistry& registry) {
-    (void)registry;
+    registry.add<ObstacleLoop_1_3DScript>();
 }
 
 }  // namespace game

@@ -1,0 +1,435 @@
+#include "player/Player_1_3DScript.h"
+
+#include <array>
+#include <cmath>
+
+#include "actors/Enemy_1_3DScript.h"
+#include "actors/Enemy_2_3DScript.h"
+#include "actors/Enemy_3_3DScript.h"
+#include "actors/Enemy_4_3DScript.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "flow/MainGameScript.h"
+#include "player/Bullet3DScript.h"
+#include "player/MicrophoneInput.h"
+#include "presentation/MusicPlayerScript.h"
+#include "presentation/SoundPlayerScript.h"
+#include "spawner/ObstacleLoop_1_3DScript.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kStartHitPoints = 3.0f;
+constexpr int kPointScore = 100;
+// Sinking is one and a half times as fast as rising.
+constexpr float kSinkFactor = 1.5f;
+// The microphone level, rounded to two decimals, that makes the craft rise.
+constexpr float kLoudEnough = 0.25f;
+// Player bullets: 32 units, 20 units per frame, leaving 64 units ahead.
+constexpr float kBulletSize = 32.0f;
+constexpr float kBulletSpeed = 20.0f;
+constexpr float kMuzzleAhead = 64.0f;
+
+const std::string kLostText = "OH! NO";
+
+// Ties go to the even hundredth, as the level's rounding has always done.
+float roundToHundredths(float level) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(level) * 100.0) / 100.0);
+}
+
+}  // namespace
+
+void Player_1_3DScript::describe(engine::Fields& fields) {
+    fields.add("W", W);
+    fields.add("H", H);
+    fields.add("INITIAL_SPEED", INITIAL_SPEED);
+    fields.add("SPEED_X", SPEED_X);
+    fields.add("SPEED_Y", SPEED_Y);
+    fields.add("SCREEN_W", SCREEN_W);
+    fields.add("SCREEN_H", SCREEN_H);
+    fields.add("START_X", START_X);
+    fields.add("START_Y", START_Y);
+    fields.add("TARGET_X", TARGET_X);
+    fields.add("TARGET_Y", TARGET_Y);
+    fields.add("POS_Z", POS_Z);
+    fields.add("OFFSET_MIN_X", OFFSET_MIN_X);
+    fields.add("OFFSET_MIN_Y", OFFSET_MIN_Y);
+    fields.add("OFFSET_MAX_X", OFFSET_MAX_X);
+    fields.add("OFFSET_MAX_Y", OFFSET_MAX_Y);
+    fields.add("UI_SCORE", UI_SCORE);
+    fields.add("UI_STATUS", UI_STATUS);
+    fields.add("SCRIPT_OBSTACLE_LOOP_1_3D", SCRIPT_OBSTACLE_LOOP_1_3D);
+    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
+    fields.add("SIDE_MOVE", SIDE_MOVE);
+    fields.add("SHOW_FRAME_RATE", SHOW_FRAME_RATE);
+    fields.add("CAMERA", CAMERA);
+    fields.add("PREFAB_BULLET_PLAYER_3D", PREFAB_BULLET_PLAYER_3D);
+    fields.add("BULLET_TIME", BULLET_TIME);
+    fields.add("NEXT_SCENE", NEXT_SCENE);
+    fields.add("CURRENT_SCENE", CURRENT_SCENE);
+    fields.add("floatX", floatX);
+    fields.add("floatY", floatY);
+    fields.add("floatZ", floatZ);
+    fields.add("floatMinX", floatMinX);
+    fields.add("floatMaxX", floatMaxX);
+    fields.add("floatMaxY", floatMaxY);
+    fields.add("floatMinY", floatMinY);
+    fields.add("floatHP", floatHP);
+    fields.add("floatMaxHP", floatMaxHP);
+    fields.add("floatTimeOfBullet", floatTimeOfBullet);
+    fields.add("boolIsInitail", boolIsInitail);
+    fields.add("boolHasInput", boolHasInput);
+    fields.add("boolHasInputTouch", boolHasInputTouch);
+    fields.add("intTarget", intTarget);
+    fields.add("intMaxTarget", intMaxTarget);
+    fields.add("rigidPlayer", rigidPlayer);
+}
+
+void Player_1_3DScript::Start() {
+    floatHP = kStartHitPoints;
+    floatMaxHP = kStartHitPoints;
+    boolIsInitail = true;
+    boolHasInput = false;
+    boolHasInputTouch = false;
+    intTarget = 0;
+    floatTimeOfBullet = 0.0f;
+    floatX = START_X;
+    floatY = START_Y;
+    floatZ = POS_Z;
+
+    // With zero offsets the craft can just touch each screen edge.
+    const float screenW = static_cast<float>(SCREEN_W);
+    const float screenH = static_cast<float>(SCREEN_H);
+    floatMinX = OFFSET_MIN_X + (W * 0.5f - screenW * 0.5f);
+    floatMaxX = screenW * 0.5f - W * 0.5f - OFFSET_MAX_X;
+    floatMinY = OFFSET_MIN_Y + (H * 0.5f - screenH * 0.5f);
+    floatMaxY = screenH * 0.5f - H * 0.5f - OFFSET_MAX_Y;
+
+    intMaxTarget = world().settings().getInt("CUSTOM_MAX_TARGET", 10);
+    rigidPlayer = gameObject().body ? &gameObject() : nullptr;
+    gameObject().transform().localPosition = {floatX, floatY, floatZ};
+    setStatus(hitPointText());
+    if (engine::GameObject* label = UI_SCORE.get(); label != nullptr && label->text) {
+        label->text->text = "PLEASE WAIT";
+    }
+    setSpawnersActive(false);
+}
+
+void Player_1_3DScript::Update() {
+    MainGameScript* controller = SCRIPT_MAIN_GAME.get();
+    if (controller == nullptr) {
+        return;
+    }
+    if (controller->STOP || controller->PAUSE) {
+        stopBody();
+        return;
+    }
+    if (boolIsInitail) {
+        if (!stepFlyIn()) {
+            return;
+        }
+    } else {
+        readInput();
+        move();
+        stepFire();
+    }
+    showTexts();
+    if (!SIDE_MOVE) {
+        testBottomLine();
+    }
+    reportPosition();
+}
+
+bool Player_1_3DScript::stepFlyIn() {
+    // The craft waits for the field to clear of walls left from before.
+    if (world().anyActiveWithTag("Obstacle")) {
+        return false;
+    }
+    const float stepX = SPEED_X * INITIAL_SPEED;
+    if (TARGET_X > floatX) {
+        floatX = std::min(floatX + stepX, TARGET_X);
+    } else if (TARGET_X < floatX) {
+        floatX = std::max(floatX - stepX, TARGET_X);
+    }
+    const float stepY = SPEED_Y * INITIAL_SPEED;
+    if (TARGET_Y > floatY) {
+        floatY = std::min(floatY + stepY, TARGET_Y);
+    } else if (TARGET_Y < floatY) {
+        floatY = std::max(floatY - stepY, TARGET_Y);
+    }
+    if (floatX == TARGET_X && floatY == TARGET_Y) {
+        boolIsInitail = false;
+        setSpawnersActive(true);
+    }
+    if (MusicPlayerScript* music = SCRIPT_MAIN_GAME->MUSIC_PLAYER.get(); music != nullptr && !music->isPlayMusicPlay()) {
+        music->PlayMusicPlay();
+    }
+    return true;
+}
+
+void Player_1_3DScript::readInput() {
+    const engine::Input& input = world().input();
+    if (!input.touches().empty()) {
+        const engine::TouchPhase phase = input.touches().front().phase;
+        if (phase == engine::TouchPhase::Began) {
+            boolHasInput = true;
+            boolHasInputTouch = true;
+        } else if (phase == engine::TouchPhase::Ended) {
+            boolHasInput = false;
+            boolHasInputTouch = false;
+        }
+    }
+    if (input.mouseButtonDown(0)) {
+        boolHasInput = true;
+        boolHasInputTouch = true;
+        return;
+    }
+    if (input.mouseButtonUp(0)) {
+        boolHasInput = false;
+        boolHasInputTouch = false;
+        applyMicrophoneRule();
+        return;
+    }
+    if (!boolHasInputTouch) {
+        applyMicrophoneRule();
+    }
+}
+
+// The switch is read anew each time, so turning it off takes effect at once.
+void Player_1_3DScript::applyMicrophoneRule() {
+    if (world().settings().getInt("MICROPHONE", 0) != 1) {
+        return;
+    }
+    boolHasInput = roundToHundredths(MicrophoneInput::MICROPHONE_LOUDNESS) >= kLoudEnough;
+}
+
+void Player_1_3DScript::move() {
+    if (!SIDE_MOVE) {
+        if (boolHasInput) {
+            floatY = std::min(floatY + SPEED_Y, floatMaxY);
+        } else {
+            floatY = std::max(floatY + SPEED_Y * -kSinkFactor, floatMinY);
+        }
+        return;
+    }
+    if (boolHasInput) {
+        floatX = std::max(floatX - SPEED_X, floatMinX);
+    } else {
+        floatX = std::min(floatX + SPEED_X * kSinkFactor, floatMaxX);
+    }
+}
+
+void Player_1_3DScript::stepFire() {
+    floatTimeOfBullet += 1.0f;
+    if (floatTimeOfBullet >= BULLET_TIME) {
+        floatTimeOfBullet = 0.0f;
+        fire();
+    }
+}
+
+void Player_1_3DScript::fire() {
+    if (!PREFAB_BULLET_PLAYER_3D) {
+        return;
+    }
+    engine::GameObject& copy = world().instantiate(PREFAB_BULLET_PLAYER_3D);
+    Bullet3DScript* bullet = copy.getComponent<Bullet3DScript>();
+    if (bullet == nullptr) {
+        // A bullet that cannot fly would only sit at the origin.
+        world().destroy(copy);
+        return;
+    }
+    // Bullets leave from where the craft was drawn last frame.
+    const glm::vec3 drawn = gameObject().transform().localPosition;
+    if (SIDE_MOVE) {
+        bullet->spawnBullet(drawn.x, drawn.y + kMuzzleAhead, floatZ, kBulletSize, kBulletSize, 0.0f, -kBulletSpeed,
+                            SCREEN_W, SCREEN_H, SCRIPT_MAIN_GAME);
+    } else {
+        bullet->spawnBullet(drawn.x + kMuzzleAhead, drawn.y, floatZ, kBulletSize, kBulletSize, -kBulletSpeed, 0.0f,
+                            SCREEN_W, SCREEN_H, SCRIPT_MAIN_GAME);
+    }
+    copy.setParent(gameObject().parent(), true);
+    copy.transform().localScale = glm::vec3(1.0f);
+    if (SoundPlayerScript* sound = SCRIPT_MAIN_GAME->SOUND_PLAYER.get()) {
+        sound->PlaySoundAttack();
+    }
+}
+
+void Player_1_3DScript::showTexts() {
+    gameObject().transform().localPosition = {floatX, floatY, floatZ};
+    setStatus(hitPointText());
+    engine::GameObject* label = UI_SCORE.get();
+    if (label == nullptr || !label->text) {
+        return;
+    }
+    std::string line = scoreLine();
+    const float frameTime = world().pacing().deltaTime;
+    if (SHOW_FRAME_RATE && frameTime > 0.0f) {
+        line += " " + std::to_string(static_cast<int>(1.0f / frameTime));
+    }
+    label->text->text = line;
+}
+
+void Player_1_3DScript::testBottomLine() {
+    const float bottomLine = H * 0.5f + -static_cast<float>(SCRIPT_MAIN_GAME->SCREEN_H / 2);
+    if (floatY <= bottomLine) {
+        stopBody();
+        setStatus(kLostText);
+        SCRIPT_MAIN_GAME->GameOver();
+    }
+}
+
+void Player_1_3DScript::reportPosition() {
+    MainGameScript& controller = *SCRIPT_MAIN_GAME;
+    controller.PLAYER_X = floatX;
+    controller.PLAYER_Y = floatY;
+    controller.PLAYER_Z = floatZ;
+}
+
+void Player_1_3DScript::OnCollisionEnter(engine::GameObject& other) {
+    const MainGameScript* controller = SCRIPT_MAIN_GAME.get();
+    if (controller == nullptr) {
+        return;
+    }
+    if (controller->STOP || controller->PAUSE) {
+        stopBody();
+        return;
+    }
+    if (boolIsInitail) {
+        return;
+    }
+    world().log().write("Player_1_3DScript.OnCollisionEnter " + other.tag());
+    const std::string& tag = other.tag();
+    if (tag == "Point") {
+        collectPoint(other);
+    } else if (tag == "Obstacle") {
+        hitObstacle(other);
+    } else if (tag == "Enemy") {
+        ramEnemy(other);
+    } else if (tag == "Bullet_Enemy") {
+        hitByEnemyBullet(other);
+    }
+}
+
+void Player_1_3DScript::collectPoint(engine::GameObject& point) {
+    if (point.collider) {
+        point.collider->enabled = false;
+    }
+    world().destroy(point);
+    MainGameScript& controller = *SCRIPT_MAIN_GAME;
+    controller.addScore(kPointScore);
+    if (SoundPlayerScript* sound = controller.SOUND_PLAYER.get()) {
+        sound->PlaySoundOrb();
+    }
+    floatHP = std::min(floatHP + 1.0f, floatMaxHP);
+    intTarget += 1;
+    if (intTarget >= intMaxTarget) {
+        clearStage();
+    }
+    controller.updateStageProgress(intTarget, intMaxTarget);
+}
+
+// A wall ends the game whatever the hit points; the wall itself stays.
+void Player_1_3DScript::hitObstacle(engine::GameObject& obstacle) {
+    stopBody();
+    if (obstacle.collider) {
+        obstacle.collider->enabled = false;
+    }
+    lose();
+}
+
+void Player_1_3DScript::ramEnemy(engine::GameObject& enemy) {
+    if (auto* kind1 = enemy.getComponent<Enemy_1_3DScript>()) {
+        kind1->EnemyDead();
+    }
+    if (auto* kind2 = enemy.getComponent<Enemy_2_3DScript>()) {
+        kind2->EnemyDead();
+    }
+    if (auto* kind3 = enemy.getComponent<Enemy_3_3DScript>()) {
+        kind3->EnemyDead();
+    }
+    if (auto* kind4 = enemy.getComponent<Enemy_4_3DScript>()) {
+        kind4->EnemyDead();
+    }
+    takeDamage();
+}
+
+void Player_1_3DScript::hitByEnemyBullet(engine::GameObject& bullet) {
+    if (bullet.collider) {
+        bullet.collider->enabled = false;
+    }
+    world().destroy(bullet);
+    takeDamage();
+}
+
+void Player_1_3DScript::takeDamage() {
+    floatHP -= 1.0f;
+    if (floatHP > 0.0f) {
+        if (SoundPlayerScript* sound = SCRIPT_MAIN_GAME->SOUND_PLAYER.get()) {
+            sound->PlaySoundHit();
+        }
+        return;
+    }
+    floatHP = 0.0f;
+    stopBody();
+    lose();
+}
+
+void Player_1_3DScript::lose() {
+    setStatus(kLostText);
+    if (SoundPlayerScript* sound = SCRIPT_MAIN_GAME->SOUND_PLAYER.get()) {
+        sound->PlaySoundDead();
+    }
+    SCRIPT_MAIN_GAME->GameOver();
+}
+
+void Player_1_3DScript::clearStage() {
+    intTarget = intMaxTarget;
+    stopBody();
+    using StageClear = void (MainGameScript::*)();
+    static constexpr std::array<StageClear, 10> kStageClears = {
+        &MainGameScript::Stage1, &MainGameScript::Stage2, &MainGameScript::Stage3, &MainGameScript::Stage4,
+        &MainGameScript::Stage5, &MainGameScript::Stage6, &MainGameScript::Stage7, &MainGameScript::Stage8,
+        &MainGameScript::Stage9, &MainGameScript::Stage10,
+    };
+    // Any other text, the empty default included, leads to stage 1.
+    std::size_t stage = 0;
+    for (std::size_t index = 0; index < kStageClears.size(); ++index) {
+        if (NEXT_SCENE == "STAGE" + std::to_string(index + 1)) {
+            stage = index;
+            break;
+        }
+    }
+    setStatus("STAGE" + std::to_string(stage + 1));
+    (SCRIPT_MAIN_GAME.get()->*kStageClears[stage])();
+}
+
+void Player_1_3DScript::setSpawnersActive(bool active) {
+    if (ObstacleLoop_1_3DScript* spawner = SCRIPT_OBSTACLE_LOOP_1_3D.get()) {
+        spawner->setActive(active);
+    }
+}
+
+void Player_1_3DScript::stopBody() {
+    if (engine::GameObject* craft = rigidPlayer.get(); craft != nullptr && craft->body) {
+        craft->body->velocity = glm::vec3(0.0f);
+    }
+}
+
+void Player_1_3DScript::setStatus(const std::string& text) {
+    if (engine::GameObject* label = UI_STATUS.get(); label != nullptr && label->text) {
+        label->text->text = text;
+    }
+}
+
+std::string Player_1_3DScript::hitPointText() const {
+    return "HP " + std::to_string(static_cast<int>(floatHP)) + "/" + std::to_string(static_cast<int>(floatMaxHP));
+}
+
+std::string Player_1_3DScript::scoreLine() const {
+    const MainGameScript& controller = *SCRIPT_MAIN_GAME;
+    return CURRENT_SCENE + "\n" + " SCORE : " + std::to_string(controller.getScore()) +
+           " - HI : " + std::to_string(controller.getHiScore());
+}
+
+}  // namespace game

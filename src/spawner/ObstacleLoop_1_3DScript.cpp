@@ -1,0 +1,300 @@
+#include "spawner/ObstacleLoop_1_3DScript.h"
+
+#include <cmath>
+#include <iterator>
+
+#include <glm/vec3.hpp>
+
+#include "actors/Obstacle_1_3DScript.h"
+#include "actors/Point_1_3DScript.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "flow/MainGameScript.h"
+#include "player/Player_1_3DScript.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kWallPhase = 0;
+constexpr int kEnemyPhase = 1;
+// Redraws allowed to meet the distance window; the last one is taken regardless.
+constexpr int kMaxRedraws = 1000;
+// Distance from the previous wall that a new wall must keep, per orientation.
+constexpr float kHorizontalWindowMin = 128.0f;
+constexpr float kVerticalWindowMin = 192.0f;
+constexpr float kWindowMax = 256.0f;
+// Enemies travel at this multiple of the wall speed.
+constexpr float kEnemyExtraSpeed = 2.0f;
+
+// Screen sizes are halved in whole numbers, then made floats.
+float halfOf(int screenSize) { return static_cast<float>(screenSize / 2); }
+
+// Kind, count and hit-point bonus of a group, by pattern type 0..7.
+struct GroupKind {
+    int kind;
+    int enemies;
+    float extraHP;
+};
+constexpr GroupKind kGroups[] = {
+    {1, 4, 0.0f}, {2, 3, 0.0f}, {3, 3, 1.0f}, {4, 3, 2.0f}, {1, 5, 0.0f}, {2, 4, 0.0f}, {3, 4, 1.0f}, {4, 4, 2.0f},
+};
+
+}  // namespace
+
+void ObstacleLoop_1_3DScript::describe(engine::Fields& fields) {
+    fields.add("O_W", O_W);
+    fields.add("O_H", O_H);
+    fields.add("E_W", E_W);
+    fields.add("E_H", E_H);
+    fields.add("PREFAB_OBSTACLE_3D", PREFAB_OBSTACLE_3D);
+    fields.add("PREFAB_ENEMY_1_3D", PREFAB_ENEMY_1_3D);
+    fields.add("PREFAB_ENEMY_2_3D", PREFAB_ENEMY_2_3D);
+    fields.add("PREFAB_ENEMY_3_3D", PREFAB_ENEMY_3_3D);
+    fields.add("PREFAB_ENEMY_4_3D", PREFAB_ENEMY_4_3D);
+    fields.add("PREFAB_POINT_3D", PREFAB_POINT_3D);
+    fields.add("SCREEN_W", SCREEN_W);
+    fields.add("SCREEN_H", SCREEN_H);
+    fields.add("MIN_RANDOM_O_X", MIN_RANDOM_O_X);
+    fields.add("MAX_RANDOM_O_X", MAX_RANDOM_O_X);
+    fields.add("MIN_RANDOM_O_Y", MIN_RANDOM_O_Y);
+    fields.add("MAX_RANDOM_O_Y", MAX_RANDOM_O_Y);
+    fields.add("O_POS_Z", O_POS_Z);
+    fields.add("MIN_RANDOM_E_X", MIN_RANDOM_E_X);
+    fields.add("MAX_RANDOM_E_X", MAX_RANDOM_E_X);
+    fields.add("MIN_RANDOM_E_Y", MIN_RANDOM_E_Y);
+    fields.add("MAX_RANDOM_E_Y", MAX_RANDOM_E_Y);
+    fields.add("E_POS_Z", E_POS_Z);
+    fields.add("SPEED_X", SPEED_X);
+    fields.add("SPEED_Y", SPEED_Y);
+    fields.add("OBSTACLE_GAP", OBSTACLE_GAP);
+    fields.add("ENEMY_SPAWN_TIME", ENEMY_SPAWN_TIME);
+    fields.add("SCRIPT_PLAYER_1_3D", SCRIPT_PLAYER_1_3D);
+    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
+    fields.add("MOVE_HORIZONTAL", MOVE_HORIZONTAL);
+    fields.add("OBSTACLE_REPEAT", OBSTACLE_REPEAT);
+    fields.add("OBSTACLE_REPEAT_SPEED", OBSTACLE_REPEAT_SPEED);
+    fields.add("PATTERN_TYPE", PATTERN_TYPE);
+    fields.add("boolIsActive", boolIsActive);
+    fields.add("boolIsSpawnObstacle", boolIsSpawnObstacle);
+    fields.add("intSpawnEnemyTime", intSpawnEnemyTime);
+    fields.add("intSpawnMode", intSpawnMode);
+    fields.add("intSpawnTarget", intSpawnTarget);
+    fields.add("floatPreviousX", floatPreviousX);
+    fields.add("floatPreviousY", floatPreviousY);
+    fields.add("floatSpeedX", floatSpeedX);
+    fields.add("floatSpeedY", floatSpeedY);
+}
+
+void ObstacleLoop_1_3DScript::setActive(bool boolValue) { boolIsActive = boolValue; }
+
+void ObstacleLoop_1_3DScript::setSpawnObstacle(bool boolValue) { boolIsSpawnObstacle = boolValue; }
+
+bool ObstacleLoop_1_3DScript::isPause() const {
+    const MainGameScript* controller = SCRIPT_MAIN_GAME.get();
+    return controller == nullptr || controller->STOP || controller->PAUSE;
+}
+
+float ObstacleLoop_1_3DScript::getPlayerX() const {
+    const Player_1_3DScript* player = SCRIPT_PLAYER_1_3D.get();
+    return player == nullptr ? 0.0f : player->getX();
+}
+
+float ObstacleLoop_1_3DScript::getPlayerY() const {
+    const Player_1_3DScript* player = SCRIPT_PLAYER_1_3D.get();
+    return player == nullptr ? 0.0f : player->getY();
+}
+
+void ObstacleLoop_1_3DScript::Start() {
+    const engine::SettingsStore& settings = world().settings();
+    boolIsActive = false;
+    floatSpeedX = static_cast<float>(settings.getInt("CUSTOM_SPEED", 5));
+    floatSpeedY = floatSpeedX;
+    intSpawnEnemyTime = 0;
+    intSpawnMode = kWallPhase;
+    floatPreviousX = -1.0f;
+    floatPreviousY = -1.0f;
+    boolIsSpawnObstacle = true;
+    intSpawnTarget = settings.getInt("CUSTOM_SPAWN_OBSTACLE", 5);
+}
+
+void ObstacleLoop_1_3DScript::Update() {
+    if (isPause() || !boolIsActive) {
+        return;
+    }
+    if (!boolIsSpawnObstacle) {
+        // Walls wait for the base block's release; groups wait for the timer.
+        if (intSpawnMode != kEnemyPhase) {
+            return;
+        }
+        --intSpawnEnemyTime;
+        if (intSpawnEnemyTime > 0) {
+            return;
+        }
+        intSpawnEnemyTime = 0;
+        boolIsSpawnObstacle = true;
+    }
+    boolIsSpawnObstacle = false;
+    --intSpawnTarget;
+    if (intSpawnTarget < 0) {
+        changePhase();
+    } else if (intSpawnMode == kWallPhase) {
+        makeWall();
+    } else {
+        makeEnemyGroup();
+    }
+}
+
+// Phase lengths are read here, so a changed custom value counts from the next phase.
+void ObstacleLoop_1_3DScript::changePhase() {
+    const engine::SettingsStore& settings = world().settings();
+    if (intSpawnMode == kWallPhase) {
+        intSpawnEnemyTime = ENEMY_SPAWN_TIME;
+        intSpawnMode = kEnemyPhase;
+        intSpawnTarget = settings.getInt("CUSTOM_SPAWN_ENEMY", 5);
+        floatPreviousX = -1.0f;
+        floatPreviousY = -1.0f;
+        boolIsSpawnObstacle = false;
+    } else if (intSpawnMode == kEnemyPhase) {
+        intSpawnEnemyTime = 0;
+        intSpawnMode = kWallPhase;
+        intSpawnTarget = settings.getInt("CUSTOM_SPAWN_OBSTACLE", 5);
+        floatPreviousX = -1.0f;
+        floatPreviousY = -1.0f;
+        boolIsSpawnObstacle = true;
+    }
+}
+
+void ObstacleLoop_1_3DScript::makeWall() {
+    if (!PREFAB_OBSTACLE_3D || !PREFAB_POINT_3D) {
+        return;
+    }
+    engine::World& scene = world();
+    auto* blockA = scene.instantiate(PREFAB_OBSTACLE_3D).getComponent<Obstacle_1_3DScript>();
+    auto* blockB = scene.instantiate(PREFAB_OBSTACLE_3D).getComponent<Obstacle_1_3DScript>();
+    auto* point = scene.instantiate(PREFAB_POINT_3D).getComponent<Point_1_3DScript>();
+    if (blockA == nullptr || blockB == nullptr || point == nullptr) {
+        return;
+    }
+    if (MOVE_HORIZONTAL) {
+        makeHorizontalWall(*blockA, *blockB, *point);
+    } else {
+        makeVerticalWall(*blockA, *blockB, *point);
+    }
+}
+
+void ObstacleLoop_1_3DScript::makeHorizontalWall(Obstacle_1_3DScript& blockA, Obstacle_1_3DScript& blockB,
+                                                 Point_1_3DScript& point) {
+    const bool hasPreviousWall = floatPreviousX != -1.0f || floatPreviousY != -1.0f;
+    const float y = drawWallPosition(MIN_RANDOM_O_Y, MAX_RANDOM_O_Y, hasPreviousWall, floatPreviousY,
+                                     kHorizontalWindowMin, kWindowMax);
+    const float xStart = O_W + halfOf(SCREEN_W);
+    const float xEnd = -halfOf(SCREEN_W) - O_W;
+    floatPreviousX = xStart;
+    floatPreviousY = y;
+
+    const float z = static_cast<float>(O_POS_Z);
+    const float gap = static_cast<float>(OBSTACLE_GAP);
+    const float yB = y - gap - O_H;
+    blockA.spawnObstacle(xStart, xEnd, y, y, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
+                         MOVE_HORIZONTAL, true, this);
+    blockB.spawnObstacle(xStart, xEnd, yB, yB, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
+                         MOVE_HORIZONTAL, false, this);
+    // The next wall comes once the base block reaches the middle of the field.
+    blockA.setSpawnXYZ(0.0f, 0.0f, 0.0f);
+    blockB.setSpawnXYZ(0.0f, 0.0f, 0.0f);
+    adopt(blockA.gameObject());
+    adopt(blockB.gameObject());
+
+    const float yP = y - gap * 0.5f - O_H * 0.5f;
+    point.spawnPoint(xStart, xEnd, yP, yP, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
+                     MOVE_HORIZONTAL, this);
+    adopt(point.gameObject());
+}
+
+void ObstacleLoop_1_3DScript::makeVerticalWall(Obstacle_1_3DScript& blockA, Obstacle_1_3DScript& blockB,
+                                               Point_1_3DScript& point) {
+    const bool hasPreviousWall = floatPreviousX != -1.0f || floatPreviousY != -1.0f;
+    const float x = drawWallPosition(MIN_RANDOM_O_X, MAX_RANDOM_O_X, hasPreviousWall, floatPreviousX,
+                                     kVerticalWindowMin, kWindowMax);
+    const float yStart = O_H + halfOf(SCREEN_H);
+    const float yEnd = -halfOf(SCREEN_H) - O_H;
+    floatPreviousX = x;
+    floatPreviousY = yStart;
+
+    const float z = static_cast<float>(O_POS_Z);
+    const float gap = static_cast<float>(OBSTACLE_GAP);
+    const float xB = x + gap + O_W;
+    blockA.spawnObstacle(x, x, yStart, yEnd, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
+                         MOVE_HORIZONTAL, true, this);
+    blockB.spawnObstacle(xB, xB, yStart, yEnd, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
+                         MOVE_HORIZONTAL, false, this);
+    // On a portrait field the release line sits as far above the middle as
+    // the field is taller than wide, halved.
+    const float releaseY = static_cast<float>((SCREEN_H - SCREEN_W) / 2);
+    blockA.setSpawnXYZ(0.0f, releaseY, 0.0f);
+    blockB.setSpawnXYZ(0.0f, releaseY, 0.0f);
+    adopt(blockA.gameObject());
+    adopt(blockB.gameObject());
+
+    const float xP = x + gap * 0.5f + O_W * 0.5f;
+    point.spawnPoint(xP, xP, yStart, yEnd, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
+                     MOVE_HORIZONTAL, this);
+    adopt(point.gameObject());
+}
+
+float ObstacleLoop_1_3DScript::drawWallPosition(int minInclusive, int maxExclusive, bool hasPreviousWall,
+                                                float previous, float windowMin, float windowMax) {
+    engine::Random& random = world().random();
+    float value = static_cast<float>(random.range(minInclusive, maxExclusive));
+    if (!hasPreviousWall) {
+        return value;
+    }
+    const auto outsideWindow = [&](float candidate) {
+        const float distance = std::fabs(candidate - previous);
+        return distance < windowMin || distance > windowMax;
+    };
+    for (int redraw = 0; redraw < kMaxRedraws && outsideWindow(value); ++redraw) {
+        value = static_cast<float>(random.range(minInclusive, maxExclusive));
+    }
+    return value;
+}
+
+void ObstacleLoop_1_3DScript::adopt(engine::GameObject& object) {
+    object.setParent(&gameObject(), true);
+    object.transform().localScale = glm::vec3(1.0f);
+}
+
+void ObstacleLoop_1_3DScript::makeEnemyGroup() {
+    const engine::SettingsStore& settings = world().settings();
+    intSpawnEnemyTime = ENEMY_SPAWN_TIME;
+    PATTERN_TYPE = settings.getInt("CUSTOM_ENEMY_PATTERN", 0) - 1;
+    const float h = static_cast<float>(settings.getInt("CUSTOM_ENEMY_HP", 1));
+
+    const bool knownType = PATTERN_TYPE >= 0 && PATTERN_TYPE < static_cast<int>(std::size(kGroups));
+    const GroupKind group = kGroups[knownType ? PATTERN_TYPE : 0];
+    const int enemies = group.enemies;
+    const float hitPoints = h + group.extraHP;
+    const bool lineAtRandomPlace = world().random().range(0, 2) == 0;
+
+    switch (group.kind) {
+        case 1:
+            lineAtRandomPlace ? randomEnemy1Pattern1WithNumber(enemies, hitPoints, kEnemyExtraSpeed)
+                              : randomEnemy1Pattern2WithNumber(enemies, hitPoints, kEnemyExtraSpeed);
+            break;
+        case 2:
+            lineAtRandomPlace ? randomEnemy2Pattern1WithNumber(enemies, hitPoints, kEnemyExtraSpeed)
+                              : randomEnemy2Pattern2WithNumber(enemies, hitPoints, kEnemyExtraSpeed);
+            break;
+        case 3:
+            lineAtRandomPlace ? randomEnemy3Pattern1WithNumber(enemies, hitPoints, kEnemyExtraSpeed)
+                              : randomEnemy3Pattern2WithNumber(enemies, hitPoints, kEnemyExtraSpeed);
+            break;
+        default:
+            lineAtRandomPlace ? randomEnemy4Pattern1WithNumber(enemies, hitPoints, kEnemyExtraSpeed)
+                              : randomEnemy4Pattern2WithNumber(enemies, hitPoints, kEnemyExtraSpeed);
+            break;
+    }
+}
+
+}  // namespace game
