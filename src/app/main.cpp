@@ -1,0 +1,45 @@
+// gapwing: the desktop game, or `gapwing sim` for the headless simulator.
+
+#include <iostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/headless/Sim.h"
+
+#ifdef GAPWING_DESKTOP
+#include "platform/sdl/DesktopMain.h"
+#endif
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: gapwing [flags]        play the game in a window
+       gapwing sim [flags]    run the game headless (see gapwing sim --help)
+       gapwing --help         show this text
+)";
+
+bool isHelp(const std::string& argument) { return argument == "--help" || argument == "-h"; }
+
+int runDesktopHost(const std::vector<std::string>& args) {
+#ifdef GAPWING_DESKTOP
+    return runDesktop(args);
+#else
+    (void)args;
+    std::cerr << "gapwing: this build has no desktop host; use gapwing sim\n";
+    return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "sim") {
+        return headless::runSim(std::span(args).subspan(1), std::cout, std::cerr);
+    }
+    if (!args.empty() && isHelp(args.front())) {
+        std::cout << kUsage;
+        return 0;
+    }
+    return runDesktopHost(args);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// What the autopilot sees of a stage, in lane coordinates: `along` is the
+// axis on which walls, points and enemies travel towards the craft (towards
+// smaller values), `lift` the axis a press moves the craft on, signed so that
+// a press makes it grow. Without SIDE_MOVE along is x and lift is y; with it
+// along is y and lift is -x. Everything is in the craft's parent's space.
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/World.h"
+
+namespace headless {
+
+struct CraftView {
+    float along = 0.0f;
+    float lift = 0.0f;
+    float halfAlong = 32.0f;
+    float halfLift = 32.0f;
+    float liftMin = -1e9f;
+    float liftMax = 1e9f;
+    float pressStep = 5.0f;    // lift gained in a frame with the press held
+    float releaseStep = 7.5f;  // lift lost in a frame without it
+    /// At or below this lift the craft is lost (the bottom line); none with
+    /// SIDE_MOVE.
+    std::optional<float> floorLift;
+    bool flyingIn = false;  // input is ignored until the fly-in ends
+};
+
+/// A box in lane coordinates and how far it moved since the last frame.
+struct BoxView {
+    float along = 0.0f;
+    float lift = 0.0f;
+    float halfAlong = 0.0f;
+    float halfLift = 0.0f;
+    float alongVelocity = 0.0f;
+    float liftVelocity = 0.0f;
+};
+
+struct FieldView {
+    CraftView craft;
+    std::vector<BoxView> hazards;  // walls, enemies, enemy bullets
+    std::vector<BoxView> points;
+};
+
+/// World space to lane coordinates, through the craft's parent's space.
+struct LaneSpace {
+    glm::mat4 worldToParent{1.0f};
+    glm::vec3 parentScale{1.0f};
+    bool sideMove = true;
+
+    glm::vec2 point(const glm::vec3& inWorld) const;
+    /// Half extents (along, lift) of a box of that world size.
+    glm::vec2 halves(const glm::vec3& worldSize) const;
+};
+
+/// Reads the field every frame and remembers last frame's positions, so that
+/// it can tell how things move. A new object's first frame reads as still.
+class FieldReader {
+public:
+    /// The field around the craft, or nullopt when the scene has no craft.
+    std::optional<FieldView> read(const engine::World& world);
+    void forget();
+
+private:
+    struct Track {
+        engine::Ref<engine::GameObject> object;
+        float along = 0.0f;
+        float lift = 0.0f;
+    };
+    using Tracks = std::unordered_map<const engine::GameObject*, Track>;
+
+    engine::GameObject* findCraft(const engine::World& world);
+    void addBoxes(const engine::World& world, std::string_view tag, const LaneSpace& lanes,
+                  std::vector<BoxView>& boxes, Tracks& seen) const;
+
+    engine::Ref<engine::GameObject> craft_;
+    Tracks tracks_;
+};
+
+}  // namespace headless
