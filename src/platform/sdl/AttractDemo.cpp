@@ -1,0 +1,56 @@
+#include "platform/sdl/AttractDemo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/headless/Autopilot.h"
+#include "platform/sdl/DesktopHost.h"
+
+namespace desktop {
+
+int runAttractDemo(DesktopHost& host, const DemoConfig& config, std::ostream& out) {
+    engine::World& world = host.world();
+    std::error_code error;
+    std::filesystem::create_directories(host.userDataDir(), error);
+
+    headless::Autopilot autopilot;
+    int scenesShown = 0;
+    int framesInScene = 0;
+    std::filesystem::path shot;
+    world.onSceneLoaded = [&](const std::string& scene) {
+        ++scenesShown;
+        framesInScene = 0;
+        shot = host.userDataDir() / ("demo-" + std::to_string(scenesShown) + "-" + scene + ".png");
+        if (scenesShown <= config.scenes) {
+            out << "Demo: scene " << scene << ", screenshot " << shot.string() << '\n' << std::flush;
+        }
+    };
+    host.setFrameSeconds(1.0 / 40.0);  // paced runs measure it instead
+    for (int frame = 0; frame < config.maxFrames; ++frame) {
+        host.input().newFrame();
+        if (!host.pollEvents()) {
+            break;
+        }
+        autopilot.beforeFrame(world, host.input());
+        host.stepWorld();
+        if (scenesShown > config.scenes || world.quitRequested()) {
+            break;
+        }
+        ++framesInScene;
+        if (framesInScene == config.firstShotFrame || framesInScene == config.laterShotFrame) {
+            host.screenshots().request(shot);
+        }
+        host.draw();
+        host.present();
+        if (config.paced) {
+            host.pace();
+        }
+    }
+    world.onSceneLoaded = nullptr;
+    host.screenshots().flush();
+    return std::min(scenesShown, config.scenes);
+}
+
+}  // namespace desktop

@@ -1,0 +1,79 @@
+#include "platform/sdl/ButtonPresser.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+
+namespace desktop {
+
+namespace {
+
+bool pressable(const engine::GameObject& object) {
+    return object.button && object.button->interactable && object.activeInHierarchy();
+}
+
+bool over(const engine::GameObject& object, const ViewLayout& layout, glm::vec2 point) {
+    return object.rect && layout.widgetRect(*object.rect).contains(point);
+}
+
+}  // namespace
+
+engine::GameObject* buttonAt(const engine::World& world, const ViewLayout& layout, glm::vec2 point) {
+    const auto& objects = world.objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        engine::GameObject& object = **it;
+        if (object.button && object.activeInHierarchy() && over(object, layout, point)) {
+            return &object;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ButtonPresser::Hold>::iterator ButtonPresser::findHold(int pointer) {
+    return std::find_if(holds_.begin(), holds_.end(), [pointer](const Hold& hold) { return hold.pointer == pointer; });
+}
+
+void ButtonPresser::pointerDown(int pointer, glm::vec2 point, const engine::World& world, const ViewLayout& layout) {
+    if (const auto held = findHold(pointer); held != holds_.end()) {
+        holds_.erase(held);
+    }
+    engine::GameObject* button = buttonAt(world, layout, point);
+    if (button != nullptr && pressable(*button)) {
+        holds_.push_back(Hold{pointer, button, true});
+    }
+}
+
+void ButtonPresser::pointerMove(int pointer, glm::vec2 point, const ViewLayout& layout) {
+    const auto held = findHold(pointer);
+    if (held == holds_.end()) {
+        return;
+    }
+    if (const engine::GameObject* button = held->button.get()) {
+        held->inside = over(*button, layout, point);
+    }
+}
+
+void ButtonPresser::pointerUp(int pointer, glm::vec2 point, engine::World& world, const ViewLayout& layout) {
+    const auto held = findHold(pointer);
+    if (held == holds_.end()) {
+        return;
+    }
+    engine::GameObject* button = held->button.get();
+    holds_.erase(held);
+    if (button != nullptr && pressable(*button) && over(*button, layout, point)) {
+        world.pressButton(*button);
+    }
+}
+
+const engine::GameObject* ButtonPresser::pressedButton() const {
+    for (const Hold& hold : holds_) {
+        if (hold.inside) {
+            if (const engine::GameObject* button = hold.button.get()) {
+                return button;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace desktop

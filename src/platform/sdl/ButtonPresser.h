@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Handle.h"
+#include "platform/sdl/ViewLayout.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace desktop {
+
+/// The topmost button (the last drawn) of an active object whose rect holds
+/// `point` (view pixels), interactable or not; nullptr when there is none.
+engine::GameObject* buttonAt(const engine::World& world, const ViewLayout& layout, glm::vec2 point);
+
+/// Turns pointer downs and ups into button presses as phone interfaces do: a
+/// press counts when the pointer is released over the same interactable
+/// button it went down on. Each pointer (the mouse, each finger) is followed
+/// on its own.
+class ButtonPresser {
+public:
+    void pointerDown(int pointer, glm::vec2 point, const engine::World& world, const ViewLayout& layout);
+    void pointerMove(int pointer, glm::vec2 point, const ViewLayout& layout);
+    /// Calls World::pressButton when the release completes a press.
+    void pointerUp(int pointer, glm::vec2 point, engine::World& world, const ViewLayout& layout);
+    /// Forgets every held pointer without pressing (focus lost).
+    void cancelAll() { holds_.clear(); }
+    /// The button to show pressed: held down with its pointer still over it.
+    const engine::GameObject* pressedButton() const;
+
+private:
+    struct Hold {
+        int pointer;
+        engine::Ref<engine::GameObject> button;
+        bool inside;
+    };
+    std::vector<Hold>::iterator findHold(int pointer);
+    std::vector<Hold> holds_;
+};
+
+}  // namespace desktop

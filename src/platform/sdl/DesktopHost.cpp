@@ -1,0 +1,199 @@
+#include "platform/sdl/DesktopHost.h"
+
+#include <chrono>
+
+#include <SDL.h>
+
+#include "assets/Assets.h"
+#include "flow/GameComponents.h"
+#include "platform/common/FileSettingsStore.h"
+#include "platform/sdl/Gl.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/UiRenderer.h"
+
+namespace desktop {
+
+namespace {
+
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// While in the background the host only waits for the window to come back.
+constexpr int kBackgroundWaitMs = 100;
+
+}  // namespace
+
+DesktopHost::DesktopHost(const HostConfig& config)
+    : config_(config), random_(config.seed.value_or(clockSeed())), sdlInput_(input_, buttons_) {}
+
+std::unique_ptr<DesktopHost> DesktopHost::create(const HostConfig& config, std::string& error) {
+    std::unique_ptr<DesktopHost> host(new DesktopHost(config));
+    if (!host->openDevices(error)) {
+        return nullptr;
+    }
+    host->buildWorld();
+    return host;
+}
+
+DesktopHost::~DesktopHost() {
+    world_.reset();
+    screenshots_.flush();
+}
+
+bool DesktopHost::openDevices(std::string& error) {
+    if (config_.memorySettings) {
+        settings_ = std::make_unique<engine::MemorySettingsStore>();
+    } else {
+        settings_ = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
+            config_.userDataDir, "settings.json", [this](std::string_view line) { log_.write(line); }});
+    }
+    // Audio first: the microphone shares the driver it settles on.
+    audio_ = std::make_unique<SdlAudio>(log_);
+    audio_->preload(assets::clipNames());
+    microphone_ = std::make_unique<SdlMicrophone>(log_, permissions_);
+
+    window_ = Window::open(config_.window, error);
+    if (!window_) {
+        return false;
+    }
+    text_ = TextRenderer::open(config_.shippedDataDir / "fonts", error);
+    if (!text_) {
+        return false;
+    }
+    sceneRenderer_ = SceneRenderer::create(error);
+    if (!sceneRenderer_) {
+        return false;
+    }
+    uiRenderer_ = UiRenderer::create(*text_, error);
+    if (!uiRenderer_) {
+        return false;
+    }
+    refreshLayout();
+    return true;
+}
+
+void DesktopHost::buildWorld() {
+    game::registerGameComponents(components_);
+    scenes_ = std::make_unique<engine::SceneLibrary>(config_.shippedDataDir / "scenes",
+                                                     config_.shippedDataDir / "templates", components_);
+    world_ = std::make_unique<engine::World>(
+        engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_}, *scenes_);
+    world_->loadScene(config_.startScene);
+}
+
+bool DesktopHost::runFrame() {
+    input_.newFrame();
+    if (!pollEvents()) {
+        return false;
+    }
+    if (inBackground()) {
+        // A phone stops a game in the background: no steps, no drawing.
+        SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+        pacer_.restart();
+        return true;
+    }
+    stepWorld();
+    draw();
+    present();
+    pace();
+    return !world_->quitRequested();
+}
+
+void DesktopHost::pace() {
+    const engine::FramePacing& pacing = world_->pacing();
+    if (pacing.vSyncCount != swapInterval_) {
+        swapInterval_ = pacing.vSyncCount;
+        window_->setSwapInterval(pacing.vSyncCount > 0 ? 1 : 0);
+    }
+    lastFrameSeconds_ = pacer_.pace(FramePacer::effectiveRate(pacing.targetFrameRate));
+}
+
+bool DesktopHost::pollEvents() {
+    refreshLayout();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            quit_ = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handleWindowEvent(event);
+        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            window_->toggleFullscreen();
+        } else if (!inBackground()) {
+            sdlInput_.handle(event, *world_, layout_);
+        }
+    }
+    return !quit_;
+}
+
+void DesktopHost::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            setBackground(true, minimized_);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            setBackground(false, minimized_);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            setBackground(focused_, true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            setBackground(focused_, false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            refreshLayout();
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopHost::setBackground(bool focused, bool minimized) {
+    const bool wasBackground = inBackground();
+    focused_ = focused;
+    minimized_ = minimized;
+    const bool background = inBackground();
+    if (background == wasBackground) {
+        return;
+    }
+    if (background) {
+        sdlInput_.releaseAll();
+    }
+    audio_->setPaused(background);
+    world_->setApplicationFocus(!background);
+    pacer_.restart();
+}
+
+void DesktopHost::refreshLayout() {
+    layout_ = ViewLayout(window_->drawableSize(), window_->pointSize());
+    const PixelRect view = layout_.view();
+    input_.setScreenSize(static_cast<int>(view.width), static_cast<int>(view.height));
+}
+
+void DesktopHost::stepWorld() {
+    if (inBackground()) {
+        return;
+    }
+    world_->pacing().deltaTime = static_cast<float>(lastFrameSeconds_);
+    world_->step();
+}
+
+void DesktopHost::draw() {
+    sceneRenderer_->draw(*world_, layout_);
+    uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
+    screenshots_.afterDraw(layout_.view());
+}
+
+void DesktopHost::present() { window_->swap(); }
+
+RgbaImage DesktopHost::readFrame() const { return readView(layout_.view()); }
+
+glm::vec2 DesktopHost::project(glm::vec3 world) const {
+    const PixelRect view = layout_.view();
+    return SceneRenderer::framingOf(*world_).project(world, {view.width, view.height});
+}
+
+}  // namespace desktop

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Input.h"
+#include "engine/SceneLibrary.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/sdl/ButtonPresser.h"
+#include "platform/sdl/DesktopServices.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/ScreenCapture.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlMicrophone.h"
+#include "platform/sdl/Window.h"
+
+namespace desktop {
+
+class SceneRenderer;
+class TextRenderer;
+class UiRenderer;
+
+/// What a desktop run is made of.
+struct HostConfig {
+    /// The shipped data: scenes/, templates/ and fonts/.
+    std::filesystem::path shippedDataDir;
+    /// The persistent data folder: stored settings and screenshots.
+    std::filesystem::path userDataDir;
+    /// Keep the stored settings in memory only (tests, benchmarks).
+    bool memorySettings = false;
+    std::string startScene = "Intro";
+    WindowConfig window;
+    /// Random seed; by default one from the clock.
+    std::optional<std::uint64_t> seed;
+};
+
+/// The desktop host: the game's world with real services, a window that
+/// shows it and SDL devices that feed and play it. One frame is: input,
+/// the world's step (unless the game is in the background), drawing,
+/// screenshots, presenting, pacing to the game's target frame rate.
+class DesktopHost {
+public:
+    /// The host, or nullptr with `error` set when no window, renderer or
+    /// font can be had. Video driver choice is SDL's (SDL_VIDEODRIVER).
+    static std::unique_ptr<DesktopHost> create(const HostConfig& config, std::string& error);
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+    ~DesktopHost();
+
+    /// One whole paced frame. False once the game or the window asks to quit.
+    bool runFrame();
+
+    // The parts of a frame, for tests and benchmarks that drive it.
+    /// Reads the pending window and input events. False on a quit request.
+    bool pollEvents();
+    /// The world's step with this frame's input; skipped in the background.
+    void stepWorld();
+    /// The frame time the next steps report to the game (runFrame() sets it
+    /// from the clock; unpaced runs keep the 1/40 s of the target rate).
+    void setFrameSeconds(double seconds) { lastFrameSeconds_ = seconds; }
+    /// Draws the world and reads the screenshots asked for.
+    void draw();
+    void present();
+    /// Waits out the rest of the frame at the game's target rate and
+    /// measures the frame time the next step reports.
+    void pace();
+
+    /// The view as drawn last (call between draw() and present()).
+    RgbaImage readFrame() const;
+    /// Where a world point appears in the view, in pixels from the bottom left.
+    glm::vec2 project(glm::vec3 world) const;
+
+    engine::World& world() { return *world_; }
+    engine::Input& input() { return input_; }
+    engine::Log& log() { return log_; }
+    SdlAudio& audio() { return *audio_; }
+    ScreenCapture& screenshots() { return screenshots_; }
+    const ViewLayout& layout() const { return layout_; }
+    Window& window() { return *window_; }
+    bool inBackground() const { return !focused_ || minimized_; }
+    const std::filesystem::path& userDataDir() const { return config_.userDataDir; }
+
+private:
+    explicit DesktopHost(const HostConfig& config);
+    bool openDevices(std::string& error);
+    void buildWorld();
+    void handleWindowEvent(const union SDL_Event& event);
+    void setBackground(bool focused, bool minimized);
+    void refreshLayout();
+
+    HostConfig config_;
+    StderrLog log_;
+    std::unique_ptr<engine::SettingsStore> settings_;
+    headless::SeededRandom random_;
+    GrantedPermissions permissions_;
+    DesktopSystemInfo system_;
+    engine::Input input_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlMicrophone> microphone_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<UiRenderer> uiRenderer_;
+    ScreenCapture screenshots_;
+    ButtonPresser buttons_;
+    SdlInput sdlInput_;
+    ViewLayout layout_;
+    FramePacer pacer_;
+    double lastFrameSeconds_ = 1.0 / 40.0;
+    int swapInterval_ = -1;  // as last set on the window
+    bool focused_ = true;
+    bool minimized_ = false;
+    bool quit_ = false;
+    engine::ComponentRegistry components_;
+    std::unique_ptr<engine::SceneLibrary> scenes_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace desktop

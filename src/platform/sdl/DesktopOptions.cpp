@@ -1,0 +1,61 @@
+#include "platform/sdl/DesktopOptions.h"
+
+#include <charconv>
+
+namespace desktop {
+
+namespace {
+
+template <class Number>
+bool parseNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto [last, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc() && last == end;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) {
+        return false;
+    }
+    return parseNumber(text.substr(0, cross), width) && parseNumber(text.substr(cross + 1), height) && width >= 64 &&
+           height >= 64 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
+    DesktopOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (flag == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (flag == "--demo") {
+            options.demo = true;
+        } else if (flag == "--data-dir" && hasValue) {
+            options.dataDir = args[++i];
+        } else if (flag == "--scene" && hasValue) {
+            options.scene = args[++i];
+        } else if (flag == "--seed" && hasValue) {
+            std::uint64_t seed = 0;
+            if (!parseNumber(args[++i], seed)) {
+                error = "--seed needs a whole number, not \"" + args[i] + "\"";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (flag == "--size" && hasValue) {
+            if (!parseSize(args[++i], options.width, options.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, not \"" + args[i] + "\"";
+                return std::nullopt;
+            }
+        } else {
+            const bool takesValue = flag == "--data-dir" || flag == "--scene" || flag == "--seed" || flag == "--size";
+            error = takesValue ? flag + " needs a value" : "unknown argument \"" + flag + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+/// The desktop command line.
+struct DesktopOptions {
+    std::filesystem::path dataDir;  // empty: the default data folder
+    std::string scene = "Intro";
+    std::optional<std::uint64_t> seed;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool demo = false;  // the attract demo even with a display
+};
+
+/// The options, or nullopt with `error` naming the bad argument.
+std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace desktop

@@ -1,0 +1,38 @@
+#pragma once
+
+// The small platform services of the desktop: what a phone asks its
+// operating system for, answered by this machine.
+
+#include <set>
+#include <string>
+
+#include "engine/Services.h"
+
+namespace desktop {
+
+/// Every log line goes to standard error at once.
+class StderrLog final : public engine::Log {
+public:
+    void write(std::string_view line) override;
+};
+
+/// A desktop has no runtime permissions: everything is granted, and a
+/// request is remembered only so that it can be seen.
+class GrantedPermissions final : public engine::Permissions {
+public:
+    bool has(std::string_view) const override { return true; }
+    void request(std::string_view permission) override { requested_.emplace(permission); }
+    const std::set<std::string>& requested() const { return requested_; }
+
+private:
+    std::set<std::string> requested_;
+};
+
+/// The kernel's name and release from uname, and the local clock.
+class DesktopSystemInfo final : public engine::SystemInfo {
+public:
+    std::string operatingSystem() const override;
+    std::string localTimestamp() const override;
+};
+
+}  // namespace desktop

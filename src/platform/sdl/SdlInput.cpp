@@ -1,0 +1,151 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/World.h"
+
+namespace desktop {
+
+namespace {
+
+// The engine numbers mouse buttons as phone engines do: 0 primary, 1
+// secondary, 2 middle; -1 for buttons it does not know.
+int engineButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void SdlInput::handle(const SDL_Event& event, engine::World& world, const ViewLayout& layout) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                return;
+            }
+            pointer_ = layout.fromWindowPoint({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            input_.mouseMove(pointer_);
+            buttons_.pointerMove(kMousePointer, pointer_, layout);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            handleMouseButton(event, event.type == SDL_MOUSEBUTTONDOWN, world, layout);
+            return;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            handleFinger(event, world, layout);
+            return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event, event.type == SDL_KEYDOWN);
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlInput::handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const ViewLayout& layout) {
+    if (event.button.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    pointer_ = layout.fromWindowPoint({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    const int button = engineButton(event.button.button);
+    if (button == 0) {
+        if (down) {
+            buttons_.pointerDown(kMousePointer, pointer_, world, layout);
+        } else {
+            buttons_.pointerUp(kMousePointer, pointer_, world, layout);
+        }
+        updatePrimary(down, spaceHeld_);
+    } else if (button > 0) {
+        if (down) {
+            input_.mouseDown(button, pointer_);
+        } else {
+            input_.mouseUp(button, pointer_);
+        }
+    }
+}
+
+void SdlInput::handleFinger(const SDL_Event& event, engine::World& world, const ViewLayout& layout) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (finger.touchId == SDL_MOUSE_TOUCHID) {
+        return;
+    }
+    const glm::vec2 position = layout.fromNormalizedTouch({finger.x, finger.y});
+    const int id = fingerIndex(finger.fingerId, event.type == SDL_FINGERDOWN);
+    if (id < 0) {
+        return;  // motion or release of a finger that went down before we listened
+    }
+    const int pointer = kMousePointer + 1 + id;
+    if (event.type == SDL_FINGERDOWN) {
+        input_.touchBegin(id, position);
+        buttons_.pointerDown(pointer, position, world, layout);
+    } else if (event.type == SDL_FINGERMOTION) {
+        input_.touchMove(id, position);
+        buttons_.pointerMove(pointer, position, layout);
+    } else {
+        input_.touchEnd(id, position);
+        buttons_.pointerUp(pointer, position, world, layout);
+        fingers_.erase(finger.fingerId);
+    }
+}
+
+void SdlInput::handleKey(const SDL_Event& event, bool down) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        if (down && event.key.repeat == 0) {
+            input_.backKey();
+        }
+    } else if (key == SDLK_SPACE && event.key.repeat == 0) {
+        updatePrimary(mouseHeld_, down);
+    }
+}
+
+void SdlInput::updatePrimary(bool mouseHeld, bool spaceHeld) {
+    const bool wasHeld = mouseHeld_ || spaceHeld_;
+    mouseHeld_ = mouseHeld;
+    spaceHeld_ = spaceHeld;
+    const bool held = mouseHeld_ || spaceHeld_;
+    if (held && !wasHeld) {
+        input_.mouseDown(0, pointer_);
+    } else if (!held && wasHeld) {
+        input_.mouseUp(0, pointer_);
+    }
+}
+
+int SdlInput::fingerIndex(std::int64_t fingerId, bool create) {
+    if (const auto found = fingers_.find(fingerId); found != fingers_.end()) {
+        return found->second;
+    }
+    if (!create) {
+        return -1;
+    }
+    // The smallest id no finger holds, as phones number their touches.
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) {
+        ++id;
+    }
+    fingers_.emplace(fingerId, id);
+    return id;
+}
+
+void SdlInput::releaseAll() {
+    input_.releaseAll();
+    buttons_.cancelAll();
+    fingers_.clear();
+    mouseHeld_ = false;
+    spaceHeld_ = false;
+}
+
+}  // namespace desktop

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Input.h"
+#include "platform/sdl/ButtonPresser.h"
+#include "platform/sdl/ViewLayout.h"
+
+union SDL_Event;
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+/// Feeds SDL's touch, mouse and key events into the engine's input and the
+/// interface's buttons. Positions become view pixels with y growing upwards;
+/// Escape and the phone's back key are the back key; Space held down is a
+/// second way to hold the primary press. Mouse events SDL makes up from
+/// touches (and touches from the mouse) are dropped so nothing counts twice.
+class SdlInput {
+public:
+    /// Both are used for the SdlInput's whole life.
+    SdlInput(engine::Input& input, ButtonPresser& buttons) : input_(input), buttons_(buttons) {}
+
+    /// Reports one event; events of other kinds are ignored.
+    void handle(const SDL_Event& event, engine::World& world, const ViewLayout& layout);
+    /// Lets go of every press and touch (the window lost the focus).
+    void releaseAll();
+
+    /// The pointer id the button presser uses for the mouse; fingers follow.
+    static constexpr int kMousePointer = 0;
+
+private:
+    void handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const ViewLayout& layout);
+    void handleFinger(const SDL_Event& event, engine::World& world, const ViewLayout& layout);
+    void handleKey(const SDL_Event& event, bool down);
+    /// The primary press is held while the left button or Space is.
+    void updatePrimary(bool mouseHeld, bool spaceHeld);
+    int fingerIndex(std::int64_t fingerId, bool create);
+
+    engine::Input& input_;
+    ButtonPresser& buttons_;
+    glm::vec2 pointer_{0.0f};
+    bool mouseHeld_ = false;
+    bool spaceHeld_ = false;
+    std::map<std::int64_t, int> fingers_;  // SDL finger id -> the small id the game sees
+};
+
+}  // namespace desktop
