@@ -1,0 +1,146 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SimTestSupport.h"
+#include "platform/headless/SimOptions.h"
+
+namespace {
+
+using headless::AutopilotOptions;
+using headless::parseSimOptions;
+using headless::SimOptions;
+
+std::optional<SimOptions> parse(const std::vector<std::string>& args, std::string& error) {
+    return parseSimOptions(args, error);
+}
+
+TEST(SimOptions, DefaultsWithoutFlags) {
+    std::string error;
+    const auto options = parse({}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->scene, "Intro");
+    EXPECT_EQ(options->frames, 400);
+    EXPECT_EQ(options->seed, 1u);
+    EXPECT_FALSE(options->autopilot);
+    EXPECT_TRUE(options->dataDir.empty());
+    EXPECT_TRUE(options->watches.empty());
+}
+
+TEST(SimOptions, EveryFlagIsRead) {
+    simtest::ScratchDir scratch;
+    std::string error;
+    const auto options = parse({"--scene", "Stage1", "--frames=40000", "--seed", "18446744073709551615",
+                                "--data-dir", scratch.file("store"), "--set", "SOUND=1", "--set=LEVEL=-2147483648",
+                                "--scenes", scratch.file(""), "--templates", scratch.file(""), "--input", "in.txt",
+                                "--trace", "t.jsonl", "--watch", "Player.position", "--watch", "Player.position",
+                                "--watch", "UI.Text.text", "--autopilot", "--autopilot-level", "preset3",
+                                "--autopilot-no-menus", "--autopilot-touch"},
+                               error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->scene, "Stage1");
+    EXPECT_EQ(options->frames, 40000);
+    EXPECT_EQ(options->seed, 18446744073709551615u);
+    EXPECT_EQ(options->dataDir, scratch.file("store"));
+    const std::vector<std::pair<std::string, std::int32_t>> settings{{"SOUND", 1}, {"LEVEL", -2147483647 - 1}};
+    EXPECT_EQ(options->settings, settings);
+    EXPECT_EQ(options->inputFile, "in.txt");
+    EXPECT_EQ(options->traceFile, "t.jsonl");
+    // A watch given twice is printed once.
+    EXPECT_EQ(options->watches, (std::vector<std::string>{"Player.position", "UI.Text.text"}));
+    EXPECT_TRUE(options->autopilot);
+    EXPECT_EQ(options->autopilotOptions.level, AutopilotOptions::LevelChoice::Preset);
+    EXPECT_EQ(options->autopilotOptions.levelNumber, 3);
+    EXPECT_FALSE(options->autopilotOptions.playMenus);
+    EXPECT_EQ(options->autopilotOptions.pointer, AutopilotOptions::Pointer::Touch);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string messagePart;
+};
+
+class SimOptionsRefused : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(SimOptionsRefused, WithOneMessageNamingTheProblem) {
+    std::string error;
+    EXPECT_FALSE(parse(GetParam().args, error));
+    EXPECT_NE(error.find(GetParam().messagePart), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SimOptionsRefused,
+    ::testing::Values(BadCase{{"--speed", "3"}, "unknown flag --speed"}, BadCase{{"Intro"}, "unexpected argument"},
+                      BadCase{{"--frames"}, "--frames needs a value"},
+                      BadCase{{"--frames", "-1"}, "--frames: expected a whole number"},
+                      BadCase{{"--frames", "12x"}, "--frames"}, BadCase{{"--frames", "+5"}, "--frames"},
+                      BadCase{{"--frames", "2147483648"}, "--frames"}, BadCase{{"--frames", ""}, "--frames"},
+                      BadCase{{"--seed", "-3"}, "--seed"},
+                      BadCase{{"--seed", "18446744073709551616"}, "--seed"},
+                      BadCase{{"--scene", "../etc/passwd"}, "not a scene name"}, BadCase{{"--scene", ""}, "--scene"},
+                      BadCase{{"--scene", "A", "--scene", "B"}, "--scene is given twice"},
+                      BadCase{{"--set", "SOUND"}, "expected KEY=VALUE"}, BadCase{{"--set", "=1"}, "KEY=VALUE"},
+                      BadCase{{"--set", "SOUND=on"}, "32-bit whole number"},
+                      BadCase{{"--set", "SCORE=2147483648"}, "32-bit whole number"},
+                      BadCase{{"--set", "SCORE=1.5"}, "32-bit whole number"},
+                      BadCase{{"--scenes", "/no/such/folder"}, "is not a folder"},
+                      BadCase{{"--templates", "/no/such/folder"}, "is not a folder"},
+                      BadCase{{"--data-dir", "/dev/null"}, "is not a folder"},
+                      BadCase{{"--input", ""}, "--input: expected a file name"},
+                      BadCase{{"--watch", ""}, "--watch"}, BadCase{{"--autopilot=yes"}, "takes no value"},
+                      BadCase{{"--autopilot-level", "stage1"}, "needs --autopilot"},
+                      BadCase{{"--autopilot", "--autopilot-level", "stage11"}, "--autopilot-level"},
+                      BadCase{{"--autopilot", "--autopilot-level", "preset5"}, "--autopilot-level"},
+                      BadCase{{"--autopilot", "--autopilot-level", "stage"}, "--autopilot-level"},
+                      BadCase{{"--autopilot-touch"}, "needs --autopilot"}));
+
+// Through the whole command: a refused command line has status 2, says so
+// in one line on stderr and runs, creates and writes nothing.
+TEST(SimCommandLine, RefusedRunTouchesNothing) {
+    simtest::ScratchDir scratch;
+    const std::string dataDir = scratch.file("store");
+    const std::string trace = scratch.file("trace.jsonl");
+    const std::vector<std::vector<std::string>> refused{
+        {"--frames", "x"},
+        {"--scene", "NoSuchScene"},
+        {"--input", scratch.file("missing.txt")},
+        {"--input", scratch.path().string()},
+        {"--input", scratch.write("bad.txt", "1 mouse down\n2 jump\n")},
+        {"--watch", "Label.velocity"},
+        {"--watch", "Label.NoSuchComponent.x"},
+        {"--watch", "GameController.MainGameScript.NO_FIELD"},
+        {"--watch", "Label.Text.size"},
+        {"--trace", scratch.file("no/such/folder/trace.jsonl")},
+    };
+    for (const auto& extra : refused) {
+        std::vector<std::string> args{"--scenes", simtest::fixtureScenes().string(), "--scene", "Widgets",
+                                      "--data-dir", dataDir, "--trace", trace, "--set", "SOUND=1"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        if (extra.front() == "--scene") {
+            args.erase(args.begin() + 2, args.begin() + 4);
+        }
+        if (extra.front() == "--trace") {
+            args.erase(args.begin() + 6, args.begin() + 8);
+        }
+        const simtest::SimResult result = simtest::runSim(args);
+        EXPECT_EQ(result.status, 2) << args.back();
+        EXPECT_TRUE(result.out.empty()) << args.back();
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_EQ(result.err.rfind("gapwing sim: ", 0), 0u) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(dataDir)) << args.back();
+        EXPECT_FALSE(std::filesystem::exists(trace)) << args.back();
+    }
+}
+
+TEST(SimCommandLine, HelpPrintsUsageAndRunsNothing) {
+    const simtest::SimResult result = simtest::runSim({"--frames", "5", "--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("Usage: gapwing sim"), std::string::npos);
+    EXPECT_EQ(result.out.find("{\"summary\""), std::string::npos);
+    EXPECT_TRUE(result.err.empty());
+}
+
+}  // namespace
