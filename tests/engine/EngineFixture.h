@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
@@ -72,8 +74,7 @@ class DataFolder {
 public:
     DataFolder() {
         root_ = std::filesystem::temp_directory_path() /
-                ("gapwing-engine-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 std::to_string(counter()++));
+                ("gapwing-engine-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "scenes");
         std::filesystem::create_directories(root_ / "templates");
