@@ -1,0 +1,111 @@
+#include "platform/common/FileSettingsStore.h"
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+#include "platform/common/SettingsFiles.h"
+#include "platform/common/SettingsFormat.h"
+
+namespace engine {
+
+namespace {
+
+// UTC, so that copies sort by the moment they were found.
+std::string damagedSuffix() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &parts);
+    return std::string(".damaged-") + stamp;
+}
+
+}  // namespace
+
+FileSettingsStore::FileSettingsStore(FileSettingsConfig config)
+    : filePath_(config.dataDir / config.fileName), log_(std::move(config.log)) {
+    std::error_code error;
+    std::filesystem::create_directories(config.dataDir, error);
+    if (error) {
+        saveRefusal_ = "the folder " + config.dataDir.string() + " cannot be used";
+        report("Settings: cannot use the folder " + config.dataDir.string() + " (" + error.message() +
+               "); settings will not be kept after the game closes");
+        return;
+    }
+    load();
+}
+
+std::int32_t FileSettingsStore::getInt(std::string_view key, std::int32_t fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
+}
+
+void FileSettingsStore::setInt(std::string_view key, std::int32_t value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+bool FileSettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void FileSettingsStore::deleteAll() { values_.clear(); }
+
+bool FileSettingsStore::save() {
+    const std::string failure = "Settings: could not save " + filePath_.string() + ": ";
+    if (saveRefusal_) {
+        report(failure + *saveRefusal_);
+        return false;
+    }
+    const std::optional<std::string> text = settings_format::format(values_);
+    if (!text) {
+        report(failure + "a key is not valid UTF-8");
+        return false;
+    }
+    if (const std::optional<std::string> error = settings_files::replaceAtomically(filePath_, *text)) {
+        report(failure + *error);
+        return false;
+    }
+    return true;
+}
+
+void FileSettingsStore::load() {
+    // A save killed before its rename leaves only a temporary file, which
+    // never holds the committed settings.
+    settings_files::removeLeftoverTemporaries(filePath_);
+    const settings_files::ReadResult read = settings_files::readWhole(filePath_);
+    switch (read.status) {
+    case settings_files::ReadResult::Status::Missing:
+        return;
+    case settings_files::ReadResult::Status::Unreadable:
+        takeDamagedFileAside("cannot be read (" + read.error + ")");
+        return;
+    case settings_files::ReadResult::Status::Read:
+        break;
+    }
+    settings_format::ParseResult parsed = settings_format::parse(read.text);
+    if (!parsed.values) {
+        takeDamagedFileAside("is damaged (" + parsed.problem + ")");
+        return;
+    }
+    values_ = std::move(*parsed.values);
+}
+
+void FileSettingsStore::takeDamagedFileAside(const std::string& whatIsWrong) {
+    const std::string found = "Settings: " + filePath_.string() + " " + whatIsWrong;
+    std::string error;
+    if (const auto copy = settings_files::moveAside(filePath_, damagedSuffix(), error)) {
+        report(found + "; moved it to " + copy->string() + " and started from defaults");
+        return;
+    }
+    // Saving now would overwrite the only copy of whatever the file held.
+    saveRefusal_ = "the damaged file there could not be moved aside";
+    report(found + " and could not be moved aside (" + error +
+           "); started from defaults and will not save over it");
+}
+
+void FileSettingsStore::report(const std::string& line) const {
+    if (log_) {
+        log_(line);
+    }
+}
+
+}  // namespace engine
