@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GameFixture.h"
+#include "player/MicrophoneInput.h"
+
+namespace gametest {
+namespace {
+
+using game::MicrophoneInput;
+
+class MicrophoneInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { MicrophoneInput::MICROPHONE_LOUDNESS = -1.0f; }
+
+    static MicrophoneInput& meter(headless::Platform& platform) {
+        engine::GameObject& object = platform.world().createObject("MicrophoneInput");
+        object.addAudioSource();
+        return object.addComponent<MicrophoneInput>();
+    }
+};
+
+struct SteadyLevel {
+    float amplitude;
+    float level;
+};
+
+TEST_F(MicrophoneInputTest, LevelIsTheSquareOfThePeakSample) {
+    for (const SteadyLevel row : {SteadyLevel{0.0f, 0.0f}, SteadyLevel{0.5f, 0.25f}, SteadyLevel{-0.5f, 0.25f},
+                                  SteadyLevel{1.0f, 1.0f}}) {
+        SCOPED_TRACE(row.amplitude);
+        headless::Platform platform;
+        platform.microphone().setAmplitude(row.amplitude);
+        meter(platform);
+        platform.step();
+        EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.0f) << "nothing recorded before the first frame";
+        platform.step();
+        EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, row.level);
+    }
+}
+
+TEST_F(MicrophoneInputTest, ASingleHalfScaleSampleInTheWindowGivesAQuarter) {
+    headless::Platform platform;
+    meter(platform);
+    platform.step();
+    platform.microphone().feed({-0.5f, 0.0f, 0.0f});
+    platform.step();
+    EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.25f);
+}
+
+struct WindowCase {
+    const char* name;
+    std::vector<float> samples;  // the first samples of a fresh recording
+    float level;
+};
+
+std::vector<float> withLoudSampleAt(std::size_t index, std::size_t count) {
+    std::vector<float> samples(count, 0.0f);
+    samples[index] = 1.0f;
+    return samples;
+}
+
+TEST_F(MicrophoneInputTest, WindowEndsJustShortOfTheWritePositionAndNeedsMoreThan128Samples) {
+    const WindowCase cases[] = {
+        {"position_128_reads_nothing", std::vector<float>(128, 1.0f), 0.0f},
+        {"position_129_copies_from_sample_0", withLoudSampleAt(0, 129), 1.0f},
+        {"position_129_leaves_out_sample_128", withLoudSampleAt(128, 129), 0.0f},
+    };
+    for (const WindowCase& window : cases) {
+        SCOPED_TRACE(window.name);
+        headless::Platform platform;
+        meter(platform);
+        platform.microphone().feed(window.samples);
+        platform.step();
+        EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, window.level);
+    }
+}
+
+TEST_F(MicrophoneInputTest, RecordsFromTheFirstDeviceIntoItsAudioSourceWithoutPlayingIt) {
+    headless::Platform platform;
+    platform.microphone().setDevices({"Headset", "Built-in"});
+    MicrophoneInput& input = meter(platform);
+    EXPECT_TRUE(platform.microphone().recording());
+    EXPECT_EQ(fieldOf<std::string>(input, "MICROPHONE_DEVICE"), "Headset");
+    EXPECT_TRUE(boolField(input, "IS_INITIALIZED"));
+    const engine::AudioSource& source = input.gameObject().audioSources().front();
+    EXPECT_TRUE(source.clip);
+    EXPECT_EQ(source.clip, fieldOf<engine::ClipId>(input, "CLIP_RECORD"));
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(MicrophoneInputTest, FocusLossStopsAndRegainRestartsButARepeatedGainStartsNothing) {
+    headless::Platform platform;
+    MicrophoneInput& input = meter(platform);
+    platform.stepFrames(2);
+    const int writtenSoFar = platform.microphone().position("");
+    ASSERT_GT(writtenSoFar, 0);
+
+    platform.world().setApplicationFocus(true);
+    EXPECT_EQ(platform.microphone().position(""), writtenSoFar) << "no restart while initialised";
+
+    platform.world().setApplicationFocus(false);
+    EXPECT_FALSE(platform.microphone().recording());
+    EXPECT_FALSE(boolField(input, "IS_INITIALIZED"));
+    platform.step();
+    EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.0f) << "no recording reads as silence";
+
+    platform.world().setApplicationFocus(true);
+    EXPECT_TRUE(platform.microphone().recording());
+    EXPECT_TRUE(boolField(input, "IS_INITIALIZED"));
+    EXPECT_EQ(platform.microphone().position(""), 0) << "a fresh recording";
+}
+
+TEST_F(MicrophoneInputTest, DisablingStopsAndEnablingRestartsTheRecording) {
+    headless::Platform platform;
+    MicrophoneInput& input = meter(platform);
+    platform.step();
+    input.setEnabled(false);
+    EXPECT_FALSE(platform.microphone().recording());
+    EXPECT_TRUE(boolField(input, "IS_INITIALIZED")) << "disabling keeps the flag";
+    input.setEnabled(true);
+    EXPECT_TRUE(platform.microphone().recording());
+
+    platform.world().destroy(input.gameObject());
+    platform.step();
+    EXPECT_FALSE(platform.microphone().recording()) << "destroying stops it";
+}
+
+}  // namespace
+}  // namespace gametest
