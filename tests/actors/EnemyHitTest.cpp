@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,10 +56,12 @@ TEST_P(EnemyHits, EachPlayerBulletCostsOneHitPointAndTheKillScores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HitPoints, EnemyHits,
-                         testing::Values(HitCase{"Kind1OneAndAHalf", 1, 1.5f, 2}, HitCase{"Kind2OneAndAHalf", 2, 1.5f, 2},
-                                         HitCase{"Kind3OneAndAHalf", 3, 1.5f, 2}, HitCase{"Kind4OneAndAHalf", 4, 1.5f, 2},
-                                         HitCase{"Kind1One", 1, 1.0f, 1}, HitCase{"Kind2Three", 2, 3.0f, 3},
-                                         HitCase{"Kind3Zero", 3, 0.0f, 1}, HitCase{"Kind4Negative", 4, -2.0f, 1}),
+                         testing::Values(HitCase{"Kind1OneAndAHalf", 1, 1.5f, 2},
+                                         HitCase{"Kind2OneAndAHalf", 2, 1.5f, 2},
+                                         HitCase{"Kind3OneAndAHalf", 3, 1.5f, 2},
+                                         HitCase{"Kind4OneAndAHalf", 4, 1.5f, 2}, HitCase{"Kind1One", 1, 1.0f, 1},
+                                         HitCase{"Kind2Three", 2, 3.0f, 3}, HitCase{"Kind3Zero", 3, 0.0f, 1},
+                                         HitCase{"Kind4Negative", 4, -2.0f, 1}),
                          [](const testing::TestParamInfo<HitCase>& info) { return info.param.name; });
 
 class EnemyLife : public testing::TestWithParam<int> {};

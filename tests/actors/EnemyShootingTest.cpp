@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds2To4, EnemyAim,
                          testing::Values(AimCase{2, true}, AimCase{2, false}, AimCase{3, true}, AimCase{3, false},
                                          AimCase{4, true}, AimCase{4, false}),
                          [](const testing::TestParamInfo<AimCase>& info) {
-                             return "Kind" + std::to_string(info.param.kind) + (info.param.alongY ? "AlongY" : "AlongX");
+                             return "Kind" + std::to_string(info.param.kind) +
+                                    (info.param.alongY ? "AlongY" : "AlongX");
                          });
 
 // A bullet template without the bullet component, or none at all: the shot

@@ -53,7 +53,9 @@ void expectLandsOnTargetAndGoes(int kind, bool alongY) {
     EXPECT_EQ(scene.anySoundsStarted(), 0u);
 }
 
-TEST_P(EnemyTravel, LandsExactlyOnItsTargetAlongYAndIsDestroyedThatFrame) { expectLandsOnTargetAndGoes(GetParam(), true); }
+TEST_P(EnemyTravel, LandsExactlyOnItsTargetAlongYAndIsDestroyedThatFrame) {
+    expectLandsOnTargetAndGoes(GetParam(), true);
+}
 
 TEST_P(EnemyTravel, LandsExactlyOnItsTargetAlongXAndIsDestroyedThatFrame) {
     expectLandsOnTargetAndGoes(GetParam(), false);
@@ -105,18 +107,18 @@ TEST_P(EnemyDash, SpeedsUpFromTheFrameAfterCrossingItsLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, EnemyDash,
-    testing::Values(DashCase{"Kind1QuarterY", 1, true, 260.1f, 10.0f, {250.1f, 240.1f, 205.1f}},
-                    DashCase{"Kind2QuarterY", 2, true, 260.1f, 10.0f, {250.1f, 240.1f, 200.1f}},
-                    DashCase{"Kind3NeverY", 3, true, 260.1f, 10.0f, {250.1f, 240.1f, 230.1f}},
-                    DashCase{"Kind4CentreY", 4, true, 10.1f, 10.0f, {0.1f, -9.9f, -44.9f}},
-                    DashCase{"Kind4StartingOnCentreY", 4, true, 0.0f, 10.0f, {-10.0f, -45.0f, -80.0f}},
-                    DashCase{"Kind1QuarterX", 1, false, 190.1f, 10.0f, {180.1f, 170.1f, 135.1f}},
-                    DashCase{"Kind2QuarterX", 2, false, 190.1f, 10.0f, {180.1f, 170.1f, 130.1f}},
-                    DashCase{"Kind3NeverX", 3, false, 10.1f, 10.0f, {0.1f, -9.9f, -19.9f}},
-                    DashCase{"Kind4CentreX", 4, false, 10.1f, 10.0f, {0.1f, -9.9f, -44.9f}}),
-    [](const testing::TestParamInfo<DashCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lines, EnemyDash,
+                         testing::Values(DashCase{"Kind1QuarterY", 1, true, 260.1f, 10.0f, {250.1f, 240.1f, 205.1f}},
+                                         DashCase{"Kind2QuarterY", 2, true, 260.1f, 10.0f, {250.1f, 240.1f, 200.1f}},
+                                         DashCase{"Kind3NeverY", 3, true, 260.1f, 10.0f, {250.1f, 240.1f, 230.1f}},
+                                         DashCase{"Kind4CentreY", 4, true, 10.1f, 10.0f, {0.1f, -9.9f, -44.9f}},
+                                         DashCase{
+                                             "Kind4StartingOnCentreY", 4, true, 0.0f, 10.0f, {-10.0f, -45.0f, -80.0f}},
+                                         DashCase{"Kind1QuarterX", 1, false, 190.1f, 10.0f, {180.1f, 170.1f, 135.1f}},
+                                         DashCase{"Kind2QuarterX", 2, false, 190.1f, 10.0f, {180.1f, 170.1f, 130.1f}},
+                                         DashCase{"Kind3NeverX", 3, false, 10.1f, 10.0f, {0.1f, -9.9f, -19.9f}},
+                                         DashCase{"Kind4CentreX", 4, false, 10.1f, 10.0f, {0.1f, -9.9f, -44.9f}}),
+                         [](const testing::TestParamInfo<DashCase>& info) { return info.param.name; });
 
 // The weave of kinds 3 and 4: 0, 10 ... 250, 256, 246 ... 6, 0 and out again,
 // across the travel, each offset shown one frame after it is computed.
@@ -139,7 +141,9 @@ struct WeaveCase {
     bool alongY;
 };
 
-void PrintTo(const WeaveCase& c, std::ostream* out) { *out << "kind " << c.kind << (c.alongY ? " along Y" : " along X"); }
+void PrintTo(const WeaveCase& c, std::ostream* out) {
+    *out << "kind " << c.kind << (c.alongY ? " along Y" : " along X");
+}
 
 class EnemyWeave : public testing::TestWithParam<WeaveCase> {};
 
@@ -170,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds3And4, EnemyWeave,
                          testing::Values(WeaveCase{3, true}, WeaveCase{3, false}, WeaveCase{4, true},
                                          WeaveCase{4, false}),
                          [](const testing::TestParamInfo<WeaveCase>& info) {
-                             return "Kind" + std::to_string(info.param.kind) + (info.param.alongY ? "AlongY" : "AlongX");
+                             return "Kind" + std::to_string(info.param.kind) +
+                                    (info.param.alongY ? "AlongY" : "AlongX");
                          });
 
 }  // namespace
