@@ -76,8 +76,11 @@ bool DesktopHost::openDevices(std::string& error) {
 
 void DesktopHost::buildWorld() {
     game::registerGameComponents(components_);
-    scenes_ = std::make_unique<engine::SceneLibrary>(config_.shippedDataDir / "scenes",
-                                                     config_.shippedDataDir / "templates", components_);
+    const auto orShipped = [this](const std::filesystem::path& dir, const char* shipped) {
+        return dir.empty() ? config_.shippedDataDir / shipped : dir;
+    };
+    scenes_ = std::make_unique<engine::SceneLibrary>(orShipped(config_.scenesDir, "scenes"),
+                                                     orShipped(config_.templatesDir, "templates"), components_);
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_}, *scenes_);
     world_->loadScene(config_.startScene);

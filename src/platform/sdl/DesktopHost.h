@@ -31,6 +31,9 @@ class UiRenderer;
 struct HostConfig {
     /// The shipped data: scenes/, templates/ and fonts/.
     std::filesystem::path shippedDataDir;
+    /// Where scenes and templates are read from; empty: the shipped ones.
+    std::filesystem::path scenesDir;
+    std::filesystem::path templatesDir;
     /// The persistent data folder: stored settings and screenshots.
     std::filesystem::path userDataDir;
     /// Keep the stored settings in memory only (tests, benchmarks).

@@ -1,0 +1,106 @@
+#pragma once
+
+// Helpers for the desktop host's tests: SDL's offscreen video and dummy or
+// disk audio drivers, a host on a scene folder, pictures of frames.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/sdl/DesktopHost.h"
+#include "platform/sdl/PngWriter.h"
+
+namespace sdltest {
+
+/// Sets environment variables for one test and puts the old values back.
+class ScopedEnv {
+public:
+    ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name);
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            setenv(name, value, 1);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    ~ScopedEnv() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+inline std::filesystem::path shippedData() { return GAPWING_DATA_DIR; }
+inline std::filesystem::path fixtureScenes() { return std::filesystem::path(GAPWING_SOURCE_DATA_DIR).parent_path() / "tests" / "sdl" / "scenes"; }
+/// Pictures the tests draw are left here for people to look at.
+inline std::filesystem::path pictureDir() { return std::filesystem::path(GAPWING_BINARY_DIR) / "sdl-pictures"; }
+
+struct HostOptions {
+    std::filesystem::path scenesDir;  // empty: the shipped scenes
+    std::string scene = "Intro";
+    int width = 540;
+    int height = 960;
+    std::uint64_t seed = 7;
+};
+
+/// A desktop host on SDL's offscreen driver with silent audio and settings
+/// in memory. Fails the test when it cannot be made.
+inline std::unique_ptr<desktop::DesktopHost> offscreenHost(const HostOptions& options) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (std::getenv("SDL_AUDIODRIVER") == nullptr) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    desktop::HostConfig config;
+    config.shippedDataDir = shippedData();
+    config.scenesDir = options.scenesDir;
+    config.userDataDir = std::filesystem::temp_directory_path() / "gapwing-sdl-tests";
+    config.memorySettings = true;
+    config.startScene = options.scene;
+    config.seed = options.seed;
+    config.window.width = options.width;
+    config.window.height = options.height;
+    std::string error;
+    auto host = desktop::DesktopHost::create(config, error);
+    EXPECT_NE(host, nullptr) << error;
+    if (host) {
+        host->setFrameSeconds(1.0 / 40.0);
+    }
+    return host;
+}
+
+/// Steps `frames` frames (drawing each) and returns a picture of the last.
+inline desktop::RgbaImage stepAndGrab(desktop::DesktopHost& host, int frames) {
+    desktop::RgbaImage image;
+    for (int frame = 0; frame < frames; ++frame) {
+        host.input().newFrame();
+        host.pollEvents();
+        host.stepWorld();
+        host.draw();
+        if (frame + 1 == frames) {
+            image = host.readFrame();
+        }
+        host.present();
+    }
+    return image;
+}
+
+inline void savePicture(const desktop::RgbaImage& image, const std::string& name) {
+    std::filesystem::create_directories(pictureDir());
+    desktop::writePng(image, pictureDir() / (name + ".png"));
+}
+
+}  // namespace sdltest
