@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "flow/GameComponents.h"
+#include "platform/common/FileSettingsStore.h"
 
 #ifndef GAPWING_DATA_DIR
 #define GAPWING_DATA_DIR "data"
@@ -13,7 +14,12 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)), random_(
     if (config_.registerComponents) {
         config_.registerComponents(components_);
     }
-    settings_ = std::make_unique<engine::MemorySettingsStore>();
+    if (config_.dataDir.empty()) {
+        settings_ = std::make_unique<engine::MemorySettingsStore>();
+    } else {
+        settings_ = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
+            .dataDir = config_.dataDir, .log = [this](std::string_view line) { log_.write(line); }});
+    }
     const std::filesystem::path data = shippedDataDir();
     scenes_ = std::make_unique<engine::SceneLibrary>(
         config_.scenesDir.empty() ? data / "scenes" : config_.scenesDir,

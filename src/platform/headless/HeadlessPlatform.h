@@ -56,9 +56,9 @@ public:
 private:
     PlatformConfig config_;
     engine::ComponentRegistry components_;
+    RecordingLog log_;  // before the store, which logs through it
     std::unique_ptr<engine::SettingsStore> settings_;
     engine::Input input_;
-    RecordingLog log_;
     SeededRandom random_;
     SimulatedAudio audio_;
     FakeMicrophone microphone_;
