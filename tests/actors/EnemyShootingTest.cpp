@@ -115,8 +115,11 @@ TEST_P(EnemyAim, BulletFliesFromTheMuzzleTowardsTheCraftAt125TimesTheSpeed) {
     scene.mainGame.PLAYER_X = player.x;
     scene.mainGame.PLAYER_Y = player.y;
     SpawnSpec spec;
-    spec.from = {100.0f, 100.0f};
-    spec.to = c.alongY ? glm::vec2(100.0f, -2000.0f) : glm::vec2(-2000.0f, 100.0f);
+    // Kind 2 passes its quarter line (180 or 320) early, kind 4 the centre
+    // line in frame 13; all stay on screen, so the bullet lives on.
+    const float start = c.kind == 2 ? 300.0f : 100.0f;
+    spec.from = {start, start};
+    spec.to = c.alongY ? glm::vec2(start, -2000.0f) : glm::vec2(-2000.0f, start);
     spec.speed = c.alongY ? glm::vec2(3.0f, 8.0f) : glm::vec2(8.0f, 3.0f);
     spec.z = 12.0f;
     engine::Component& enemy = scene.spawn(c.kind, spec);
@@ -136,6 +139,7 @@ TEST_P(EnemyAim, BulletFliesFromTheMuzzleTowardsTheCraftAt125TimesTheSpeed) {
     }
 
     engine::GameObject& bullet = *bullets.front();
+    const engine::Ref<engine::GameObject> bulletAlive = &bullet;
     const auto* script = bullet.getComponent<game::Bullet3DScript>();
     ASSERT_NE(script, nullptr);
     EXPECT_FLOAT_EQ(floatField(*script, "floatX"), muzzle.x);
@@ -156,6 +160,7 @@ TEST_P(EnemyAim, BulletFliesFromTheMuzzleTowardsTheCraftAt125TimesTheSpeed) {
 
     // Next frame it starts from the muzzle in the spawner's space and closes in.
     scene.step();
+    ASSERT_TRUE(bulletAlive);
     const glm::vec2 flown(bullet.transform().localPosition);
     EXPECT_NEAR(flown.x, muzzle.x - speeds.x, 1e-3f);
     EXPECT_NEAR(flown.y, muzzle.y - speeds.y, 1e-3f);
