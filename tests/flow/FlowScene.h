@@ -40,6 +40,17 @@ T& fieldOf(engine::Component& component, std::string_view name) {
     return *std::get<T*>(field->target);
 }
 
+/// Points a component-reference field at `target` (nullptr empties it).
+inline void setComponentRef(engine::Component& component, std::string_view name, const engine::Object* target) {
+    engine::Fields fields;
+    component.describe(fields);
+    const engine::Field* field = fields.findField(name);
+    if (field == nullptr) {
+        throw std::invalid_argument("no field " + std::string(name) + " on " + std::string(component.typeName()));
+    }
+    std::get<engine::ComponentRefField>(field->target).ref->assign(target);
+}
+
 inline std::vector<std::string> gameSceneNames() {
     std::vector<std::string> names = {"Intro", "Level", "Stage", "Custom", "Over", "Share", "ShareIOS"};
     for (int stage = 1; stage <= 10; ++stage) {
