@@ -24,6 +24,8 @@
 #include "flow/GameComponents.h"
 #include "flow/MainGameScript.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "player/Player_1_3DScript.h"
+#include "spawner/ObstacleLoop_1_3DScript.h"
 
 namespace gametest {
 
@@ -84,6 +86,20 @@ inline game::MainGameScript& addController(headless::Platform& platform, int wid
     fieldOf<int>(controller, "SCREEN_W") = width;
     fieldOf<int>(controller, "SCREEN_H") = height;
     return controller;
+}
+
+/// An idle spawner that owns walls and points in actor tests: it answers
+/// isPause() from the controller and the player's position from a craft that
+/// stands still at (playerX, playerY) once the first frame has started it.
+inline game::ObstacleLoop_1_3DScript& addOwningSpawner(headless::Platform& platform, game::MainGameScript& controller,
+                                                       float playerX, float playerY) {
+    auto& player = platform.world().createObject("Player").addComponent<game::Player_1_3DScript>();
+    fieldOf<float>(player, "START_X") = playerX;
+    fieldOf<float>(player, "START_Y") = playerY;
+    auto& spawner = platform.world().createObject("Spawner").addComponent<game::ObstacleLoop_1_3DScript>();
+    setRef(spawner, "SCRIPT_MAIN_GAME", &controller);
+    setRef(spawner, "SCRIPT_PLAYER_1_3D", &player);
+    return spawner;
 }
 
 /// Components of type T on active objects, in creation order.
