@@ -17,6 +17,8 @@ void MusicPlayerScript::describe(engine::Fields& fields) {
     fields.add("audioMUSIC_PLAY", audioMUSIC_PLAY);
     fields.add("audioMUSIC_OVER", audioMUSIC_OVER);
     fields.add("intCurrentMusic", intCurrentMusic);
+    // No code chooses the track this way; scene controls may.
+    fields.handler("setCurrentMusic", *this, &MusicPlayerScript::setCurrentMusic);
 }
 
 void MusicPlayerScript::Start() {

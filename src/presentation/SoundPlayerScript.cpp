@@ -16,6 +16,8 @@ void SoundPlayerScript::describe(engine::Fields& fields) {
     fields.add("audioSOUND_HIT", audioSOUND_HIT);
     fields.add("audioSOUND_ORB", audioSOUND_ORB);
     fields.add("audioSOUND_BUTTON", audioSOUND_BUTTON);
+    // Buttons in the scenes click through this one; the others are called by code.
+    fields.handler("PlaySoundButton", *this, &SoundPlayerScript::PlaySoundButton);
 }
 
 void SoundPlayerScript::Start() {

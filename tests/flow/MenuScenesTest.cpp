@@ -1,0 +1,177 @@
+// The shipped menu scenes, loaded from data/scenes: what each one offers,
+// and a walk through the menus into a stage.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "flow/FlowScene.h"
+
+namespace flowtest {
+namespace {
+
+using game::MainGameScript;
+
+const char* const kMenuScenes[] = {"Intro", "Level", "Custom", "Over"};
+
+struct ShippedScene {
+    headless::Platform platform;
+
+    explicit ShippedScene(std::string_view name) { enter(name); }
+    void enter(std::string_view name) {
+        platform.world().loadScene(name);
+        platform.step();
+    }
+    void press(std::string_view buttonName) {
+        ASSERT_TRUE(platform.world().pressButton(buttonName)) << buttonName;
+        platform.step();  // the handler runs
+        platform.step();  // a requested scene is loaded
+    }
+    const std::string& scene() { return platform.world().activeSceneName(); }
+    MainGameScript& controller() {
+        engine::GameObject* object = platform.world().find("GameController");
+        EXPECT_NE(object, nullptr);
+        return *object->getComponent<MainGameScript>();
+    }
+    std::string text(std::string_view name) { return platform.world().find(name)->text->text; }
+};
+
+TEST(MenuScenes, EachLoadsWithItsControllerAudioPlayersAndCamera) {
+    for (const char* name : kMenuScenes) {
+        ShippedScene shipped{name};
+        EXPECT_EQ(shipped.scene(), name);
+        EXPECT_TRUE(shipped.platform.log().lines().empty()) << name << ": " << shipped.platform.log().lines().front();
+        MainGameScript& controller = shipped.controller();
+        EXPECT_EQ(controller.SCREEN_W, 720) << name;
+        EXPECT_EQ(controller.SCREEN_H, 1280) << name;
+        EXPECT_TRUE(controller.MUSIC_PLAYER) << name;
+        EXPECT_TRUE(controller.SOUND_PLAYER) << name;
+        EXPECT_EQ(fieldOf<std::vector<engine::SpriteId>>(controller, "SPRITE_BUTTON_STAGES").size(), 11u);
+        EXPECT_NE(shipped.platform.world().find("Camera"), nullptr) << name;
+    }
+}
+
+TEST(MenuScenes, EveryButtonIsFingerSizedAndClicks) {
+    for (const char* name : kMenuScenes) {
+        ShippedScene shipped{name};
+        for (const auto& object : shipped.platform.world().objects()) {
+            if (!object->button) {
+                continue;
+            }
+            ASSERT_TRUE(object->rect) << name << " " << object->name();
+            EXPECT_GE(object->rect->size.x, 96.0f) << name << " " << object->name();
+            EXPECT_GE(object->rect->size.y, 96.0f) << name << " " << object->name();
+            bool clicks = false;
+            bool handled = false;
+            for (const engine::ButtonBinding& binding : object->button->onClick) {
+                EXPECT_TRUE(binding.target) << name << " " << object->name();
+                clicks = clicks || binding.handler == "PlaySoundButton";
+                handled = handled || binding.handler != "PlaySoundButton";
+            }
+            EXPECT_TRUE(clicks && handled) << name << " " << object->name();
+        }
+    }
+}
+
+TEST(MenuScenes, IntroSoundSwitchStartsTheTitleTrackTheCharacterKeeps) {
+    ShippedScene intro{"Intro"};
+    EXPECT_EQ(intro.platform.world().find("BUTTON_SOUND")->image->sprite.name, "button_sound_off");
+    intro.press("BUTTON_SOUND");
+    EXPECT_EQ(intro.platform.settings().getInt("SOUND"), 1);
+    EXPECT_EQ(intro.platform.world().find("BUTTON_SOUND")->image->sprite.name, "button_sound_on");
+    auto& music = *intro.controller().MUSIC_PLAYER;
+    EXPECT_TRUE(music.isPlayMusicTitle());
+    music.StopMusic();
+    intro.platform.step();
+    EXPECT_TRUE(music.isPlayMusicTitle()) << "the flying character restarts it";
+
+    intro.press("BUTTON_MICROPHONE");
+    EXPECT_EQ(intro.platform.settings().getInt("MICROPHONE"), 1);
+    intro.press("BUTTON_CLOSE");
+    EXPECT_TRUE(intro.platform.world().quitRequested());
+}
+
+TEST(MenuScenes, LevelShowsOnlyStageOneOpenOnAFreshStore) {
+    ShippedScene level{"Level"};
+    for (int stage = 1; stage <= 10; ++stage) {
+        const engine::GameObject& button = *level.platform.world().find("BUTTON_STAGE_" + std::to_string(stage));
+        EXPECT_EQ(button.button->interactable, stage == 1) << stage;
+        EXPECT_EQ(button.image->sprite.name, stage == 1 ? "stage_1" : "stage_locked");
+    }
+    level.press("BUTTON_CUSTOM");
+    EXPECT_EQ(level.scene(), "Custom");
+}
+
+TEST(MenuScenes, LevelOpensEveryUnlockedStage) {
+    ShippedScene level{"Level"};
+    level.platform.settings().setInt("UNLOCK_STAGE_5", 1);
+    level.enter("Level");
+    EXPECT_TRUE(level.platform.world().find("BUTTON_STAGE_5")->button->interactable);
+    level.press("BUTTON_HOME");
+    EXPECT_EQ(level.scene(), "Intro");
+}
+
+TEST(MenuScenes, CustomButtonsStepTheirParametersAndShowThem) {
+    ShippedScene custom{"Custom"};
+    EXPECT_EQ(custom.text("UI_MAX_TARGET_VALUE"), "10");
+    custom.press("BUTTON_PLUS_0");
+    EXPECT_EQ(custom.text("UI_MAX_TARGET_VALUE"), "20");
+    custom.press("BUTTON_MINUS_5");
+    EXPECT_EQ(custom.text("UI_SPEED_VALUE"), "5");
+    const char* const keys[] = {"CUSTOM_MAX_TARGET",     "CUSTOM_ENEMY_HP",      "CUSTOM_SPAWN_ENEMY",
+                                "CUSTOM_SPAWN_OBSTACLE", "CUSTOM_ENEMY_PATTERN", "CUSTOM_SPEED"};
+    const int before[] = {20, 1, 5, 5, 1, 5};
+    for (int id = 1; id <= 4; ++id) {
+        custom.press("BUTTON_PLUS_" + std::to_string(id));
+        EXPECT_EQ(custom.platform.settings().getInt(keys[id]), before[id] + 1) << keys[id];
+    }
+    EXPECT_EQ(custom.platform.settings().getInt(keys[0]), 20);
+}
+
+TEST(MenuScenes, OverShowsTheHiScoreAndKeepsTheGameOverTrack) {
+    ShippedScene over{"Over"};
+    over.platform.settings().setInt("HI_SCORE", 4200);
+    over.platform.settings().setInt("SOUND", 1);
+    over.enter("Over");
+    over.platform.step();
+    EXPECT_EQ(over.text("UI_SHARE_HI_SCORE"), "HI-SCORE\n4200");
+    EXPECT_TRUE(over.controller().MUSIC_PLAYER->isPlayMusicOver());
+    over.press("BUTTON_RESTART");
+    EXPECT_EQ(over.scene(), "Intro");
+}
+
+TEST(MenuScenario, FromTheTitleThroughALevelPresetIntoTheStage) {
+    ShippedScene game{"Intro"};
+    if (!game.platform.scenes().hasScene("Stage")) {
+        GTEST_SKIP() << "the Stage scene is not shipped yet";
+    }
+    game.platform.settings().setInt("CUSTOM_SPEED", 17);
+    game.press("BUTTON_PLAY");
+    ASSERT_EQ(game.scene(), "Level");
+    game.press("BUTTON_LEVEL_3");
+    ASSERT_EQ(game.scene(), "Stage");
+    const std::map<std::string, int> preset = {{"CUSTOM_MAX_TARGET", 12},    {"CUSTOM_ENEMY_HP", 1},
+                                               {"CUSTOM_SPAWN_ENEMY", 5},    {"CUSTOM_SPAWN_OBSTACLE", 4},
+                                               {"CUSTOM_ENEMY_PATTERN", 3}, {"CUSTOM_SPEED", 5}};
+    for (const auto& [key, value] : preset) {
+        EXPECT_EQ(game.platform.settings().getInt(key, -1), value) << key;
+    }
+}
+
+TEST(MenuScenario, TheCustomMenuLeadsIntoTheStageWithItsValues) {
+    ShippedScene game{"Level"};
+    if (!game.platform.scenes().hasScene("Stage")) {
+        GTEST_SKIP() << "the Stage scene is not shipped yet";
+    }
+    game.press("BUTTON_CUSTOM");
+    ASSERT_EQ(game.scene(), "Custom");
+    game.press("BUTTON_PLUS_5");
+    game.press("BUTTON_OK");
+    ASSERT_EQ(game.scene(), "Stage");
+    EXPECT_EQ(game.platform.settings().getInt("CUSTOM_SPEED"), 6);
+}
+
+}  // namespace
+}  // namespace flowtest
