@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -146,9 +147,11 @@ public:
 /// A world like the headless host's, but with a scripted random source.
 class ScriptedWorld {
 public:
-    ScriptedWorld()
+    using Registration = std::function<void(engine::ComponentRegistry&)>;
+    /// `extra` registers the test's own component types.
+    explicit ScriptedWorld(const Registration& extra = {})
         : scenes_(headless::Platform::shippedDataDir() / "scenes", headless::Platform::shippedDataDir() / "templates",
-                  registry()),
+                  registry(extra)),
           world_(engine::Services{settings, input_, audio_, microphone_, random, log_, permissions_, system_},
                  scenes_) {}
 
@@ -172,8 +175,11 @@ public:
     ScriptedRandom random;
 
 private:
-    engine::ComponentRegistry& registry() {
+    engine::ComponentRegistry& registry(const Registration& extra) {
         game::registerGameComponents(components_);
+        if (extra) {
+            extra(components_);
+        }
         return components_;
     }
 
