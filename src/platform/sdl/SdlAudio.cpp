@@ -72,6 +72,7 @@ bool SdlAudio::openDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    choseDummy_ = true;
     if (openMixer()) {
         return true;
     }
@@ -80,13 +81,15 @@ bool SdlAudio::openDevice() {
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) {
-        return;
+    if (open_) {
+        Mix_HaltChannel(-1);
+        clips_.reset();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    Mix_HaltChannel(-1);
-    clips_.reset();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (choseDummy_) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next audio output tries the devices again
+    }
 }
 
 int SdlAudio::createVoice() {

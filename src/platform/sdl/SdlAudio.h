@@ -40,6 +40,7 @@ private:
 
     engine::Log& log_;
     bool open_ = false;
+    bool choseDummy_ = false;  // the dummy driver was forced for want of a device
     int channels_ = 0;
     std::vector<int> freeVoices_;
     int nextVoice_ = 0;
