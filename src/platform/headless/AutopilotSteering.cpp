@@ -9,17 +9,22 @@ namespace headless {
 namespace {
 
 // How long a plan holds its first choice before following the target.
-constexpr std::array kHoldFrames{1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64};
+constexpr std::array kHoldFrames{1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96};
 
 bool overlapsAt(const CraftView& craft, float lift, const BoxView& hazard, int frame, float margin) {
     const float step = static_cast<float>(frame);
-    const float along = hazard.along + hazard.alongVelocity * step;
+    // Where it can be along its way: from its present speed up to its
+    // speed-up (the same place for anything that keeps its speed).
+    const float atSpeed = hazard.along + hazard.alongVelocity * step;
+    const float spedUp = hazard.along + hazard.alongVelocity * step * hazard.speedUp;
     const float hazardLift = hazard.lift + hazard.liftVelocity * step;
     // Half of a frame's travel covers the motion between two contact steps.
     const float alongRoom = craft.halfAlong + hazard.halfAlong + margin + std::abs(hazard.alongVelocity) * 0.5f;
     const float liftRoom = craft.halfLift + hazard.halfLift + margin +
                            (std::abs(hazard.liftVelocity) + craft.releaseStep) * 0.5f;
-    return std::abs(along - craft.along) < alongRoom && std::abs(hazardLift - lift) < liftRoom;
+    const bool alongOverlap =
+        craft.along + alongRoom > std::min(atSpeed, spedUp) && craft.along - alongRoom < std::max(atSpeed, spedUp);
+    return alongOverlap && std::abs(hazardLift - lift) < liftRoom;
 }
 
 }  // namespace
@@ -31,6 +36,16 @@ float nextLift(const CraftView& craft, float lift, bool press) {
 
 bool greedyPress(const CraftView& craft, float lift, float targetLift) {
     return std::abs(nextLift(craft, lift, true) - targetLift) < std::abs(nextLift(craft, lift, false) - targetLift);
+}
+
+bool Steering::Outcome::betterThan(const Outcome& other) const {
+    if (lostAtFrame != other.lostAtFrame) {
+        return lostAtFrame > other.lostAtFrame;
+    }
+    if (hits != other.hits) {
+        return hits < other.hits;
+    }
+    return distance < other.distance;
 }
 
 bool Steering::choosePress(const FieldView& field, const SteeringTarget& target) const {
@@ -51,9 +66,7 @@ bool Steering::choosePress(const FieldView& field, const SteeringTarget& target)
             }
             const Plan plan{firstPress, hold};
             const Outcome outcome = playForward(plan, craft, hazards, target);
-            const bool safer = outcome.clearFrames > bestOutcome.clearFrames;
-            const bool closer = outcome.clearFrames == bestOutcome.clearFrames && outcome.distance < bestOutcome.distance;
-            if (safer || closer) {
+            if (outcome.betterThan(bestOutcome)) {
                 best = plan;
                 bestOutcome = outcome;
             }
@@ -65,18 +78,27 @@ bool Steering::choosePress(const FieldView& field, const SteeringTarget& target)
 Steering::Outcome Steering::playForward(const Plan& plan, const CraftView& craft,
                                         const std::vector<BoxView>& hazards, const SteeringTarget& target) const {
     Outcome outcome;
+    outcome.lostAtFrame = options_.lookAheadFrames + 1;
+    std::vector<bool> touched(hazards.size(), false);
     float lift = craft.lift;
     for (int frame = 1; frame <= options_.lookAheadFrames; ++frame) {
         const bool press = frame <= plan.holdFrames ? plan.firstPress : greedyPress(craft, lift, target.liftAt(frame));
         lift = nextLift(craft, lift, press);
-        const bool onFloor = craft.floorLift && lift <= *craft.floorLift;
-        const bool hit = std::any_of(hazards.begin(), hazards.end(), [&](const BoxView& hazard) {
-            return overlapsAt(craft, lift, hazard, frame, options_.safetyMargin);
-        });
-        if (onFloor || hit) {
+        bool lost = craft.floorLift && lift <= *craft.floorLift;
+        for (std::size_t index = 0; index < hazards.size() && !lost; ++index) {
+            const BoxView& hazard = hazards[index];
+            if (touched[index] || (!hazard.fatal && frame > options_.damageLookAheadFrames) ||
+                !overlapsAt(craft, lift, hazard, frame, options_.safetyMargin)) {
+                continue;
+            }
+            touched[index] = true;
+            ++outcome.hits;
+            lost = hazard.fatal || static_cast<float>(outcome.hits) >= craft.hitPoints;
+        }
+        if (lost) {
+            outcome.lostAtFrame = frame;
             return outcome;
         }
-        outcome.clearFrames = frame;
         outcome.distance += std::abs(lift - target.liftAt(frame));
     }
     return outcome;
@@ -85,10 +107,11 @@ Steering::Outcome Steering::playForward(const Plan& plan, const CraftView& craft
 std::vector<BoxView> Steering::hazardsInReach(const FieldView& field) const {
     // Only what can come level with the craft within the look-ahead matters.
     const CraftView& craft = field.craft;
-    const float frames = static_cast<float>(options_.lookAheadFrames);
     std::vector<BoxView> near;
     for (const BoxView& hazard : field.hazards) {
-        const float later = hazard.along + hazard.alongVelocity * frames;
+        const float frames =
+            static_cast<float>(hazard.fatal ? options_.lookAheadFrames : options_.damageLookAheadFrames);
+        const float later = hazard.along + hazard.alongVelocity * frames * hazard.speedUp;
         const float nearest = std::min(hazard.along, later) - hazard.halfAlong;
         const float farthest = std::max(hazard.along, later) + hazard.halfAlong;
         const float room = craft.halfAlong + options_.safetyMargin + std::abs(hazard.alongVelocity);

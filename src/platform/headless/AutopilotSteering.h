@@ -1,21 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/headless/AutopilotTarget.h"
 #include "platform/headless/AutopilotView.h"
 
 namespace headless {
 
 struct SteeringOptions {
-    /// Frames each plan is played forward.
-    int lookAheadFrames = 40;
+    /// Frames each plan is played forward against the walls: long enough to
+    /// climb from one edge of the field to a gap before its wall arrives.
+    int lookAheadFrames = 120;
+    /// Frames within which enemies and bullets count: they turn and dash, so
+    /// where they go later is only a guess.
+    int damageLookAheadFrames = 24;
     /// Extra room kept around every hazard, in play-field units.
     float safetyMargin = 6.0f;
 };
 
 /// The press/release controller. Each frame it plays a few plans forward
 /// (press or release for a while, then follow the target greedily) against
-/// where the hazards will be, and keeps the first step of the best: the plan
-/// that stays clear longest, then the one that keeps closest to the target.
+/// where the hazards will be, and keeps the first step of the best plan: the
+/// one that ends the game latest (a wall, the bottom line, the last hit
+/// point), then the one that takes fewest hits, then the one that keeps
+/// closest to the target.
 class Steering {
 public:
     explicit Steering(SteeringOptions options = {}) : options_(options) {}
@@ -24,13 +32,15 @@ public:
     bool choosePress(const FieldView& field, const SteeringTarget& target) const;
 
 private:
-    struct Outcome {
-        int clearFrames = 0;  // frames before the first contact (all: none)
-        float distance = 0.0f;  // summed distance from the target
-    };
     struct Plan {
         bool firstPress = false;
         int holdFrames = 1;
+    };
+    struct Outcome {
+        int lostAtFrame = 0;    // frame the game would end, lookAhead + 1 for never
+        int hits = 0;           // enemies and bullets touched
+        float distance = 0.0f;  // summed distance from the target
+        bool betterThan(const Outcome& other) const;
     };
 
     Outcome playForward(const Plan& plan, const CraftView& craft, const std::vector<BoxView>& hazards,

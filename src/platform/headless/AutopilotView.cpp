@@ -1,5 +1,7 @@
 #include "platform/headless/AutopilotView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include <glm/mat4x4.hpp>
@@ -16,8 +18,10 @@ namespace {
 // header and keeps working whatever else the craft's class offers.
 constexpr std::string_view kCraftComponent = "Player_1_3DScript";
 
-constexpr std::string_view kHazardTags[] = {"Obstacle", "Enemy", "Bullet_Enemy"};
-constexpr std::string_view kPointTag = "Point";
+// Enemies speed up to three times their speed once on their way.
+constexpr float kEnemySpeedUp = 3.0f;
+// An enemy moving this much faster than it did has made its one speed-up.
+constexpr float kSpedUpRatio = 1.5f;
 
 /// The craft component's fields, read by name through describe().
 class CraftFields {
@@ -110,6 +114,7 @@ CraftView describeCraft(const engine::GameObject& object, engine::Component& com
         craft.floorLift = fields.get("H", 0.0f) * 0.5f + static_cast<float>(-(screenHeight / 2));
     }
     craft.flyingIn = fields.get("boolIsInitail", false);
+    craft.hitPoints = fields.get("floatHP", 3.0f);
     return craft;
 }
 
@@ -146,10 +151,10 @@ std::optional<FieldView> FieldReader::read(const engine::World& world) {
 
     const LaneSpace lanes{glm::inverse(parentToWorld(*craftObject)), parentScale(*craftObject), sideMove};
     Tracks seen;
-    for (const std::string_view tag : kHazardTags) {
-        addBoxes(world, tag, lanes, field.hazards, seen);
-    }
-    addBoxes(world, kPointTag, lanes, field.points, seen);
+    addBoxes(world, {"Obstacle", true, 1.0f}, lanes, field.hazards, seen);
+    addBoxes(world, {"Enemy", false, kEnemySpeedUp}, lanes, field.hazards, seen);
+    addBoxes(world, {"Bullet_Enemy", false, 1.0f}, lanes, field.hazards, seen);
+    addBoxes(world, {"Point", false, 1.0f}, lanes, field.points, seen);
     tracks_ = std::move(seen);
     return field;
 }
@@ -174,9 +179,9 @@ engine::GameObject* FieldReader::findCraft(const engine::World& world) {
     return nullptr;
 }
 
-void FieldReader::addBoxes(const engine::World& world, std::string_view tag, const LaneSpace& lanes,
+void FieldReader::addBoxes(const engine::World& world, const Kind& kind, const LaneSpace& lanes,
                            std::vector<BoxView>& boxes, Tracks& seen) const {
-    for (engine::GameObject* object : world.findWithTag(tag)) {
+    for (engine::GameObject* object : world.findWithTag(kind.tag)) {
         if (!object->collider || !object->collider->enabled || object->isDestroyPending()) {
             continue;  // it can no longer touch the craft
         }
@@ -188,12 +193,21 @@ void FieldReader::addBoxes(const engine::World& world, std::string_view tag, con
         box.lift = centre.y;
         box.halfAlong = halves.x;
         box.halfLift = halves.y;
+        box.fatal = kind.fatal;
+        box.speedUp = kind.speedUp;
+        Track track{object, box.along, box.lift};
         if (const auto previous = tracks_.find(object);
             previous != tracks_.end() && previous->second.object.get() == object) {
             box.alongVelocity = box.along - previous->second.along;
             box.liftVelocity = box.lift - previous->second.lift;
+            const float speed = std::abs(box.alongVelocity);
+            const float slowest = previous->second.slowestSpeed;
+            track.slowestSpeed = slowest < 0.0f ? speed : std::min(slowest, speed);
+            if (slowest > 0.0f && speed > slowest * kSpedUpRatio) {
+                box.speedUp = 1.0f;
+            }
         }
-        seen[object] = Track{object, box.along, box.lift};
+        seen[object] = track;
         boxes.push_back(box);
     }
 }

@@ -34,6 +34,7 @@ struct CraftView {
     /// SIDE_MOVE.
     std::optional<float> floorLift;
     bool flyingIn = false;  // input is ignored until the fly-in ends
+    float hitPoints = 3.0f;
 };
 
 /// A box in lane coordinates and how far it moved since the last frame.
@@ -44,11 +45,16 @@ struct BoxView {
     float halfLift = 0.0f;
     float alongVelocity = 0.0f;
     float liftVelocity = 0.0f;
+    /// A wall ends the game at once; an enemy or a bullet costs a hit point.
+    bool fatal = false;
+    /// How much faster it may yet travel: enemies speed up once on their
+    /// way, by up to three times, and the bot cannot see when.
+    float speedUp = 1.0f;
 };
 
 struct FieldView {
     CraftView craft;
-    std::vector<BoxView> hazards;  // walls, enemies, enemy bullets
+    std::vector<BoxView> hazards;  // walls, enemies, enemy bullets, in that order
     std::vector<BoxView> points;
 };
 
@@ -76,12 +82,18 @@ private:
         engine::Ref<engine::GameObject> object;
         float along = 0.0f;
         float lift = 0.0f;
+        float slowestSpeed = -1.0f;  // along the way; -1 until it has moved once
     };
     using Tracks = std::unordered_map<const engine::GameObject*, Track>;
 
     engine::GameObject* findCraft(const engine::World& world);
-    void addBoxes(const engine::World& world, std::string_view tag, const LaneSpace& lanes,
-                  std::vector<BoxView>& boxes, Tracks& seen) const;
+    struct Kind {
+        std::string_view tag;
+        bool fatal;
+        float speedUp;
+    };
+    void addBoxes(const engine::World& world, const Kind& kind, const LaneSpace& lanes, std::vector<BoxView>& boxes,
+                  Tracks& seen) const;
 
     engine::Ref<engine::GameObject> craft_;
     Tracks tracks_;
