@@ -2,6 +2,7 @@
 // the 50-frame countdown, the back key, the score and the stage progress.
 
 #include <climits>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -45,18 +46,19 @@ TEST_F(Countdown, GameOverStopsPlayAndMusicAndLoadsOverInTheFiftiethFrame) {
     EXPECT_EQ(scene.scene(), "Over");
 }
 
-TEST_F(Countdown, EachStageClearUnlocksItsStageAtOnceAndLoadsItsScene) {
-    using StageCall = void (MainGameScript::*)();
-    const StageCall calls[] = {&MainGameScript::Stage1, &MainGameScript::Stage2, &MainGameScript::Stage3,
-                               &MainGameScript::Stage4, &MainGameScript::Stage5, &MainGameScript::Stage6,
-                               &MainGameScript::Stage7, &MainGameScript::Stage8, &MainGameScript::Stage9,
-                               &MainGameScript::Stage10};
+TEST(StageClear, EachCallUnlocksItsStageAtOnceAndLoadsItsScene) {
+    const std::function<void(MainGameScript&)> calls[] = {
+        [](MainGameScript& c) { c.Stage1(); }, [](MainGameScript& c) { c.Stage2(); },
+        [](MainGameScript& c) { c.Stage3(); }, [](MainGameScript& c) { c.Stage4(); },
+        [](MainGameScript& c) { c.Stage5(); }, [](MainGameScript& c) { c.Stage6(); },
+        [](MainGameScript& c) { c.Stage7(); }, [](MainGameScript& c) { c.Stage8(); },
+        [](MainGameScript& c) { c.Stage9(); }, [](MainGameScript& c) { c.Stage10(); }};
     for (int stage = 1; stage <= 10; ++stage) {
         FlowScene play{"Stage"};
         MainGameScript& stageController = play.addController();
         play.step();
         const int savesBefore = play.saveCount();
-        (stageController.*calls[stage - 1])();
+        calls[stage - 1](stageController);
         const std::string key = "UNLOCK_STAGE_" + std::to_string(stage);
         EXPECT_TRUE(stageController.STOP);
         EXPECT_EQ(play.settings().getInt(key, -1), 1) << key;

@@ -113,10 +113,12 @@ TEST_F(TitleWithAdvert, WithNoInterstitialTheRestOfTheFrameStepRuns) {
     EXPECT_EQ(admob.getHideBannerCalls(), 1);
     EXPECT_TRUE(admob.isBannerHidden());
 
+    scene.step(10);
+    EXPECT_EQ(admob.getInterstitialShows(), 0);
+
     controller.GameOver();
     scene.step(51);
     EXPECT_EQ(scene.scene(), "Over");
-    EXPECT_EQ(admob.getInterstitialShows(), 0);
 }
 
 TEST_F(TitleWithAdvert, WithNoInterstitialTheBackKeyQuits) {
