@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/Autopilot.h"
 #include "platform/sdl/DesktopHost.h"
 #include "platform/sdl/PngWriter.h"
 
@@ -83,11 +84,16 @@ inline std::unique_ptr<desktop::DesktopHost> offscreenHost(const HostOptions& op
 }
 
 /// Steps `frames` frames (drawing each) and returns a picture of the last.
-inline desktop::RgbaImage stepAndGrab(desktop::DesktopHost& host, int frames) {
+/// With an autopilot, it plays.
+inline desktop::RgbaImage stepAndGrab(desktop::DesktopHost& host, int frames,
+                                      headless::Autopilot* autopilot = nullptr) {
     desktop::RgbaImage image;
     for (int frame = 0; frame < frames; ++frame) {
         host.input().newFrame();
         host.pollEvents();
+        if (autopilot != nullptr) {
+            autopilot->beforeFrame(host.world(), host.input());
+        }
         host.stepWorld();
         host.draw();
         if (frame + 1 == frames) {
