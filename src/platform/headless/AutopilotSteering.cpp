@@ -12,19 +12,14 @@ namespace {
 constexpr std::array kHoldFrames{1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96};
 
 bool overlapsAt(const CraftView& craft, float lift, const BoxView& hazard, int frame, float margin) {
-    const float step = static_cast<float>(frame);
-    // Where it can be along its way: from its present speed up to its
-    // speed-up (the same place for anything that keeps its speed).
-    const float atSpeed = hazard.along + hazard.alongVelocity * step;
-    const float spedUp = hazard.along + hazard.alongVelocity * step * hazard.speedUp;
-    const float hazardLift = hazard.lift + hazard.liftVelocity * step;
+    const float along = hazard.alongAt(frame);
+    const float hazardLift = hazard.lift + hazard.liftVelocity * static_cast<float>(frame);
     // Half of a frame's travel covers the motion between two contact steps.
-    const float alongRoom = craft.halfAlong + hazard.halfAlong + margin + std::abs(hazard.alongVelocity) * 0.5f;
+    const float alongStep = std::abs(hazard.alongAt(frame) - hazard.alongAt(frame - 1));
+    const float alongRoom = craft.halfAlong + hazard.halfAlong + margin + alongStep * 0.5f;
     const float liftRoom = craft.halfLift + hazard.halfLift + margin +
                            (std::abs(hazard.liftVelocity) + craft.releaseStep) * 0.5f;
-    const bool alongOverlap =
-        craft.along + alongRoom > std::min(atSpeed, spedUp) && craft.along - alongRoom < std::max(atSpeed, spedUp);
-    return alongOverlap && std::abs(hazardLift - lift) < liftRoom;
+    return std::abs(along - craft.along) < alongRoom && std::abs(hazardLift - lift) < liftRoom;
 }
 
 }  // namespace
@@ -111,10 +106,10 @@ std::vector<BoxView> Steering::hazardsInReach(const FieldView& field) const {
     for (const BoxView& hazard : field.hazards) {
         const float frames =
             static_cast<float>(hazard.fatal ? options_.lookAheadFrames : options_.damageLookAheadFrames);
-        const float later = hazard.along + hazard.alongVelocity * frames * hazard.speedUp;
+        const float later = hazard.alongAt(static_cast<int>(frames));
         const float nearest = std::min(hazard.along, later) - hazard.halfAlong;
         const float farthest = std::max(hazard.along, later) + hazard.halfAlong;
-        const float room = craft.halfAlong + options_.safetyMargin + std::abs(hazard.alongVelocity);
+        const float room = craft.halfAlong + options_.safetyMargin + std::abs(hazard.alongVelocity * hazard.dashFactor);
         if (farthest >= craft.along - room && nearest <= craft.along + room) {
             near.push_back(hazard);
         }

@@ -18,10 +18,27 @@ namespace {
 // header and keeps working whatever else the craft's class offers.
 constexpr std::string_view kCraftComponent = "Player_1_3DScript";
 
-// Enemies speed up to three times their speed once on their way.
-constexpr float kEnemySpeedUp = 3.0f;
-// An enemy moving this much faster than it did has made its one speed-up.
-constexpr float kSpedUpRatio = 1.5f;
+/// How an enemy kind speeds up: past its line it travels `factor` times its
+/// base speed.
+struct Dash {
+    std::string_view component;
+    bool atQuarterLine;  // else at the centre line
+    float factor;
+};
+constexpr Dash kDashes[] = {
+    {"Enemy_1_3DScript", true, 3.5f},
+    {"Enemy_2_3DScript", true, 4.0f},
+    {"Enemy_4_3DScript", false, 3.5f},
+};
+
+const Dash* dashOf(const engine::GameObject& object) {
+    for (const Dash& dash : kDashes) {
+        if (object.getComponent(dash.component) != nullptr) {
+            return &dash;
+        }
+    }
+    return nullptr;
+}
 
 /// The craft component's fields, read by name through describe().
 class CraftFields {
@@ -115,6 +132,8 @@ CraftView describeCraft(const engine::GameObject& object, engine::Component& com
     }
     craft.flyingIn = fields.get("boolIsInitail", false);
     craft.hitPoints = fields.get("floatHP", 3.0f);
+    const int screenAlong = sideMove ? fields.get("SCREEN_H", 0) : fields.get("SCREEN_W", 0);
+    craft.quarterLine = static_cast<float>(screenAlong / 4);
     return craft;
 }
 
@@ -151,10 +170,10 @@ std::optional<FieldView> FieldReader::read(const engine::World& world) {
 
     const LaneSpace lanes{glm::inverse(parentToWorld(*craftObject)), parentScale(*craftObject), sideMove};
     Tracks seen;
-    addBoxes(world, {"Obstacle", true, 1.0f}, lanes, field.hazards, seen);
-    addBoxes(world, {"Enemy", false, kEnemySpeedUp}, lanes, field.hazards, seen);
-    addBoxes(world, {"Bullet_Enemy", false, 1.0f}, lanes, field.hazards, seen);
-    addBoxes(world, {"Point", false, 1.0f}, lanes, field.points, seen);
+    addBoxes(world, "Obstacle", true, lanes, field.craft, field.hazards, seen);
+    addBoxes(world, "Enemy", false, lanes, field.craft, field.hazards, seen);
+    addBoxes(world, "Bullet_Enemy", false, lanes, field.craft, field.hazards, seen);
+    addBoxes(world, "Point", false, lanes, field.craft, field.points, seen);
     tracks_ = std::move(seen);
     return field;
 }
@@ -179,9 +198,9 @@ engine::GameObject* FieldReader::findCraft(const engine::World& world) {
     return nullptr;
 }
 
-void FieldReader::addBoxes(const engine::World& world, const Kind& kind, const LaneSpace& lanes,
-                           std::vector<BoxView>& boxes, Tracks& seen) const {
-    for (engine::GameObject* object : world.findWithTag(kind.tag)) {
+void FieldReader::addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
+                           const CraftView& craft, std::vector<BoxView>& boxes, Tracks& seen) const {
+    for (engine::GameObject* object : world.findWithTag(tag)) {
         if (!object->collider || !object->collider->enabled || object->isDestroyPending()) {
             continue;  // it can no longer touch the craft
         }
@@ -193,23 +212,38 @@ void FieldReader::addBoxes(const engine::World& world, const Kind& kind, const L
         box.lift = centre.y;
         box.halfAlong = halves.x;
         box.halfLift = halves.y;
-        box.fatal = kind.fatal;
-        box.speedUp = kind.speedUp;
-        Track track{object, box.along, box.lift};
-        if (const auto previous = tracks_.find(object);
-            previous != tracks_.end() && previous->second.object.get() == object) {
+        box.fatal = fatal;
+        const auto previous = tracks_.find(object);
+        const bool tracked = previous != tracks_.end() && previous->second.object.get() == object;
+        if (tracked) {
             box.alongVelocity = box.along - previous->second.along;
             box.liftVelocity = box.lift - previous->second.lift;
-            const float speed = std::abs(box.alongVelocity);
-            const float slowest = previous->second.slowestSpeed;
-            track.slowestSpeed = slowest < 0.0f ? speed : std::min(slowest, speed);
-            if (slowest > 0.0f && speed > slowest * kSpedUpRatio) {
-                box.speedUp = 1.0f;
-            }
         }
-        seen[object] = track;
+        if (const Dash* dash = dashOf(*object)) {
+            box.dashLine = dash->atQuarterLine ? craft.quarterLine : 0.0f;
+            // Past the line a frame ago: the speed seen now is the fast one.
+            const bool dashing = tracked && previous->second.along <= box.dashLine;
+            box.dashFactor = dashing ? 1.0f : dash->factor;
+        }
+        seen[object] = Track{object, box.along, box.lift};
         boxes.push_back(box);
     }
+}
+
+float BoxView::alongAt(int frames) const {
+    const float step = static_cast<float>(frames);
+    if (dashFactor == 1.0f || alongVelocity >= 0.0f) {
+        return along + alongVelocity * step;
+    }
+    const float dashVelocity = alongVelocity * dashFactor;
+    if (along <= dashLine) {
+        return along + dashVelocity * step;
+    }
+    const float framesToLine = (along - dashLine) / -alongVelocity;
+    if (step <= framesToLine) {
+        return along + alongVelocity * step;
+    }
+    return dashLine + dashVelocity * (step - framesToLine);
 }
 
 }  // namespace headless

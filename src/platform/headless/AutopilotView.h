@@ -35,6 +35,9 @@ struct CraftView {
     std::optional<float> floorLift;
     bool flyingIn = false;  // input is ignored until the fly-in ends
     float hitPoints = 3.0f;
+    /// A quarter of the screen along the travel axis, where most enemies
+    /// speed up.
+    float quarterLine = 0.0f;
 };
 
 /// A box in lane coordinates and how far it moved since the last frame.
@@ -47,9 +50,13 @@ struct BoxView {
     float liftVelocity = 0.0f;
     /// A wall ends the game at once; an enemy or a bullet costs a hit point.
     bool fatal = false;
-    /// How much faster it may yet travel: enemies speed up once on their
-    /// way, by up to three times, and the bot cannot see when.
-    float speedUp = 1.0f;
+    /// Enemies that speed up once on their way: from the frame after they
+    /// pass `dashLine` (along) they travel `dashFactor` times as fast.
+    float dashLine = -1e9f;
+    float dashFactor = 1.0f;
+
+    /// Where it will be along its way after `frames` frames.
+    float alongAt(int frames) const;
 };
 
 struct FieldView {
@@ -82,18 +89,12 @@ private:
         engine::Ref<engine::GameObject> object;
         float along = 0.0f;
         float lift = 0.0f;
-        float slowestSpeed = -1.0f;  // along the way; -1 until it has moved once
     };
     using Tracks = std::unordered_map<const engine::GameObject*, Track>;
 
     engine::GameObject* findCraft(const engine::World& world);
-    struct Kind {
-        std::string_view tag;
-        bool fatal;
-        float speedUp;
-    };
-    void addBoxes(const engine::World& world, const Kind& kind, const LaneSpace& lanes, std::vector<BoxView>& boxes,
-                  Tracks& seen) const;
+    void addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
+                  const CraftView& craft, std::vector<BoxView>& boxes, Tracks& seen) const;
 
     engine::Ref<engine::GameObject> craft_;
     Tracks tracks_;
