@@ -43,7 +43,7 @@ TEST(Player_1_3DScriptTest, BoundsFor1280x720WithA64CraftAndTheBottomLine) {
         EXPECT_EQ(floatField(player, "floatMinY"), -328.0f + row.offsetMinY);
         EXPECT_EQ(floatField(player, "floatMaxY"), 328.0f);
 
-        scene.platform.stepFrames(100);  // nothing held: it sinks all the way
+        scene.platform.stepFrames(60);  // nothing held: it sinks all the way in 44 frames
         EXPECT_EQ(scene.y(), row.restingY);
         EXPECT_EQ(scene.controller.STOP, row.lost);
         EXPECT_EQ(scene.statusText(), row.lost ? "OH! NO" : "HP 3/3");
