@@ -192,6 +192,10 @@ void DesktopHost::draw() {
 
 void DesktopHost::present() { window_->swap(); }
 
+void DesktopHost::finishDrawing() const { glFinish(); }
+
+int DesktopHost::meshesDrawn() const { return sceneRenderer_->drawnCount(); }
+
 RgbaImage DesktopHost::readFrame() const { return readView(layout_.view()); }
 
 glm::vec2 DesktopHost::project(glm::vec3 world) const {

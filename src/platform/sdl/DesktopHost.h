@@ -71,12 +71,16 @@ public:
     /// Draws the world and reads the screenshots asked for.
     void draw();
     void present();
+    /// Waits until the GPU has finished the frame (for timing it).
+    void finishDrawing() const;
     /// Waits out the rest of the frame at the game's target rate and
     /// measures the frame time the next step reports.
     void pace();
 
     /// The view as drawn last (call between draw() and present()).
     RgbaImage readFrame() const;
+    /// Meshes the last draw() drew.
+    int meshesDrawn() const;
     /// Where a world point appears in the view, in pixels from the bottom left.
     glm::vec2 project(glm::vec3 world) const;
 

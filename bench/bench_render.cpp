@@ -1,0 +1,127 @@
+// Frame time of a busy stage in the desktop host on this machine's renderer
+// (Mesa's software rasteriser here), at the default window size and at a
+// phone-sized 1080 x 1920: drawing alone, and whole frames while the
+// autopilot plays.
+#include <benchmark/benchmark.h>
+
+#ifdef GAPWING_DESKTOP
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/World.h"
+#include "platform/headless/Autopilot.h"
+#include "platform/sdl/DesktopHost.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 1100;  // into an enemy phase of Stage1, the busiest part of play
+
+std::unique_ptr<desktop::DesktopHost> openStage(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    desktop::HostConfig config;
+    config.shippedDataDir = GAPWING_DATA_DIR;
+    config.userDataDir = std::filesystem::temp_directory_path() / "gapwing-bench";
+    config.memorySettings = true;
+    config.startScene = "Stage1";
+    config.seed = 11;
+    config.window.width = width;
+    config.window.height = height;
+    std::string error;
+    auto host = desktop::DesktopHost::create(config, error);
+    if (host) {
+        host->setFrameSeconds(1.0 / 40.0);
+    }
+    return host;
+}
+
+void playFrame(desktop::DesktopHost& host, headless::Autopilot& autopilot) {
+    host.input().newFrame();
+    host.pollEvents();
+    autopilot.beforeFrame(host.world(), host.input());
+    host.stepWorld();
+    host.draw();
+    host.present();
+    host.finishDrawing();
+}
+
+/// Still meshes spread over the three lanes: walls and enemies standing
+/// about, to make the stage busier than play makes it (play itself shows
+/// some 15 to 30 meshes at a time).
+void addClutter(engine::World& world, int count) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(-340.0f, 340.0f);
+    std::uniform_real_distribution<float> along(-600.0f, 600.0f);
+    const char* meshes[] = {"wall_block", "enemy1", "enemy2", "enemy3", "enemy4", "point"};
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& object = world.createObject("Clutter");
+        engine::MeshRenderer renderer;
+        renderer.mesh = meshes[i % 6];
+        renderer.size = glm::vec3(64.0f);
+        renderer.material.color = {0.4f + 0.1f * static_cast<float>(i % 6), 0.5f, 0.8f, 1.0f};
+        object.meshRenderer = renderer;
+        object.transform().localPosition = {across(random), along(random), -250.0f * static_cast<float>(i % 3 - 1)};
+    }
+}
+
+void BM_DrawBusyStage(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    auto host = openStage(width, width * 16 / 9);
+    if (!host) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    headless::Autopilot autopilot;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        playFrame(*host, autopilot);
+    }
+    addClutter(host->world(), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        host->draw();
+        host->present();
+        host->finishDrawing();
+    }
+    state.counters["meshes"] = host->meshesDrawn();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_PlayBusyStage(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    auto host = openStage(width, width * 16 / 9);
+    if (!host) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    headless::Autopilot autopilot;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        playFrame(*host, autopilot);
+    }
+    addClutter(host->world(), static_cast<int>(state.range(1)));
+    int meshes = 0;
+    for (auto _ : state) {
+        playFrame(*host, autopilot);
+        meshes = std::max(meshes, host->meshesDrawn());
+    }
+    state.counters["peak_meshes"] = meshes;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawBusyStage)
+    ->ArgNames({"width", "clutter"})
+    ->ArgsProduct({{540, 1080}, {0, 300, 1000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PlayBusyStage)
+    ->ArgNames({"width", "clutter"})
+    ->ArgsProduct({{540, 1080}, {0, 300}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+#endif  // GAPWING_DESKTOP
+
+BENCHMARK_MAIN();
