@@ -76,12 +76,15 @@ int runDesktop(const std::vector<std::string>& args, const std::filesystem::path
         demo = true;
         offscreen = true;
     }
+    // The demo's bot must not touch the player's scores and unlocks.
+    config.memorySettings = demo;
     auto host = desktop::DesktopHost::create(config, error);
     if (!host && !offscreen) {
         std::cout << "No window (" << error << "): playing the attract demo offscreen\n" << std::flush;
         useOffscreenVideo();
         demo = true;
         offscreen = true;
+        config.memorySettings = true;
         host = desktop::DesktopHost::create(config, error);
     }
     if (!host) {
