@@ -13,7 +13,7 @@ struct SteeringOptions {
     int lookAheadFrames = 120;
     /// Frames within which enemies and bullets count: they turn and dash, so
     /// where they go later is only a guess.
-    int damageLookAheadFrames = 24;
+    int damageLookAheadFrames = 48;
     /// Extra room kept around every hazard, in play-field units.
     float safetyMargin = 6.0f;
 };
@@ -36,6 +36,7 @@ private:
         bool firstPress = false;
         int holdFrames = 1;
     };
+    struct ShotInFlight;
     struct Outcome {
         int lostAtFrame = 0;    // frame the game would end, lookAhead + 1 for never
         int hits = 0;           // enemies and bullets touched
@@ -44,7 +45,10 @@ private:
     };
 
     Outcome playForward(const Plan& plan, const CraftView& craft, const std::vector<BoxView>& hazards,
-                        const SteeringTarget& target) const;
+                        const std::vector<ShotView>& shots, const SteeringTarget& target) const;
+    /// Shots still to come that touch the craft in `frame`; fires those due.
+    int shotHits(const std::vector<ShotView>& shots, std::vector<ShotInFlight>& flights,
+                 const CraftView& craft, float liftBefore, float lift, int frame) const;
     std::vector<BoxView> hazardsInReach(const FieldView& field) const;
 
     SteeringOptions options_;

@@ -9,6 +9,8 @@
 
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "platform/headless/AutopilotEnemies.h"
+#include "platform/headless/AutopilotFields.h"
 
 namespace headless {
 
@@ -18,52 +20,7 @@ namespace {
 // header and keeps working whatever else the craft's class offers.
 constexpr std::string_view kCraftComponent = "Player_1_3DScript";
 
-/// How an enemy kind speeds up: past its line it travels `factor` times its
-/// base speed.
-struct Dash {
-    std::string_view component;
-    bool atQuarterLine;  // else at the centre line
-    float factor;
-};
-constexpr Dash kDashes[] = {
-    {"Enemy_1_3DScript", true, 3.5f},
-    {"Enemy_2_3DScript", true, 4.0f},
-    {"Enemy_4_3DScript", false, 3.5f},
-};
-
-const Dash* dashOf(const engine::GameObject& object) {
-    for (const Dash& dash : kDashes) {
-        if (object.getComponent(dash.component) != nullptr) {
-            return &dash;
-        }
-    }
-    return nullptr;
-}
-
-/// The craft component's fields, read by name through describe().
-class CraftFields {
-public:
-    explicit CraftFields(engine::Component& craft) { craft.describe(fields_); }
-
-    template <class T>
-    std::optional<T> get(std::string_view name) const {
-        const engine::Field* field = fields_.findField(name);
-        if (field == nullptr) {
-            return std::nullopt;
-        }
-        if (const auto* value = std::get_if<T*>(&field->target)) {
-            return **value;
-        }
-        return std::nullopt;
-    }
-    template <class T>
-    T get(std::string_view name, T fallback) const {
-        return get<T>(name).value_or(fallback);
-    }
-
-private:
-    engine::Fields fields_;
-};
+using CraftFields = ComponentFields;
 
 /// Parent space to lane coordinates (see the header).
 glm::vec2 toLane(const glm::vec3& inParent, bool sideMove) {
@@ -170,10 +127,10 @@ std::optional<FieldView> FieldReader::read(const engine::World& world) {
 
     const LaneSpace lanes{glm::inverse(parentToWorld(*craftObject)), parentScale(*craftObject), sideMove};
     Tracks seen;
-    addBoxes(world, "Obstacle", true, lanes, field.craft, field.hazards, seen);
-    addBoxes(world, "Enemy", false, lanes, field.craft, field.hazards, seen);
-    addBoxes(world, "Bullet_Enemy", false, lanes, field.craft, field.hazards, seen);
-    addBoxes(world, "Point", false, lanes, field.craft, field.points, seen);
+    addBoxes(world, "Obstacle", true, lanes, field.hazards, seen);
+    addEnemies(world, lanes, *craftObject, field, seen);
+    addEnemyBullets(world, lanes, field.hazards, seen);
+    addBoxes(world, "Point", false, lanes, field.points, seen);
     tracks_ = std::move(seen);
     return field;
 }
@@ -198,36 +155,118 @@ engine::GameObject* FieldReader::findCraft(const engine::World& world) {
     return nullptr;
 }
 
+namespace {
+
+bool canTouch(const engine::GameObject& object) {
+    return object.collider && object.collider->enabled && !object.isDestroyPending();
+}
+
+glm::vec3 colliderCentre(const engine::GameObject& object) {
+    return object.worldMatrix() * glm::vec4(object.collider->center, 1.0f);
+}
+
+/// A point in the local space of `object`'s parent, in lane coordinates.
+glm::vec2 laneOfLocal(const LaneSpace& lanes, const engine::GameObject& object, glm::vec2 local) {
+    const glm::vec3 z = object.transform().localPosition;
+    const engine::GameObject* parent = object.parent();
+    const glm::mat4 toWorld = parent == nullptr ? glm::mat4(1.0f) : parent->worldMatrix();
+    return lanes.point(toWorld * glm::vec4(local.x, local.y, z.z, 1.0f));
+}
+
+}  // namespace
+
+BoxView FieldReader::track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes, Tracks& seen) const {
+    const glm::vec2 centre = lanes.point(colliderCentre(object));
+    const glm::vec2 halves = lanes.halves(object.collider->size * object.worldScale());
+    BoxView box;
+    box.along = centre.x;
+    box.lift = centre.y;
+    box.halfAlong = halves.x;
+    box.halfLift = halves.y;
+    box.fatal = fatal;
+    const auto previous = tracks_.find(&object);
+    if (previous != tracks_.end() && previous->second.object.get() == &object) {
+        box.alongVelocity = box.along - previous->second.along;
+        box.liftVelocity = box.lift - previous->second.lift;
+    }
+    seen[&object] = Track{const_cast<engine::GameObject*>(&object), box.along, box.lift};
+    return box;
+}
+
 void FieldReader::addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
-                           const CraftView& craft, std::vector<BoxView>& boxes, Tracks& seen) const {
+                           std::vector<BoxView>& boxes, Tracks& seen) const {
     for (engine::GameObject* object : world.findWithTag(tag)) {
-        if (!object->collider || !object->collider->enabled || object->isDestroyPending()) {
-            continue;  // it can no longer touch the craft
+        if (canTouch(*object)) {
+            boxes.push_back(track(*object, fatal, lanes, seen));
         }
-        const glm::vec3 worldCentre = object->worldMatrix() * glm::vec4(object->collider->center, 1.0f);
-        const glm::vec2 centre = lanes.point(worldCentre);
-        const glm::vec2 halves = lanes.halves(object->collider->size * object->worldScale());
-        BoxView box;
-        box.along = centre.x;
-        box.lift = centre.y;
-        box.halfAlong = halves.x;
-        box.halfLift = halves.y;
-        box.fatal = fatal;
-        const auto previous = tracks_.find(object);
-        const bool tracked = previous != tracks_.end() && previous->second.object.get() == object;
-        if (tracked) {
-            box.alongVelocity = box.along - previous->second.along;
-            box.liftVelocity = box.lift - previous->second.lift;
+    }
+}
+
+void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
+                             FieldView& field, Tracks& seen) const {
+    const ComponentFields craftFields(*craft.getComponent(kCraftComponent));
+    const glm::vec3 craftLocal = craft.transform().localPosition;
+    const ForecastContext context{
+        {craftFields.get("floatX", craftLocal.x), craftFields.get("floatY", craftLocal.y)},
+        craftFields.get("SCREEN_W", 0),
+        craftFields.get("SCREEN_H", 0),
+        kForecastFrames};
+    for (engine::GameObject* object : world.findWithTag("Enemy")) {
+        if (!canTouch(*object)) {
+            continue;
         }
-        if (const Dash* dash = dashOf(*object)) {
-            box.dashLine = dash->atQuarterLine ? craft.quarterLine : 0.0f;
-            // Past the line a frame ago: the speed seen now is the fast one.
-            const bool dashing = tracked && previous->second.along <= box.dashLine;
-            box.dashFactor = dashing ? 1.0f : dash->factor;
+        BoxView box = track(*object, false, lanes, seen);
+        const std::optional<EnemyForecast> forecast = forecastEnemy(*object, context);
+        if (forecast) {
+            // The collider may sit off the object's origin: keep that offset.
+            const glm::vec3 local = object->transform().localPosition;
+            const glm::vec2 offset = glm::vec2(box.along, box.lift) - laneOfLocal(lanes, *object, {local.x, local.y});
+            box.followsPath = true;
+            box.path.reserve(forecast->placements.size());
+            for (const glm::vec2& placement : forecast->placements) {
+                box.path.push_back(laneOfLocal(lanes, *object, placement) + offset);
+            }
+            for (const EnemyShot& shot : forecast->shots) {
+                field.shots.push_back({shot.frame, laneOfLocal(lanes, *object, shot.muzzle), shot.speed});
+            }
         }
-        seen[object] = Track{object, box.along, box.lift};
+        field.hazards.push_back(std::move(box));
+    }
+}
+
+void FieldReader::addEnemyBullets(const engine::World& world, const LaneSpace& lanes, std::vector<BoxView>& boxes,
+                                  Tracks& seen) const {
+    for (engine::GameObject* object : world.findWithTag("Bullet_Enemy")) {
+        if (!canTouch(*object)) {
+            continue;
+        }
+        BoxView box = track(*object, false, lanes, seen);
+        // A bullet flies straight from its first frame: take its speeds
+        // rather than wait a frame to see it move.
+        if (engine::Component* bullet = object->getComponent("Bullet3DScript")) {
+            const ComponentFields fields(*bullet);
+            const glm::vec3 local = object->transform().localPosition;
+            const glm::vec2 from{local.x, local.y};
+            const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
+            const glm::vec2 velocity = laneOfLocal(lanes, *object, from + step) - laneOfLocal(lanes, *object, from);
+            box.alongVelocity = velocity.x;
+            box.liftVelocity = velocity.y;
+        }
         boxes.push_back(box);
     }
+}
+
+std::optional<glm::vec2> BoxView::centreAt(int frames) const {
+    if (!followsPath) {
+        return glm::vec2(alongAt(frames), lift + liftVelocity * static_cast<float>(frames));
+    }
+    if (frames <= 0) {
+        return glm::vec2(along, lift);
+    }
+    if (static_cast<std::size_t>(frames) > path.size()) {
+        return std::nullopt;
+    }
+    return path[static_cast<std::size_t>(frames) - 1];
 }
 
 float BoxView::alongAt(int frames) const {

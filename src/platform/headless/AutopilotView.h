@@ -55,14 +55,32 @@ struct BoxView {
     float dashLine = -1e9f;
     float dashFactor = 1.0f;
 
+    /// Enemies whose way is worked out from their fields: the centre after
+    /// each coming frame (index 0: next frame); past its end the enemy is gone.
+    std::vector<glm::vec2> path;
+    bool followsPath = false;
+
     /// Where it will be along its way after `frames` frames.
     float alongAt(int frames) const;
+    /// Its centre (along, lift) after `frames` frames, none once it is gone.
+    std::optional<glm::vec2> centreAt(int frames) const;
+};
+
+/// A shot an enemy will fire: the bullet appears at `muzzle` in frame
+/// `frame` and flies at `speed` towards where the craft is then.
+struct ShotView {
+    int frame = 0;
+    glm::vec2 muzzle{0.0f};  // (along, lift)
+    float speed = 0.0f;
+    float halfAlong = 16.0f;
+    float halfLift = 16.0f;
 };
 
 struct FieldView {
     CraftView craft;
     std::vector<BoxView> hazards;  // walls, enemies, enemy bullets, in that order
     std::vector<BoxView> points;
+    std::vector<ShotView> shots;  // enemy shots still to come
 };
 
 /// World space to lane coordinates, through the craft's parent's space.
@@ -80,6 +98,9 @@ struct LaneSpace {
 /// it can tell how things move. A new object's first frame reads as still.
 class FieldReader {
 public:
+    /// Frames over which enemies' ways and shots are worked out.
+    static constexpr int kForecastFrames = 64;
+
     /// The field around the craft, or nullopt when the scene has no craft.
     std::optional<FieldView> read(const engine::World& world);
     void forget();
@@ -93,8 +114,13 @@ private:
     using Tracks = std::unordered_map<const engine::GameObject*, Track>;
 
     engine::GameObject* findCraft(const engine::World& world);
+    BoxView track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes, Tracks& seen) const;
     void addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
-                  const CraftView& craft, std::vector<BoxView>& boxes, Tracks& seen) const;
+                  std::vector<BoxView>& boxes, Tracks& seen) const;
+    void addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
+                    FieldView& field, Tracks& seen) const;
+    void addEnemyBullets(const engine::World& world, const LaneSpace& lanes, std::vector<BoxView>& boxes,
+                         Tracks& seen) const;
 
     engine::Ref<engine::GameObject> craft_;
     Tracks tracks_;
