@@ -1,0 +1,153 @@
+// A long autopilot session across the single-lane stages: one game, many
+// rounds, each started on a stage with a set of custom values and played on
+// through clears, game overs and the menus (the bot presses restart on
+// "Over", play on "Intro", stage 1 on "Level"). Nothing may crash, and after
+// every frame the hit points stay within 0..3, the score within
+// 0..99999999, the collected count within the target, and the scene holds
+// fewer than 2000 objects.
+//
+// GAPWING_SOAK_FRAMES sets the length (default 200000), so that slow builds
+// such as the sanitizer one can run a shorter session.
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScenarioRun.h"
+#include "platform/headless/AutopilotMenus.h"
+
+namespace {
+
+using scenario::CustomValues;
+using scenario::ScenarioRun;
+
+std::int64_t soakFrames() {
+    constexpr std::int64_t kDefault = 200000;
+    const char* text = std::getenv("GAPWING_SOAK_FRAMES");
+    if (text == nullptr || *text == '\0') {
+        return kDefault;
+    }
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    return (*end == '\0' && value > 0) ? value : kDefault;
+}
+
+struct Round {
+    const char* scene;
+    CustomValues values;
+};
+
+// The stored defaults, the four presets and the heaviest values the custom
+// menu allows, spread over the five stages.
+const CustomValues kDefaults{10, 1, 5, 5, 1, 5};
+const CustomValues kHeaviest{10, 10, 10, 1, 8, 30};
+const std::vector<Round> kRounds{
+    {"Stage1", kDefaults},
+    {"Stage", scenario::levelPreset(1)},
+    {"Stage2", scenario::levelPreset(2)},
+    {"Stage3", scenario::levelPreset(3)},
+    {"Stage4", scenario::levelPreset(4)},
+    {"Stage", kHeaviest},
+    {"Stage3", kDefaults},
+    {"Stage1", scenario::levelPreset(4)},
+    {"Stage4", scenario::levelPreset(2)},
+    {"Stage2", scenario::levelPreset(3)},
+    {"Stage", scenario::levelPreset(3)},
+    {"Stage1", kHeaviest},
+};
+
+struct SoakCounts {
+    std::int64_t frames = 0;
+    int rounds = 0;
+    int gameOvers = 0;
+    int clears = 0;
+    std::size_t mostObjects = 0;
+};
+
+/// The invariants that must hold after every frame; false after the first
+/// one broken, so that a broken run stops at once with one message.
+bool invariantsHold(ScenarioRun& run) {
+    const std::size_t objects = run.world().objects().size();
+    EXPECT_LT(objects, 2000u) << "frame " << run.frame() << " in " << run.world().activeSceneName();
+    if (game::MainGameScript* controller = run.controller()) {
+        EXPECT_GE(controller->getScore(), 0);
+        EXPECT_LE(controller->getScore(), game::MainGameScript::kMaxScore);
+        EXPECT_GE(controller->getHiScore(), 0);
+        EXPECT_LE(controller->getHiScore(), game::MainGameScript::kMaxScore);
+    }
+    if (game::Player_1_3DScript* craft = run.craft(); craft != nullptr && craft->hasStarted()) {
+        const float hitPoints = scenario::floatField(*craft, "floatHP");
+        EXPECT_GE(hitPoints, 0.0f) << "frame " << run.frame();
+        EXPECT_LE(hitPoints, 3.0f) << "frame " << run.frame();
+        EXPECT_LE(scenario::field<int>(*craft, "intTarget"), scenario::field<int>(*craft, "intMaxTarget"));
+    }
+    return !testing::Test::HasFailure();
+}
+
+/// Whether the scene leads nowhere by itself: no craft and no menu button
+/// the bot knows (the stages still to come are such placeholders).
+bool isDeadEnd(ScenarioRun& run, const headless::AutopilotOptions& options) {
+    return run.craft() == nullptr && !headless::menuChoiceFor(run.world().activeSceneName(), options);
+}
+
+/// Plays one round: from its stage until the game comes back to the title,
+/// reaches a scene that leads nowhere, or 40000 frames have passed.
+void playRound(ScenarioRun& run, const Round& round, const headless::AutopilotOptions& options,
+               std::int64_t framesLeft, SoakCounts& counts) {
+    run.storeCustom(round.values);
+    run.load(round.scene);
+    const std::size_t loadsBefore = run.loads().size();
+    int deadEndFrames = 0;
+    for (std::int64_t frame = 0; frame < std::min<std::int64_t>(framesLeft, 40000); ++frame) {
+        run.step();
+        ++counts.frames;
+        counts.mostObjects = std::max(counts.mostObjects, run.world().objects().size());
+        if (!invariantsHold(run)) {
+            return;
+        }
+        const std::string& scene = run.world().activeSceneName();
+        if (scene == "Intro" && run.loads().size() > loadsBefore + 1) {
+            return;
+        }
+        deadEndFrames = isDeadEnd(run, options) ? deadEndFrames + 1 : 0;
+        if (deadEndFrames > 100) {
+            return;
+        }
+    }
+}
+
+TEST(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
+    const std::int64_t target = soakFrames();
+    ScenarioRun run(2024);
+    headless::AutopilotOptions options;  // menus included: restart on "Over"
+    run.useAutopilot(options);
+    SoakCounts counts;
+    while (counts.frames < target && !HasFailure()) {
+        const std::size_t loadsBefore = run.loads().size();
+        playRound(run, kRounds[static_cast<std::size_t>(counts.rounds) % kRounds.size()], options,
+                  target - counts.frames, counts);
+        ++counts.rounds;
+        const std::vector<scenario::SceneLoad>& loads = run.loads();
+        for (std::size_t index = loadsBefore + 1; index < loads.size(); ++index) {
+            const std::string& from = loads[index - 1].scene;
+            const std::string& to = loads[index].scene;
+            counts.gameOvers += to == "Over" ? 1 : 0;
+            counts.clears += (from.rfind("Stage", 0) == 0 && to.rfind("Stage", 0) == 0) ? 1 : 0;
+        }
+    }
+    for (const std::string& line : run.logLines()) {
+        EXPECT_EQ(line.find("cannot be loaded"), std::string::npos) << line;
+        EXPECT_EQ(line.find("failed while loading"), std::string::npos) << line;
+    }
+    std::cout << "[ SOAK     ] " << counts.frames << " frames, " << counts.rounds << " rounds, " << counts.clears
+              << " clears, " << counts.gameOvers << " game overs, at most " << counts.mostObjects << " objects\n";
+    EXPECT_GE(counts.frames, target);
+    EXPECT_GT(counts.clears, 0);
+    EXPECT_GT(counts.gameOvers, 0);
+}
+
+}  // namespace
