@@ -180,11 +180,15 @@ std::optional<EnemyForecast> forecastEnemy(const engine::GameObject& enemy, cons
         state.weaveBack = fields.get("boolIsRepeatOpposite", false);
         const glm::vec3 local = enemy.transform().localPosition;
         state.placed = {local.x, local.y};
+        const float hitPoints = fields.get("floatHP", 1.0f);
         if (!fields.get("boolIsActive", false) || fields.get("boolIsDead", false)) {
             // It does not move; a dying one has no collider and is skipped anyway.
-            return EnemyForecast{std::vector<glm::vec2>(static_cast<std::size_t>(context.frames), state.placed), {}};
+            return EnemyForecast{std::vector<glm::vec2>(static_cast<std::size_t>(context.frames), state.placed), {},
+                                 hitPoints};
         }
-        return Simulation(state, context).run();
+        EnemyForecast forecast = Simulation(state, context).run();
+        forecast.hitPoints = hitPoints;
+        return forecast;
     }
     return std::nullopt;
 }

@@ -25,6 +25,7 @@ struct EnemyForecast {
     /// Shorter than asked when the enemy reaches its target and is removed.
     std::vector<glm::vec2> placements;
     std::vector<EnemyShot> shots;
+    float hitPoints = 1.0f;
 };
 
 struct ForecastContext {

@@ -32,24 +32,46 @@ public:
     bool choosePress(const FieldView& field, const SteeringTarget& target) const;
 
 private:
+    /// What a plan does once its first choice has been held.
+    enum class Then { FollowTarget, Hover, Reverse };
     struct Plan {
         bool firstPress = false;
         int holdFrames = 1;
+        Then then = Then::FollowTarget;
     };
-    struct ShotInFlight;
     struct Outcome {
         int lostAtFrame = 0;    // frame the game would end, lookAhead + 1 for never
         int hits = 0;           // enemies and bullets touched
+        int kills = 0;          // enemies the craft's bullets bring down
         float distance = 0.0f;  // summed distance from the target
         bool betterThan(const Outcome& other) const;
     };
 
-    Outcome playForward(const Plan& plan, const CraftView& craft, const std::vector<BoxView>& hazards,
-                        const std::vector<ShotView>& shots, const SteeringTarget& target) const;
-    /// Shots still to come that touch the craft in `frame`; fires those due.
-    int shotHits(const std::vector<ShotView>& shots, std::vector<ShotInFlight>& flights,
-                 const CraftView& craft, float liftBefore, float lift, int frame) const;
-    std::vector<BoxView> hazardsInReach(const FieldView& field) const;
+    struct ShotInFlight;
+    struct CraftBullet;
+    using Hazards = std::vector<const BoxView*>;
+    /// What one plan changes as it is played: hits taken, enemies shot down,
+    /// the craft's bullets and the enemies' shots on their way.
+    struct PlayState {
+        PlayState(const FieldView& field, std::size_t hazardCount);
+        std::vector<bool> touched;
+        std::vector<int> deadAt;         // per hazard: the frame it is shot down
+        std::vector<float> hitPoints;    // per hazard: hits it has taken
+        std::vector<int> enemyDeadAt;    // per enemy id
+        std::vector<ShotInFlight> flights;
+        std::vector<CraftBullet> bullets;
+        float fireCounter = 0.0f;
+    };
+
+    std::vector<Plan> plansToTry(bool greedy, bool enemiesNear) const;
+    Outcome playForward(const Plan& plan, const FieldView& field, const Hazards& hazards,
+                        const SteeringTarget& target) const;
+    void fireCraft(PlayState& state, const CraftView& craft, float liftBefore, int frame) const;
+    /// The craft's bullets that reach an enemy in `frame`; returns the kills.
+    int shootEnemies(PlayState& state, const Hazards& hazards, int frame) const;
+    /// Enemy shots that touch the craft in `frame`; fires those due.
+    int shotHits(PlayState& state, const FieldView& field, float liftBefore, float lift, int frame) const;
+    Hazards hazardsInReach(const FieldView& field) const;
 
     SteeringOptions options_;
 };

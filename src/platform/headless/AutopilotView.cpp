@@ -91,6 +91,8 @@ CraftView describeCraft(const engine::GameObject& object, engine::Component& com
     craft.hitPoints = fields.get("floatHP", 3.0f);
     const int screenAlong = sideMove ? fields.get("SCREEN_H", 0) : fields.get("SCREEN_W", 0);
     craft.quarterLine = static_cast<float>(screenAlong / 4);
+    craft.fireCounter = fields.get("floatTimeOfBullet", 0.0f);
+    craft.fireEvery = fields.get("BULLET_TIME", 0.0f);
     return craft;
 }
 
@@ -130,6 +132,7 @@ std::optional<FieldView> FieldReader::read(const engine::World& world) {
     addBoxes(world, "Obstacle", true, lanes, field.hazards, seen);
     addEnemies(world, lanes, *craftObject, field, seen);
     addEnemyBullets(world, lanes, field.hazards, seen);
+    addCraftBullets(world, lanes, field);
     addBoxes(world, "Point", false, lanes, field.points, seen);
     tracks_ = std::move(seen);
     return field;
@@ -218,6 +221,8 @@ void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes,
         BoxView box = track(*object, false, lanes, seen);
         const std::optional<EnemyForecast> forecast = forecastEnemy(*object, context);
         if (forecast) {
+            box.enemyId = field.enemyCount++;
+            box.hitPoints = forecast->hitPoints;
             // The collider may sit off the object's origin: keep that offset.
             const glm::vec3 local = object->transform().localPosition;
             const glm::vec2 offset = glm::vec2(box.along, box.lift) - laneOfLocal(lanes, *object, {local.x, local.y});
@@ -227,7 +232,7 @@ void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes,
                 box.path.push_back(laneOfLocal(lanes, *object, placement) + offset);
             }
             for (const EnemyShot& shot : forecast->shots) {
-                field.shots.push_back({shot.frame, laneOfLocal(lanes, *object, shot.muzzle), shot.speed});
+                field.shots.push_back({shot.frame, box.enemyId, laneOfLocal(lanes, *object, shot.muzzle), shot.speed});
             }
         }
         field.hazards.push_back(std::move(box));
@@ -253,6 +258,21 @@ void FieldReader::addEnemyBullets(const engine::World& world, const LaneSpace& l
             box.liftVelocity = velocity.y;
         }
         boxes.push_back(box);
+    }
+}
+
+void FieldReader::addCraftBullets(const engine::World& world, const LaneSpace& lanes, FieldView& field) const {
+    for (engine::GameObject* object : world.findWithTag("Bullet_Player")) {
+        engine::Component* bullet = object->getComponent("Bullet3DScript");
+        if (!canTouch(*object) || bullet == nullptr) {
+            continue;
+        }
+        const ComponentFields fields(*bullet);
+        const glm::vec3 local = object->transform().localPosition;
+        const glm::vec2 from{local.x, local.y};
+        const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
+        const glm::vec2 centre = laneOfLocal(lanes, *object, from);
+        field.craftBullets.push_back({centre, laneOfLocal(lanes, *object, from + step) - centre});
     }
 }
 

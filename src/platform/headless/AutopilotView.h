@@ -38,6 +38,16 @@ struct CraftView {
     /// A quarter of the screen along the travel axis, where most enemies
     /// speed up.
     float quarterLine = 0.0f;
+    /// The craft fires on its own: every `fireEvery` frames, counted up to
+    /// now by `fireCounter`, from 64 units ahead, 20 units a frame.
+    float fireCounter = 0.0f;
+    float fireEvery = 0.0f;
+};
+
+/// One of the craft's bullets on its way (along, lift), moving `velocity` a frame.
+struct CraftBulletView {
+    glm::vec2 centre{0.0f};
+    glm::vec2 velocity{0.0f};
 };
 
 /// A box in lane coordinates and how far it moved since the last frame.
@@ -59,6 +69,9 @@ struct BoxView {
     /// each coming frame (index 0: next frame); past its end the enemy is gone.
     std::vector<glm::vec2> path;
     bool followsPath = false;
+    /// For enemies: which one (shots name it) and the hits it still takes.
+    int enemyId = -1;
+    float hitPoints = 1.0f;
 
     /// Where it will be along its way after `frames` frames.
     float alongAt(int frames) const;
@@ -70,6 +83,7 @@ struct BoxView {
 /// `frame` and flies at `speed` towards where the craft is then.
 struct ShotView {
     int frame = 0;
+    int enemyId = -1;        // the enemy that fires it: none if that one dies first
     glm::vec2 muzzle{0.0f};  // (along, lift)
     float speed = 0.0f;
     float halfAlong = 16.0f;
@@ -81,6 +95,8 @@ struct FieldView {
     std::vector<BoxView> hazards;  // walls, enemies, enemy bullets, in that order
     std::vector<BoxView> points;
     std::vector<ShotView> shots;  // enemy shots still to come
+    std::vector<CraftBulletView> craftBullets;
+    int enemyCount = 0;
 };
 
 /// World space to lane coordinates, through the craft's parent's space.
@@ -119,6 +135,7 @@ private:
                   std::vector<BoxView>& boxes, Tracks& seen) const;
     void addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
                     FieldView& field, Tracks& seen) const;
+    void addCraftBullets(const engine::World& world, const LaneSpace& lanes, FieldView& field) const;
     void addEnemyBullets(const engine::World& world, const LaneSpace& lanes, std::vector<BoxView>& boxes,
                          Tracks& seen) const;
 
