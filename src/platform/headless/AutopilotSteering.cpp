@@ -29,15 +29,6 @@ bool boxesOverlap(const CraftView& craft, float lift, glm::vec2 centre, glm::vec
     return std::abs(centre.x - craft.along) < alongRoom && std::abs(centre.y - lift) < liftRoom;
 }
 
-bool overlapsAt(const CraftView& craft, float lift, const BoxView& hazard, int frame, float margin) {
-    const std::optional<glm::vec2> centre = hazard.centreAt(frame);
-    if (!centre) {
-        return false;  // gone by then
-    }
-    const glm::vec2 step = *centre - hazard.centreAt(frame - 1).value_or(*centre);
-    return boxesOverlap(craft, lift, *centre, {hazard.halfAlong, hazard.halfLift}, step, margin);
-}
-
 }  // namespace
 
 /// A shot once fired: its way per frame, and whether it has hit already.
@@ -117,6 +108,16 @@ std::vector<Steering::Plan> Steering::plansToTry(bool greedy, bool enemiesNear) 
     return plans;
 }
 
+bool Steering::overlapsAt(const CraftView& craft, float lift, const HazardWay& way, int frame) const {
+    const auto index = static_cast<std::size_t>(frame);
+    if (index >= way.centres.size()) {
+        return false;  // gone by then
+    }
+    const glm::vec2 centre = way.centres[index];
+    return boxesOverlap(craft, lift, centre, {way.box->halfAlong, way.box->halfLift}, centre - way.centres[index - 1],
+                        options_.safetyMargin);
+}
+
 Steering::Outcome Steering::playForward(const Plan& plan, const FieldView& field, const Hazards& hazards,
                                         const SteeringTarget& target) const {
     const CraftView& craft = field.craft;
@@ -147,9 +148,9 @@ Steering::Outcome Steering::playForward(const Plan& plan, const FieldView& field
             outcome.hits += shotHits(state, field, liftBefore, lift, frame);
         }
         for (std::size_t index = 0; index < hazards.size(); ++index) {
-            const BoxView& hazard = *hazards[index];
+            const BoxView& hazard = *hazards[index].box;
             const bool counts = hazard.fatal || (frame <= damageFrames && state.deadAt[index] > frame);
-            if (!counts || state.touched[index] || !overlapsAt(craft, lift, hazard, frame, options_.safetyMargin)) {
+            if (!counts || state.touched[index] || !overlapsAt(craft, lift, hazards[index], frame)) {
                 continue;
             }
             state.touched[index] = true;
@@ -198,14 +199,15 @@ int Steering::shootEnemies(PlayState& state, const Hazards& hazards, int frame) 
         }
         const glm::vec2 centre = bullet.origin + bullet.velocity * static_cast<float>(frame - bullet.fromFrame);
         for (std::size_t index = 0; index < hazards.size(); ++index) {
-            const BoxView& hazard = *hazards[index];
-            if (hazard.enemyId < 0 || state.deadAt[index] <= frame) {
+            const BoxView& hazard = *hazards[index].box;
+            const auto at = static_cast<std::size_t>(frame);
+            if (hazard.enemyId < 0 || state.deadAt[index] <= frame || at >= hazards[index].centres.size()) {
                 continue;
             }
-            const std::optional<glm::vec2> enemy = hazard.centreAt(frame);
+            const glm::vec2* enemy = &hazards[index].centres[at];
             // Contacts are tested frame by frame; a little overlap across is
             // asked for, so that a near miss does not count as a kill.
-            if (!enemy || std::abs(enemy->x - centre.x) >= hazard.halfAlong + kCraftBulletHalf ||
+            if (std::abs(enemy->x - centre.x) >= hazard.halfAlong + kCraftBulletHalf ||
                 std::abs(enemy->y - centre.y) >= hazard.halfLift + kCraftBulletHalf - kKillOverlap) {
                 continue;
             }
@@ -255,19 +257,28 @@ Steering::Hazards Steering::hazardsInReach(const FieldView& field) const {
     const CraftView& craft = field.craft;
     Hazards near;
     for (const BoxView& hazard : field.hazards) {
-        if (hazard.followsPath) {
-            near.push_back(&hazard);  // weaving and dashing: its way is known, not its reach
-            continue;
+        const int frames = hazard.fatal ? options_.lookAheadFrames
+                                        : std::min(options_.damageLookAheadFrames, FieldReader::kForecastFrames);
+        if (!hazard.followsPath) {
+            const float later = hazard.alongAt(frames);
+            const float nearest = std::min(hazard.along, later) - hazard.halfAlong;
+            const float farthest = std::max(hazard.along, later) + hazard.halfAlong;
+            const float room =
+                craft.halfAlong + options_.safetyMargin + std::abs(hazard.alongVelocity * hazard.dashFactor);
+            if (farthest < craft.along - room || nearest > craft.along + room) {
+                continue;
+            }
         }
-        const float frames =
-            static_cast<float>(hazard.fatal ? options_.lookAheadFrames : options_.damageLookAheadFrames);
-        const float later = hazard.alongAt(static_cast<int>(frames));
-        const float nearest = std::min(hazard.along, later) - hazard.halfAlong;
-        const float farthest = std::max(hazard.along, later) + hazard.halfAlong;
-        const float room = craft.halfAlong + options_.safetyMargin + std::abs(hazard.alongVelocity * hazard.dashFactor);
-        if (farthest >= craft.along - room && nearest <= craft.along + room) {
-            near.push_back(&hazard);
+        HazardWay way{&hazard, {}};
+        way.centres.reserve(static_cast<std::size_t>(frames) + 1);
+        for (int frame = 0; frame <= frames; ++frame) {
+            const std::optional<glm::vec2> centre = hazard.centreAt(frame);
+            if (!centre) {
+                break;
+            }
+            way.centres.push_back(*centre);
         }
+        near.push_back(std::move(way));
     }
     return near;
 }

@@ -49,7 +49,13 @@ private:
 
     struct ShotInFlight;
     struct CraftBullet;
-    using Hazards = std::vector<const BoxView*>;
+    /// A hazard in reach and its centre in each coming frame (index 0: now),
+    /// worked out once per decision; it is gone after the last.
+    struct HazardWay {
+        const BoxView* box = nullptr;
+        std::vector<glm::vec2> centres;
+    };
+    using Hazards = std::vector<HazardWay>;
     /// What one plan changes as it is played: hits taken, enemies shot down,
     /// the craft's bullets and the enemies' shots on their way.
     struct PlayState {
@@ -64,6 +70,7 @@ private:
     };
 
     std::vector<Plan> plansToTry(bool greedy, bool enemiesNear) const;
+    bool overlapsAt(const CraftView& craft, float lift, const HazardWay& way, int frame) const;
     Outcome playForward(const Plan& plan, const FieldView& field, const Hazards& hazards,
                         const SteeringTarget& target) const;
     void fireCraft(PlayState& state, const CraftView& craft, float liftBefore, int frame) const;
