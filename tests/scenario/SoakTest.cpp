@@ -41,10 +41,11 @@ struct Round {
     CustomValues values;
 };
 
-// The stored defaults, the four presets and the heaviest values the custom
-// menu allows, spread over the five stages.
+// The stored defaults, the four presets and the heaviest enemy phases the
+// custom menu allows, spread over the five stages.
 const CustomValues kDefaults{10, 1, 5, 5, 1, 5};
 const CustomValues kHeaviest{10, 10, 10, 1, 8, 30};
+const CustomValues kMostCrowded{10, 10, 10, 1, 8, 5};  // the heaviest enemies, slow enough to fire
 const std::vector<Round> kRounds{
     {"Stage1", kDefaults},
     {"Stage", scenario::levelPreset(1)},
@@ -58,6 +59,8 @@ const std::vector<Round> kRounds{
     {"Stage2", scenario::levelPreset(3)},
     {"Stage", scenario::levelPreset(3)},
     {"Stage1", kHeaviest},
+    {"Stage2", kMostCrowded},
+    {"Stage4", kMostCrowded},
 };
 
 struct SoakCounts {
@@ -94,13 +97,14 @@ bool isDeadEnd(ScenarioRun& run, const headless::AutopilotOptions& options) {
     return run.craft() == nullptr && !headless::menuChoiceFor(run.world().activeSceneName(), options);
 }
 
-/// Plays one round: from its stage until the game comes back to the title,
+/// Plays one round: from its stage on, through "Over" and the menus into
+/// stage 1 and on, until the game comes back to the title a second time,
 /// reaches a scene that leads nowhere, or 40000 frames have passed.
 void playRound(ScenarioRun& run, const Round& round, const headless::AutopilotOptions& options,
                std::int64_t framesLeft, SoakCounts& counts) {
     run.storeCustom(round.values);
     run.load(round.scene);
-    const std::size_t loadsBefore = run.loads().size();
+    int titles = 0;
     int deadEndFrames = 0;
     for (std::int64_t frame = 0; frame < std::min<std::int64_t>(framesLeft, 40000); ++frame) {
         run.step();
@@ -109,8 +113,7 @@ void playRound(ScenarioRun& run, const Round& round, const headless::AutopilotOp
         if (!invariantsHold(run)) {
             return;
         }
-        const std::string& scene = run.world().activeSceneName();
-        if (scene == "Intro" && run.loads().size() > loadsBefore + 1) {
+        if (run.loads().back().frame == run.frame() && run.loads().back().scene == "Intro" && ++titles == 2) {
             return;
         }
         deadEndFrames = isDeadEnd(run, options) ? deadEndFrames + 1 : 0;
