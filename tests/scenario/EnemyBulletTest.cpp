@@ -44,8 +44,8 @@ void flyInAndRest(ScenarioRun& run, game::Player_1_3DScript& craft) {
 /// Fires an enemy bullet from `distance` units away at `degrees` off the
 /// craft's firing direction, aimed at the craft as an enemy aims: the bullet
 /// subtracts its speed, so the speed points from the craft to the muzzle.
-void fireAt(ScenarioRun& run, const game::Player_1_3DScript& craft, float distance, float degrees) {
-    const bool sideMove = scenario::field<bool>(const_cast<game::Player_1_3DScript&>(craft), "SIDE_MOVE");
+void fireAt(ScenarioRun& run, game::Player_1_3DScript& craft, float distance, float degrees) {
+    const bool sideMove = scenario::field<bool>(craft, "SIDE_MOVE");
     const float ahead = (sideMove ? 90.0f : 0.0f) + degrees;
     const float radians = ahead * 3.14159265f / 180.0f;
     const glm::vec2 muzzle(craft.getX() + distance * std::cos(radians), craft.getY() + distance * std::sin(radians));
@@ -102,7 +102,8 @@ TEST_P(AimedBulletAtRest, EachHitCostsAPointAndTheLastEndsTheRun) {
         EXPECT_EQ(countOf(sounds, soundsBefore, "sfx_hit"), params.sound && !last ? 1 : 0);
         EXPECT_EQ(countOf(sounds, soundsBefore, "sfx_dead"), params.sound && last ? 1 : 0);
         EXPECT_EQ(run.controller()->STOP, last);
-        EXPECT_EQ(run.text("UI_STATUS"), last ? std::string("OH! NO") : "HP " + std::to_string(int(hitPoints) - 1) + "/3");
+        const std::string status = "HP " + std::to_string(static_cast<int>(hitPoints) - 1) + "/3";
+        EXPECT_EQ(run.text("UI_STATUS"), last ? "OH! NO" : status);
     }
     const std::uint64_t lossFrame = run.frame();
     ASSERT_TRUE(run.stepUntil([&] { return run.world().activeSceneName() == "Over"; }, 100));

@@ -158,8 +158,10 @@ TEST_P(StageOpening, WaitFlyInSinkAndFirstShot) {
     // the shot counter runs from the first play frame.
     expected = rules.target;
     glm::vec2 drawnBefore = expected;
-    const int firstShot = arrival + static_cast<int>(std::ceil(rules.bulletTime));
-    int bulletsSeen = 0;
+    const int shotEvery = static_cast<int>(rules.bulletTime);
+    ASSERT_EQ(static_cast<float>(shotEvery), rules.bulletTime) << "the rhythm below counts whole frames";
+    const int firstShot = arrival + shotEvery;
+    int lastPlayFrame = arrival;
     for (int frame = arrival + 1; frame <= kFrames; ++frame) {
         const bool rising = frame - arrival <= params.holdFrames;
         run.hold(rising);
@@ -167,25 +169,25 @@ TEST_P(StageOpening, WaitFlyInSinkAndFirstShot) {
         if (run.controller()->STOP) {
             break;  // a wall arrived: the rest belongs to other tests
         }
+        lastPlayFrame = frame;
         SCOPED_TRACE("play frame " + std::to_string(frame - arrival));
         drawnBefore = expected;
         expected = rules.play(expected, rising);
         ASSERT_EQ(where(), expected);
-        const int bullets = run.countTagged("Bullet_Player");
+        // The counter runs from the first play frame and a shot resets it:
+        // a shot in the BULLET_TIME-th play frame and every BULLET_TIME-th after.
+        EXPECT_EQ(floatField(*craft, "floatTimeOfBullet"), static_cast<float>((frame - arrival) % shotEvery));
         if (frame < firstShot) {
-            EXPECT_EQ(bullets, 0);
-            EXPECT_EQ(floatField(*craft, "floatTimeOfBullet"), static_cast<float>(frame - arrival));
+            EXPECT_EQ(run.countTagged("Bullet_Player"), 0);
         } else if (frame == firstShot) {
-            ASSERT_EQ(bullets, 1);
-            EXPECT_EQ(floatField(*craft, "floatTimeOfBullet"), 0.0f);
+            ASSERT_EQ(run.countTagged("Bullet_Player"), 1);
             auto* bullet = scenario::live<game::Bullet3DScript>(run.world()).front();
             // Fired from where the craft was drawn at the end of the frame before.
             EXPECT_EQ(glm::vec2(floatField(*bullet, "floatX"), floatField(*bullet, "floatY")),
                       rules.muzzle(drawnBefore));
         }
-        bulletsSeen = std::max(bulletsSeen, bullets);
     }
-    EXPECT_GT(bulletsSeen, 0) << "no shot in " << kFrames << " frames";
+    EXPECT_GE(lastPlayFrame, firstShot) << "the run ended before the first shot";
 }
 
 INSTANTIATE_TEST_SUITE_P(SingleLaneStages, StageOpening,
