@@ -35,11 +35,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(std::string& error) {
 
 SceneRenderer::SceneRenderer(ShaderProgram program)
     : program_(std::move(program)),
-      modelLocation_(program_.uniform("uModel")),
-      normalMatrixLocation_(program_.uniform("uNormalMatrix")),
       viewProjectionLocation_(program_.uniform("uViewProjection")),
-      colorLocation_(program_.uniform("uColor")),
-      emissionLocation_(program_.uniform("uEmission")),
       eyeLocation_(program_.uniform("uEye")),
       lightLocation_(program_.uniform("uLightDirection")),
       fogColorLocation_(program_.uniform("uFogColor")),
@@ -77,6 +73,8 @@ void SceneRenderer::draw(const engine::World& world, const ViewLayout& layout) {
 
     const CameraFraming framing = framingOf(world);
     collect(world, framing);
+    fillInstances();
+    instanceBuffer_.upload(instances_);
 
     program_.use();
     const glm::mat4 viewProjection = framing.projection * framing.view;
@@ -92,15 +90,11 @@ void SceneRenderer::draw(const engine::World& world, const ViewLayout& layout) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (const DrawItem& item : opaque_) {
-        drawItem(item);
-    }
+    drawRuns(opaque_, 0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : transparent_) {
-        drawItem(item);
-    }
+    drawRuns(transparent_, opaque_.size());
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     drawn_ = static_cast<int>(opaque_.size() + transparent_.size());
@@ -126,23 +120,42 @@ void SceneRenderer::collect(const engine::World& world, const CameraFraming& fra
             opaque_.push_back(item);
         }
     }
-    // Solid meshes grouped by mesh; see-through ones from far to near.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+    // Solid meshes by mesh, each mesh's copies from near to far so that the
+    // depth test spares shading what lies behind; see-through ones from far
+    // to near, to blend in the right order.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
+    });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 }
 
-void SceneRenderer::drawItem(const DrawItem& item) const {
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-    glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(normalMatrixLocation_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    const engine::Material& material = item.material;
-    const float alpha = material.transparent ? material.color.a : 1.0f;
-    glUniform4f(colorLocation_, material.color.r, material.color.g, material.color.b, alpha);
-    glUniform3fv(emissionLocation_, 1, glm::value_ptr(material.emission));
-    glBindVertexArray(item.mesh->vertexArray);
-    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+void SceneRenderer::fillInstances() {
+    instances_.clear();
+    for (const auto* items : {&opaque_, &transparent_}) {
+        for (const DrawItem& item : *items) {
+            MeshInstance instance;
+            const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+            std::copy_n(glm::value_ptr(item.model), 16, instance.model);
+            std::copy_n(glm::value_ptr(normalMatrix), 9, instance.normalMatrix);
+            const engine::Material& material = item.material;
+            const float alpha = material.transparent ? material.color.a : 1.0f;
+            const glm::vec4 color(glm::vec3(material.color), alpha);
+            std::copy_n(glm::value_ptr(color), 4, instance.color);
+            std::copy_n(glm::value_ptr(material.emission), 3, instance.emission);
+            instances_.push_back(instance);
+        }
+    }
+}
+
+void SceneRenderer::drawRuns(const std::vector<DrawItem>& items, std::size_t first) const {
+    std::size_t runStart = 0;
+    for (std::size_t i = 1; i <= items.size(); ++i) {
+        if (i == items.size() || items[i].mesh != items[runStart].mesh) {
+            instanceBuffer_.draw(*items[runStart].mesh, first + runStart, i - runStart);
+            runStart = i;
+        }
+    }
 }
 
 }  // namespace desktop

@@ -10,6 +10,7 @@
 #include "engine/AssetIds.h"
 #include "platform/sdl/CameraFraming.h"
 #include "platform/sdl/MeshCache.h"
+#include "platform/sdl/MeshInstances.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/ViewLayout.h"
 
@@ -22,7 +23,8 @@ namespace desktop {
 
 /// Draws the world's meshes through the scene camera: lit by one light,
 /// materials with colour and emission, see-through materials blended after
-/// the solid ones from far to near.
+/// the solid ones from far to near. Copies of one mesh go out together in
+/// one instanced call.
 class SceneRenderer {
 public:
     /// The renderer, or nullptr with `error` set when its shaders fail.
@@ -49,17 +51,17 @@ private:
         float depth;  // distance along the view direction, for sorting
     };
     void collect(const engine::World& world, const CameraFraming& framing);
-    void drawItem(const DrawItem& item) const;
+    void fillInstances();
+    /// Draws `items`, which start at instance `first`, in runs of one mesh.
+    void drawRuns(const std::vector<DrawItem>& items, std::size_t first) const;
 
     ShaderProgram program_;
     MeshCache meshes_;
+    MeshInstances instanceBuffer_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
-    GLint modelLocation_;
-    GLint normalMatrixLocation_;
+    std::vector<MeshInstance> instances_;  // opaque ones first, then the see-through
     GLint viewProjectionLocation_;
-    GLint colorLocation_;
-    GLint emissionLocation_;
     GLint eyeLocation_;
     GLint lightLocation_;
     GLint fogColorLocation_;

@@ -4,18 +4,25 @@
 
 namespace desktop::shaders {
 
+// Per-instance attributes (locations 2 to 10) as MeshInstance lays them out.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec3 aEmission;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
+    vEmission = aEmission;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -27,8 +34,8 @@ inline constexpr const char* kMeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
 in vec3 vWorld;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform vec3 uEye;
 uniform vec3 uLightDirection;
 uniform vec3 uFogColor;
@@ -45,11 +52,11 @@ void main() {
     float fill = max(dot(normal, normalize(vec3(-0.6, -0.2, 0.5))), 0.0) * 0.25;
     float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 40.0) * 0.4;
     float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * 0.3;
-    vec3 lit = uColor.rgb * (0.32 + 0.78 * diffuse + fill + rim) + vec3(highlight) + uEmission;
+    vec3 lit = vColor.rgb * (0.32 + 0.78 * diffuse + fill + rim) + vec3(highlight) + vEmission;
     float distanceToEye = length(uEye - vWorld);
     float fog = smoothstep(uFogRange.x, uFogRange.y, distanceToEye) * 0.55;
     lit = mix(lit, uFogColor, fog);
-    fragColor = vec4(lit * uColor.a, uColor.a);
+    fragColor = vec4(lit * vColor.a, vColor.a);
 }
 )";
 

@@ -1,5 +1,8 @@
 #include "platform/sdl/Window.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <SDL.h>
 
 #include "platform/sdl/Gl.h"
@@ -17,6 +20,22 @@ void requestEsContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+// A window taller than the screen would hide part of the field: shrink it,
+// keeping its shape, to fit nine tenths of the usable screen height.
+// Offscreen there is no screen to fit, only the size asked for.
+glm::ivec2 fitToDisplay(int width, int height) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "offscreen") {
+        return {width, height};
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) {
+        return {width, height};
+    }
+    const double scale = std::min({1.0, usable.h * 0.9 / height, usable.w * 0.9 / width});
+    return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
 }
 
 }  // namespace
@@ -39,8 +58,9 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     if (config.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          config.width, config.height, flags);
+    const glm::ivec2 size = fitToDisplay(config.width, config.height);
+    SDL_Window* window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window == nullptr) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
