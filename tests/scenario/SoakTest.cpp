@@ -6,8 +6,8 @@
 // 0..99999999, the collected count within the target, and the scene holds
 // fewer than 2000 objects.
 //
-// GAPWING_SOAK_FRAMES sets the length (default 200000), so that slow builds
-// such as the sanitizer one can run a shorter session.
+// GAPWING_SOAK_FRAMES sets the length of the whole session (default 200000),
+// so that a slow build can run a shorter one.
 
 #include <cstdint>
 #include <cstdlib>
@@ -123,16 +123,25 @@ void playRound(ScenarioRun& run, const Round& round, const headless::AutopilotOp
     }
 }
 
-TEST(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
-    const std::int64_t target = soakFrames();
-    ScenarioRun run(2024);
+// The session is split into four games of a quarter each, every one with its
+// own seed and starting at another place in the rotation, so that CTest can
+// run them side by side and a slow build stays within its time limit.
+constexpr int kShards = 4;
+
+class Soak : public testing::TestWithParam<int> {};
+
+TEST_P(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
+    const int shard = GetParam();
+    const std::int64_t target = (soakFrames() + kShards - 1) / kShards;
+    const std::size_t firstRound = static_cast<std::size_t>(shard) * kRounds.size() / kShards;
+    ScenarioRun run(2024 + static_cast<std::uint64_t>(shard));
     headless::AutopilotOptions options;  // menus included: restart on "Over"
     run.useAutopilot(options);
     SoakCounts counts;
     while (counts.frames < target && !HasFailure()) {
         const std::size_t loadsBefore = run.loads().size();
-        playRound(run, kRounds[static_cast<std::size_t>(counts.rounds) % kRounds.size()], options,
-                  target - counts.frames, counts);
+        const Round& round = kRounds[(firstRound + static_cast<std::size_t>(counts.rounds)) % kRounds.size()];
+        playRound(run, round, options, target - counts.frames, counts);
         ++counts.rounds;
         const std::vector<scenario::SceneLoad>& loads = run.loads();
         for (std::size_t index = loadsBefore + 1; index < loads.size(); ++index) {
@@ -146,11 +155,17 @@ TEST(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
         EXPECT_EQ(line.find("cannot be loaded"), std::string::npos) << line;
         EXPECT_EQ(line.find("failed while loading"), std::string::npos) << line;
     }
-    std::cout << "[ SOAK     ] " << counts.frames << " frames, " << counts.rounds << " rounds, " << counts.clears
-              << " clears, " << counts.gameOvers << " game overs, at most " << counts.mostObjects << " objects\n";
+    std::cout << "[ SOAK     ] part " << shard + 1 << " of " << kShards << ": " << counts.frames << " frames, "
+              << counts.rounds << " rounds, " << counts.clears << " clears, " << counts.gameOvers
+              << " game overs, at most " << counts.mostObjects << " objects\n";
     EXPECT_GE(counts.frames, target);
     EXPECT_GT(counts.clears, 0);
     EXPECT_GT(counts.gameOvers, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Session, Soak, testing::Range(0, kShards),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Part" + std::to_string(info.param + 1);
+                         });
 
 }  // namespace
