@@ -91,18 +91,22 @@ TEST_P(AutopilotClear, ClearsWithinFortyThousandFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     SingleLaneStages, AutopilotClear,
-    testing::Values(ClearCase{"Stage1", 0, nullptr}, ClearCase{"Stage2", 0, nullptr}, ClearCase{"Stage3", 0, nullptr},
-                    ClearCase{"Stage4", 0, nullptr}, ClearCase{"Stage", 0, nullptr},
-                    ClearCase{"Stage", 1, nullptr}, ClearCase{"Stage", 2, nullptr}, ClearCase{"Stage", 3, nullptr},
-                    ClearCase{"Stage", 4, nullptr}, ClearCase{"Stage1", 1, nullptr}, ClearCase{"Stage1", 2, nullptr},
-                    ClearCase{"Stage1", 3, nullptr}, ClearCase{"Stage1", 4, nullptr}, ClearCase{"Stage2", 1, nullptr},
-                    ClearCase{"Stage2", 2, nullptr},
-                    ClearCase{"Stage2", 3, "the kind-3 enemy phase"},
-                    ClearCase{"Stage2", 4, nullptr}, ClearCase{"Stage3", 1, nullptr}, ClearCase{"Stage3", 2, nullptr},
-                    ClearCase{"Stage3", 3, nullptr}, ClearCase{"Stage3", 4, nullptr}, ClearCase{"Stage4", 1, nullptr},
-                    ClearCase{"Stage4", 2, nullptr},
-                    ClearCase{"Stage4", 3, "the kind-3 enemy phase"},
-                    ClearCase{"Stage4", 4, "the kind-4 enemy phase"}),
+    testing::Values(
+        // A fresh store: the default custom values.
+        ClearCase{"Stage1", 0, nullptr}, ClearCase{"Stage2", 0, nullptr}, ClearCase{"Stage3", 0, nullptr},
+        ClearCase{"Stage4", 0, nullptr}, ClearCase{"Stage", 0, nullptr},
+        // The four level presets on every stage.
+        ClearCase{"Stage", 1, nullptr}, ClearCase{"Stage", 2, nullptr}, ClearCase{"Stage", 3, nullptr},
+        ClearCase{"Stage", 4, nullptr},
+        ClearCase{"Stage1", 1, nullptr}, ClearCase{"Stage1", 2, nullptr}, ClearCase{"Stage1", 3, nullptr},
+        ClearCase{"Stage1", 4, nullptr},
+        ClearCase{"Stage2", 1, nullptr}, ClearCase{"Stage2", 2, nullptr},
+        ClearCase{"Stage2", 3, "rammed by kind-3 enemies"}, ClearCase{"Stage2", 4, nullptr},
+        ClearCase{"Stage3", 1, nullptr}, ClearCase{"Stage3", 2, nullptr},
+        ClearCase{"Stage3", 3, "flies into a wall among kind-3 enemies"},
+        ClearCase{"Stage3", 4, "hit by kind-4 enemy shots"},
+        ClearCase{"Stage4", 1, nullptr}, ClearCase{"Stage4", 2, nullptr}, ClearCase{"Stage4", 3, nullptr},
+        ClearCase{"Stage4", 4, nullptr}),
     caseName);
 
 }  // namespace
