@@ -1,12 +1,11 @@
 #pragma once
 
-// Small pieces that the four enemy kinds share (travel itself uses the
-// actors' motion::stepTowards). Each kind keeps its own fields and its own
-// frame step; these helpers only take what they need.
+// The frame steps that the four enemy kinds share. Each kind stays its own
+// component with its own fields; it lends the fields every kind has to these
+// steps as a CommonFields of references, and keeps its own numbers (dash
+// line, dash factor, muzzle offset, score) in its class.
 
-#include <cmath>
-
-#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/Fields.h"
 #include "engine/Handle.h"
@@ -22,85 +21,120 @@ class MainGameScript;
 
 namespace enemy {
 
-/// Muzzle offset of kinds 3 and 4, ahead of the enemy along its travel.
-inline constexpr float kMuzzleAhead = 64.0f;
-/// Width and height of every enemy bullet, for its screen-edge test.
-inline constexpr float kBulletSize = 32.0f;
-/// Bullets fly at this multiple of the enemy's base travel speed.
-inline constexpr float kBulletSpeedFactor = 1.25f;
-/// The shot counter fires when it reaches this.
-inline constexpr float kFramesPerShot = 100.0f;
-/// spawnEnemy starts the counter here, so the first shot comes 20 frames in.
+/// The fields that every kind has, lent by reference for one call. The kind
+/// builds it on demand; nothing here outlives the call.
+struct CommonFields {
+    engine::Component& self;
+    float& SPEED_X;
+    float& SPEED_Y;
+    bool& V_MOVE;
+    engine::Ref<MainGameScript>& SCRIPT_MAIN_GAME;
+    bool& boolIsActive;
+    bool& boolIsDead;
+    float& floatX;
+    float& floatY;
+    float& floatZ;
+    float& floatTargetX;
+    float& floatTargetY;
+    float& floatHP;
+    float& floatScale;
+    float& floatResize;
+};
+
+/// The weave fields of kinds 3 and 4, lent the same way.
+struct WeaveFields {
+    bool& boolIsRepeatOpposite;
+    float& floatRepeat;
+    float& floatRepeatSpeed;
+    float& floatRepeatTarget;
+};
+
+/// spawnEnemy's values, in its own order.
+struct SpawnValues {
+    float floatX1;
+    float floatX2;
+    float floatY1;
+    float floatY2;
+    float floatPosZ;
+    float floatSpeedX;
+    float floatSpeedY;
+    float floatEnemyHP;
+};
+
+/// spawnEnemy starts the shot counter here, so the first shot comes 20 frames
+/// into the firing window.
 inline constexpr float kFirstShotCounter = 80.0f;
-/// Shrink per frame while dying, and the size at which the enemy is removed.
-inline constexpr float kResizeStep = 0.05f;
-inline constexpr float kResizeEnd = 0.01f;
-/// Turn per frame while dying, Euler degrees in the object's own space.
-inline constexpr float kDeathSpinDegrees = 30.0f;
 
-/// Half and quarter of a screen size, divided in whole numbers before the
-/// compare: a height of 1001 gives 500 and 250.
-inline float halfOf(int screenSize) { return static_cast<float>(screenSize / 2); }
-inline float quarterOf(int screenSize) { return static_cast<float>(screenSize / 4); }
+// --- Spawning and placement -------------------------------------------------
 
-/// The bullet speeds of an aimed shot. Bullets subtract their speeds each
-/// frame, so aiming from the craft to the muzzle sends the bullet from the
-/// muzzle towards the craft. A muzzle exactly on the craft gives angle 0.
-inline glm::vec2 aimedBulletSpeed(glm::vec2 muzzle, glm::vec2 player, float speed) {
-    const float theta = std::atan2(muzzle.y - player.y, muzzle.x - player.x);
-    return {speed * std::cos(theta), speed * std::sin(theta)};
-}
+/// The part of spawnEnemy every kind shares: stores the values, makes the
+/// enemy active and alive, puts the object on its start point and works out
+/// the travel axis. The kind then resets its own counters.
+void spawn(const CommonFields& enemy, const SpawnValues& values, engine::Ref<MainGameScript> scriptMainGame);
 
-/// One weave step: out to `target` and back to 0 by `step`, no rest at the
-/// ends. A target of 0 means no weave.
-inline void advanceWeave(float& floatRepeat, bool& boolIsRepeatOpposite, float floatRepeatSpeed,
-                         float floatRepeatTarget) {
-    if (floatRepeatTarget == 0.0f) {
-        return;
-    }
-    if (!boolIsRepeatOpposite) {
-        floatRepeat += floatRepeatSpeed;
-        if (floatRepeat >= floatRepeatTarget) {
-            floatRepeat = floatRepeatTarget;
-            boolIsRepeatOpposite = true;
-        }
-    } else {
-        floatRepeat -= floatRepeatSpeed;
-        if (floatRepeat <= 0.0f) {
-            floatRepeat = 0.0f;
-            boolIsRepeatOpposite = false;
-        }
-    }
-}
+/// Starts the weave from the path, growing, with the step and amplitude that
+/// spawnEnemy gives kinds 3 and 4.
+void startWeave(const WeaveFields& weave);
 
-/// One frame of the death shrink; true once the enemy has shrunk away and
-/// should be removed (the factor then stays at its floor).
-inline bool shrinkWhileDying(float& floatResize) {
-    floatResize -= kResizeStep;
-    if (floatResize <= kResizeEnd) {
-        floatResize = kResizeEnd;
-        return true;
-    }
-    return false;
-}
+/// The point on the path, without any weave.
+glm::vec3 pathPoint(const CommonFields& enemy);
 
-/// True when the enemy must do nothing: no controller, or play stopped or paused.
-bool isFrozen(const engine::Ref<MainGameScript>& scriptMainGame);
+/// The path point moved across the travel by the weave offset: onto X when
+/// flying along Y, onto Y when flying along X.
+glm::vec3 weavePoint(const CommonFields& enemy, float floatRepeat);
 
-/// Spends a player bullet that hit an enemy: collider off, object removed.
-void consumeBullet(engine::GameObject& bullet);
+/// Moves the object to `point`, in its parent's coordinates.
+void placeAt(const CommonFields& enemy, const glm::vec3& point);
 
-/// Switches the object's box collider off, when it has one.
-void switchColliderOff(engine::GameObject& object);
+// --- The frame step ---------------------------------------------------------
 
-/// The hit sound through the controller's sound player, when there is one.
-void playHitSound(MainGameScript& scriptMainGame);
+/// What this frame's step is: nothing while there is no controller or play is
+/// stopped or paused, the death step while dying, the flight once spawned.
+enum class FrameStep { Nothing, Dying, Flying };
+FrameStep frameStepFor(const CommonFields& enemy);
 
-/// Fires one aimed shot: copies the bullet template, sends it from `muzzle`
-/// towards where the craft is now at `speed`, and hands it to the shooter's
-/// parent. A copy that carries no bullet component is removed again.
-void fireAimedBullet(engine::Component& shooter, const engine::Template& bulletTemplate, glm::vec2 muzzle,
-                     float floatZ, float speed, const engine::Ref<MainGameScript>& scriptMainGame);
+/// One frame of travel at the base speeds alone (the kind that never dashes).
+void travel(const CommonFields& enemy);
+
+/// One frame of travel with the dash added on both axes.
+void travel(const CommonFields& enemy, float floatDashSpeed);
+
+/// A quarter of the screen along the travel axis, the dash line of kinds 1 and 2.
+float quarterScreen(const CommonFields& enemy);
+
+/// At or below `dashLine` the dash becomes `dashFactor` times the base speed
+/// of the travel axis. It is set again every frame after the line, so it never
+/// drops back, and it counts from the next frame's travel.
+void dash(const CommonFields& enemy, float dashLine, float dashFactor, float& floatDashSpeed);
+
+/// Counts a frame towards the next shot while the enemy is on screen and
+/// ahead of the craft, and fires every 100th such frame. `muzzleAhead` is how
+/// far ahead of the enemy along its travel the bullet starts; the firing
+/// window takes it into its screen test along Y and its craft test along X.
+void shootWhenDue(const CommonFields& enemy, const engine::Template& bulletTemplate, float muzzleAhead,
+                  float& floatTimeOfBullet);
+
+/// One weave step: out to the amplitude and back to 0, no rest at the ends.
+/// An amplitude of 0 means no weave. The new offset shows from the next
+/// frame's placement.
+void advanceWeave(const WeaveFields& weave);
+
+/// Removes the enemy at once when it has reached its target point.
+void destroyAtTarget(const CommonFields& enemy);
+
+/// One frame of dying at `point`: shrinks, spins, and removes the enemy once
+/// it has shrunk away (in the 20th frame).
+void deathStep(const CommonFields& enemy, const glm::vec3& point);
+
+// --- Death and hits ---------------------------------------------------------
+
+/// Starts dying from the current size: collider off, no score, no sound.
+void die(const CommonFields& enemy);
+
+/// A contact while flying: a player bullet is spent and costs one hit point;
+/// the last one kills and scores `killScore`. Every counted hit plays the hit
+/// sound. Anything else, or any contact while frozen or dying, does nothing.
+void hitBy(const CommonFields& enemy, engine::GameObject& other, int killScore);
 
 }  // namespace enemy
 }  // namespace game

@@ -9,6 +9,10 @@ namespace game {
 
 class MainGameScript;
 
+namespace enemy {
+struct CommonFields;
+}  // namespace enemy
+
 /// Enemy kind 1: flies straight to its target, dashes at 3.5 times its speed
 /// past the quarter line, never shoots. Worth 5 when shot down.
 class Enemy_1_3DScript : public engine::Component {
@@ -33,11 +37,10 @@ public:
     void OnCollisionEnter(engine::GameObject& other) override;
 
 private:
-    void travel();
-    void dash();
-    void place();
-    void deathStep();
-    void die();
+    /// Lends the fields every kind has to the shared enemy steps.
+    enemy::CommonFields common();
+    /// One frame of flight, once spawned and neither dying nor frozen.
+    void fly();
 
     float SPEED_X = 5.0f;
     float SPEED_Y = 5.0f;

@@ -10,6 +10,10 @@ namespace game {
 
 class MainGameScript;
 
+namespace enemy {
+struct CommonFields;
+}  // namespace enemy
+
 /// Enemy kind 2: flies straight to its target, dashes at 4 times its speed
 /// past the quarter line and fires aimed shots from its own position while it
 /// is on screen and ahead of the craft. Worth 10 when shot down.
@@ -35,13 +39,10 @@ public:
     void OnCollisionEnter(engine::GameObject& other) override;
 
 private:
-    void travel();
-    void dash();
-    bool isInFiringWindow() const;
-    void shoot();
-    void place();
-    void deathStep();
-    void die();
+    /// Lends the fields every kind has to the shared enemy steps.
+    enemy::CommonFields common();
+    /// One frame of flight, once spawned and neither dying nor frozen.
+    void fly();
 
     float SPEED_X = 5.0f;
     float SPEED_Y = 5.0f;

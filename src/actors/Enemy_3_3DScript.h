@@ -10,6 +10,11 @@ namespace game {
 
 class MainGameScript;
 
+namespace enemy {
+struct CommonFields;
+struct WeaveFields;
+}  // namespace enemy
+
 /// Enemy kind 3: flies straight to its target at constant speed, weaves to
 /// one side of its path and back, and fires aimed shots from 64 units ahead
 /// of itself. Worth 15 when shot down.
@@ -35,13 +40,11 @@ public:
     void OnCollisionEnter(engine::GameObject& other) override;
 
 private:
-    void travel();
-    bool isInFiringWindow() const;
-    void shoot();
-    void place();
-    void weave();
-    void deathStep();
-    void die();
+    /// Lends the fields every kind has to the shared enemy steps.
+    enemy::CommonFields common();
+    enemy::WeaveFields weaving();
+    /// One frame of flight, once spawned and neither dying nor frozen.
+    void fly();
 
     float SPEED_X = 5.0f;
     float SPEED_Y = 5.0f;

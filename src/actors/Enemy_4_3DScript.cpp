@@ -1,20 +1,17 @@
 #include "actors/Enemy_4_3DScript.h"
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
-#include "actors/ActorMotion.h"
 #include "actors/EnemyCommon.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 #include "flow/MainGameScript.h"
 
 namespace game {
 
 namespace {
+// Past the centre line it flies at 3.5 times its speed.
+constexpr float kDashLine = 0.0f;
 constexpr float kDashFactor = 2.5f;
-constexpr float kWeaveStep = 10.0f;
-constexpr float kWeaveAmplitude = 256.0f;
+// It fires from 64 units ahead of itself along its travel.
+constexpr float kMuzzleAhead = 64.0f;
 }  // namespace
 
 void Enemy_4_3DScript::describe(engine::Fields& fields) {
@@ -44,139 +41,52 @@ void Enemy_4_3DScript::describe(engine::Fields& fields) {
 void Enemy_4_3DScript::spawnEnemy(float floatX1, float floatX2, float floatY1, float floatY2, float floatPosZ,
                                   float floatSpeedX, float floatSpeedY, float floatEnemyHP,
                                   engine::Ref<MainGameScript> scriptMainGame) {
-    SCRIPT_MAIN_GAME = scriptMainGame;
-    floatX = floatX1;
-    floatY = floatY1;
-    floatZ = floatPosZ;
-    floatTargetX = floatX2;
-    floatTargetY = floatY2;
-    SPEED_X = floatSpeedX;
-    SPEED_Y = floatSpeedY;
-    floatHP = floatEnemyHP;
-    boolIsActive = true;
-    boolIsDead = false;
+    enemy::spawn(common(), {floatX1, floatX2, floatY1, floatY2, floatPosZ, floatSpeedX, floatSpeedY, floatEnemyHP},
+                 scriptMainGame);
     floatDashSpeed = 0.0f;
     floatTimeOfBullet = enemy::kFirstShotCounter;
-    gameObject().transform().localPosition = glm::vec3(floatX, floatY, floatZ);
-    boolIsRepeatOpposite = false;
-    floatRepeat = 0.0f;
-    floatRepeatSpeed = kWeaveStep;
-    floatRepeatTarget = kWeaveAmplitude;
-    V_MOVE = floatX == floatTargetX;
+    enemy::startWeave(weaving());
 }
 
-void Enemy_4_3DScript::EnemyDead() { die(); }
+void Enemy_4_3DScript::EnemyDead() { enemy::die(common()); }
 
-void Enemy_4_3DScript::Start() { gameObject().transform().localPosition = glm::vec3(floatX, floatY, floatZ); }
+// The weave has not started yet, so the object sits on its path.
+void Enemy_4_3DScript::Start() { enemy::placeAt(common(), enemy::pathPoint(common())); }
 
 void Enemy_4_3DScript::Update() {
-    if (enemy::isFrozen(SCRIPT_MAIN_GAME)) {
-        return;
-    }
-    if (boolIsDead) {
-        deathStep();
-        return;
-    }
-    if (!boolIsActive) {
-        return;
-    }
-    travel();
-    dash();
-    if (isInFiringWindow()) {
-        floatTimeOfBullet += 1.0f;
-        if (floatTimeOfBullet >= enemy::kFramesPerShot) {
-            floatTimeOfBullet = 0.0f;
-            shoot();
-        }
-    }
-    place();
-    weave();
-    if (floatX == floatTargetX && floatY == floatTargetY) {
-        world().destroy(gameObject());
+    switch (enemy::frameStepFor(common())) {
+        case enemy::FrameStep::Dying:
+            enemy::deathStep(common(), enemy::weavePoint(common(), floatRepeat));
+            break;
+        case enemy::FrameStep::Flying:
+            fly();
+            break;
+        case enemy::FrameStep::Nothing:
+            break;
     }
 }
 
-void Enemy_4_3DScript::OnCollisionEnter(engine::GameObject& other) {
-    if (enemy::isFrozen(SCRIPT_MAIN_GAME) || !boolIsActive || boolIsDead || other.tag() != "Bullet_Player") {
-        return;
-    }
-    enemy::consumeBullet(other);
-    floatHP -= 1.0f;
-    if (floatHP <= 0.0f) {
-        floatHP = 0.0f;
-        die();
-        SCRIPT_MAIN_GAME->addScore(kKillScore);
-    }
-    enemy::playHitSound(*SCRIPT_MAIN_GAME);
+void Enemy_4_3DScript::OnCollisionEnter(engine::GameObject& other) { enemy::hitBy(common(), other, kKillScore); }
+
+// The shot leaves from where the enemy was placed last frame, so it comes
+// before this frame's placement; the weave moved here shows from the next
+// frame.
+void Enemy_4_3DScript::fly() {
+    enemy::travel(common(), floatDashSpeed);
+    enemy::dash(common(), kDashLine, kDashFactor, floatDashSpeed);
+    enemy::shootWhenDue(common(), PREFAB_BULLET_ENEMY_3D, kMuzzleAhead, floatTimeOfBullet);
+    enemy::placeAt(common(), enemy::weavePoint(common(), floatRepeat));
+    enemy::advanceWeave(weaving());
+    enemy::destroyAtTarget(common());
 }
 
-void Enemy_4_3DScript::travel() {
-    floatX = motion::stepTowards(floatX, floatTargetX, SPEED_X + floatDashSpeed);
-    floatY = motion::stepTowards(floatY, floatTargetY, SPEED_Y + floatDashSpeed);
+enemy::CommonFields Enemy_4_3DScript::common() {
+    return {*this, SPEED_X, SPEED_Y, V_MOVE, SCRIPT_MAIN_GAME, boolIsActive, boolIsDead, floatX,
+            floatY, floatZ, floatTargetX, floatTargetY, floatHP, floatScale, floatResize};
 }
 
-// Past the centre line the enemy speeds up for good; the new speed counts
-// from the next frame's travel.
-void Enemy_4_3DScript::dash() {
-    const float travelled = V_MOVE ? floatY : floatX;
-    if (travelled <= 0.0f) {
-        floatDashSpeed = kDashFactor * (V_MOVE ? SPEED_Y : SPEED_X);
-    }
-}
-
-// The 64 enters the screen test along Y and the craft test along X.
-bool Enemy_4_3DScript::isInFiringWindow() const {
-    const MainGameScript& mainGame = *SCRIPT_MAIN_GAME;
-    if (V_MOVE) {
-        return floatY - enemy::kMuzzleAhead <= enemy::halfOf(mainGame.SCREEN_H) && floatY > mainGame.PLAYER_Y;
-    }
-    return floatX <= enemy::halfOf(mainGame.SCREEN_W) && floatX - enemy::kMuzzleAhead > mainGame.PLAYER_X;
-}
-
-// From 64 units ahead of where the enemy was last placed (weave included),
-// at the base speed of the travel axis.
-void Enemy_4_3DScript::shoot() {
-    const glm::vec3 position = gameObject().transform().localPosition;
-    glm::vec2 muzzle(position.x, position.y);
-    if (V_MOVE) {
-        muzzle.y -= enemy::kMuzzleAhead;
-    } else {
-        muzzle.x -= enemy::kMuzzleAhead;
-    }
-    const float speed = enemy::kBulletSpeedFactor * (V_MOVE ? SPEED_Y : SPEED_X);
-    enemy::fireAimedBullet(*this, PREFAB_BULLET_ENEMY_3D, muzzle, floatZ, speed, SCRIPT_MAIN_GAME);
-}
-
-// The weave offset goes across the travel: onto X when flying along Y.
-void Enemy_4_3DScript::place() {
-    glm::vec3 position(floatX, floatY, floatZ);
-    if (V_MOVE) {
-        position.x += floatRepeat;
-    } else {
-        position.y += floatRepeat;
-    }
-    gameObject().transform().localPosition = position;
-}
-
-// The offset reached here is shown by the next frame's placement.
-void Enemy_4_3DScript::weave() {
-    enemy::advanceWeave(floatRepeat, boolIsRepeatOpposite, floatRepeatSpeed, floatRepeatTarget);
-}
-
-void Enemy_4_3DScript::deathStep() {
-    if (enemy::shrinkWhileDying(floatResize)) {
-        world().destroy(gameObject());
-    }
-    place();
-    gameObject().transform().localScale = glm::vec3(floatScale * floatResize);
-    gameObject().transform().rotate(glm::vec3(enemy::kDeathSpinDegrees));
-}
-
-void Enemy_4_3DScript::die() {
-    boolIsDead = true;
-    floatScale = gameObject().transform().localScale.x;
-    floatResize = 1.0f;
-    enemy::switchColliderOff(gameObject());
+enemy::WeaveFields Enemy_4_3DScript::weaving() {
+    return {boolIsRepeatOpposite, floatRepeat, floatRepeatSpeed, floatRepeatTarget};
 }
 
 }  // namespace game
