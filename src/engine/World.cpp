@@ -244,7 +244,6 @@ void World::reportContacts() {
         return std::lower_bound(owners.begin(), owners.end(), std::make_pair(id, static_cast<GameObject*>(nullptr)))
             ->second;
     };
-    walking_ = true;
     for (const ContactPair& pair : contacts_.step(boxes)) {
         GameObject& first = *owner(pair.first);
         GameObject& second = *owner(pair.second);
@@ -262,7 +261,6 @@ void World::reportContacts() {
         report(first, second);
         report(second, first);
     }
-    walking_ = false;
 }
 
 void World::deliverButtonPresses() {
@@ -289,7 +287,6 @@ void World::deliverButtonPresses() {
 }
 
 void World::updateComponents() {
-    walking_ = true;
     const std::size_t count = objects_.size();
     for (std::size_t index = 0; index < count; ++index) {
         GameObject& object = *objects_[index];
@@ -300,7 +297,6 @@ void World::updateComponents() {
             }
         }
     }
-    walking_ = false;
 }
 
 void World::runDueRoutines() {

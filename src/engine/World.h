@@ -146,7 +146,6 @@ private:
     std::string pendingScene_;
     std::string activeScene_;
     bool quitRequested_ = false;
-    bool walking_ = false;  // the frame is iterating the objects
     std::uint64_t frameCount_ = 0;
     ContactTracker contacts_;
     std::uint64_t nextColliderId_ = 1;
