@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/headless/AutopilotPlanPlayer.h"
+#include "platform/headless/AutopilotPlanTables.h"
 #include "platform/headless/AutopilotTarget.h"
 #include "platform/headless/AutopilotView.h"
 
@@ -19,11 +21,14 @@ struct SteeringOptions {
 };
 
 /// The press/release controller. Each frame it plays a few plans forward
-/// (press or release for a while, then follow the target greedily) against
-/// where the hazards will be, and keeps the first step of the best plan: the
-/// one that ends the game latest (a wall, the bottom line, the last hit
-/// point), then the one that takes fewest hits, then the one that keeps
-/// closest to the target.
+/// (press or release for a while, then follow the target greedily, hover or
+/// turn back) against where the hazards will be, and keeps the first step of
+/// the best plan: the one that ends the game latest (a wall, the bottom line,
+/// the last hit point), then the one that takes fewest hits, then kills most,
+/// then keeps closest to the target.
+///
+/// It keeps its working arrays from one decision to the next, so one
+/// Steering must not decide on two threads at once.
 class Steering {
 public:
     explicit Steering(SteeringOptions options = {}) : options_(options) {}
@@ -32,55 +37,13 @@ public:
     bool choosePress(const FieldView& field, const SteeringTarget& target) const;
 
 private:
-    /// What a plan does once its first choice has been held.
-    enum class Then { FollowTarget, Hover, Reverse };
-    struct Plan {
-        bool firstPress = false;
-        int holdFrames = 1;
-        Then then = Then::FollowTarget;
-    };
-    struct Outcome {
-        int lostAtFrame = 0;    // frame the game would end, lookAhead + 1 for never
-        int hits = 0;           // enemies and bullets touched
-        int kills = 0;          // enemies the craft's bullets bring down
-        float distance = 0.0f;  // summed distance from the target
-        bool betterThan(const Outcome& other) const;
-    };
-
-    struct ShotInFlight;
-    struct CraftBullet;
-    /// A hazard in reach and its centre in each coming frame (index 0: now),
-    /// worked out once per decision; it is gone after the last.
-    struct HazardWay {
-        const BoxView* box = nullptr;
-        std::vector<glm::vec2> centres;
-    };
-    using Hazards = std::vector<HazardWay>;
-    /// What one plan changes as it is played: hits taken, enemies shot down,
-    /// the craft's bullets and the enemies' shots on their way.
-    struct PlayState {
-        PlayState(const FieldView& field, std::size_t hazardCount);
-        std::vector<bool> touched;
-        std::vector<int> deadAt;         // per hazard: the frame it is shot down
-        std::vector<float> hitPoints;    // per hazard: hits it has taken
-        std::vector<int> enemyDeadAt;    // per enemy id
-        std::vector<ShotInFlight> flights;
-        std::vector<CraftBullet> bullets;
-        float fireCounter = 0.0f;
-    };
-
-    std::vector<Plan> plansToTry(bool greedy, bool enemiesNear) const;
-    bool overlapsAt(const CraftView& craft, float lift, const HazardWay& way, int frame) const;
-    Outcome playForward(const Plan& plan, const FieldView& field, const Hazards& hazards,
-                        const SteeringTarget& target) const;
-    void fireCraft(PlayState& state, const CraftView& craft, float liftBefore, int frame) const;
-    /// The craft's bullets that reach an enemy in `frame`; returns the kills.
-    int shootEnemies(PlayState& state, const Hazards& hazards, int frame) const;
-    /// Enemy shots that touch the craft in `frame`; fires those due.
-    int shotHits(PlayState& state, const FieldView& field, float liftBefore, float lift, int frame) const;
-    Hazards hazardsInReach(const FieldView& field) const;
+    void listPlans(bool greedy, bool enemiesNear) const;
 
     SteeringOptions options_;
+    // Working arrays only: no decision depends on the one before.
+    mutable PlanTables tables_;
+    mutable PlanPlayer player_;
+    mutable std::vector<Plan> plans_;
 };
 
 /// The press that brings the craft closest to `targetLift` in one frame.
