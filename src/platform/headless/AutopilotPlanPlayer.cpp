@@ -124,15 +124,15 @@ void PlanPlayer::fireBullets(const PlanTables& tables, float liftBefore, int fra
 
 int PlanPlayer::shootEnemies(const PlanTables& tables, int frame) {
     int kills = 0;
-    for (int bullet = 0; bullet < bulletsFired_; ++bullet) {
+    const PlanTables::BulletContacts* end = tables.bulletsInReachEnd(frame);
+    for (const PlanTables::BulletContacts* group = tables.bulletsInReachBegin(frame); group != end; ++group) {
+        const auto bullet = static_cast<std::size_t>(group->bullet);
         if (bulletSpent_[bullet] != 0) {
             continue;
         }
         const PlanTables::Bullet& way = tables.bullets()[bullet];
         const float lift = bulletLift_[bullet] + way.liftVelocity * static_cast<float>(frame - way.fromFrame);
-        const PlanTables::Contact* end = tables.bulletContactsEnd(bullet, frame);
-        for (const PlanTables::Contact* contact = tables.bulletContactsBegin(bullet, frame); contact != end;
-             ++contact) {
+        for (const PlanTables::Contact* contact = group->begin; contact != group->end; ++contact) {
             const auto enemy = static_cast<std::size_t>(contact->hazard);
             if (deadAt_[enemy] <= frame || std::abs(contact->lift - lift) >= contact->liftRoom) {
                 continue;

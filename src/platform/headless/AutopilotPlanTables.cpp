@@ -39,6 +39,7 @@ void PlanTables::addHazardWays(const FieldView& field, const SteeringOptions& op
     // Only what can come level with the craft within the look-ahead matters.
     const CraftView& craft = field.craft;
     hazards_.clear();
+    enemies_.clear();
     halves_.clear();
     centres_.clear();
     waysStart_.clear();
@@ -52,6 +53,9 @@ void PlanTables::addHazardWays(const FieldView& field, const SteeringOptions& op
             if (farthest < craft.along - room || nearest > craft.along + room) {
                 continue;
             }
+        }
+        if (box.enemyId >= 0) {
+            enemies_.push_back(static_cast<int>(hazards_.size()));
         }
         hazards_.push_back({box.fatal, box.enemyId, box.hitPoints});
         halves_.push_back({box.halfAlong, box.halfLift});
@@ -120,31 +124,42 @@ void PlanTables::addBullets(const FieldView& field) {
 
 void PlanTables::addBulletContacts() {
     bulletContacts_.clear();
-    bulletContactStart_.clear();
-    for (std::size_t bullet = 0; bullet < bullets_.size(); ++bullet) {
-        const int fromFrame = bullets_[bullet].fromFrame;
-        for (int frame = 0; frame <= damageFrames_; ++frame) {
-            bulletContactStart_.push_back(static_cast<int>(bulletContacts_.size()));
-            if (frame == 0 || frame < fromFrame) {
+    bulletGroups_.clear();
+    bulletGroupStart_.assign(2, 0);  // frame 0 is now: nothing is tested then
+    std::vector<ContactRange>& ranges = bulletRanges_;
+    ranges.clear();
+    for (int frame = 1; frame <= damageFrames_; ++frame) {
+        for (std::size_t bullet = 0; bullet < bullets_.size(); ++bullet) {
+            const int fromFrame = bullets_[bullet].fromFrame;
+            if (frame < fromFrame) {
                 continue;  // not fired yet
             }
+            const std::size_t begin = bulletContacts_.size();
             const float along =
                 bulletAlong_[bullet] + bulletAlongVelocity_[bullet] * static_cast<float>(frame - fromFrame);
-            for (std::size_t index = 0; index < hazards_.size(); ++index) {
-                const int at = waysStart_[index] + frame;
-                if (hazards_[index].enemyId < 0 || at >= waysStart_[index + 1]) {
-                    continue;
+            for (const int index : enemies_) {
+                const int at = waysStart_[static_cast<std::size_t>(index)] + frame;
+                if (at >= waysStart_[static_cast<std::size_t>(index) + 1]) {
+                    continue;  // gone by then
                 }
                 const glm::vec2 enemy = centres_[static_cast<std::size_t>(at)];
-                const glm::vec2 halves = halves_[index];
+                const glm::vec2 halves = halves_[static_cast<std::size_t>(index)];
                 if (std::abs(enemy.x - along) >= halves.x + kCraftBulletHalf) {
                     continue;
                 }
-                bulletContacts_.push_back({static_cast<int>(index), enemy.y, halves.y + kCraftBulletHalf - kKillOverlap});
+                bulletContacts_.push_back({index, enemy.y, halves.y + kCraftBulletHalf - kKillOverlap});
+            }
+            if (bulletContacts_.size() > begin) {
+                ranges.push_back({static_cast<int>(bullet), begin, bulletContacts_.size()});
             }
         }
+        bulletGroupStart_.push_back(static_cast<int>(ranges.size()));
     }
-    bulletContactStart_.push_back(static_cast<int>(bulletContacts_.size()));
+    // Pointers only once the contacts have stopped growing.
+    for (const ContactRange& range : ranges) {
+        bulletGroups_.push_back(
+            {range.bullet, bulletContacts_.data() + range.begin, bulletContacts_.data() + range.end});
+    }
 }
 
 void PlanTables::addShots(const FieldView& field) {

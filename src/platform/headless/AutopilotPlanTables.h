@@ -74,22 +74,25 @@ public:
 
     /// The craft's bullets in the order they were or will be fired.
     const std::vector<Bullet>& bullets() const { return bullets_; }
-    /// The enemies level along with bullet `bullet` in `frame` (up to the damage frames).
-    const Contact* bulletContactsBegin(int bullet, int frame) const {
-        return bulletContacts_.data() + bulletContactStart_[bulletSlot(bullet, frame)];
+    /// A bullet and the enemies level along with it in one frame.
+    struct BulletContacts {
+        int bullet = 0;
+        const Contact* begin = nullptr;
+        const Contact* end = nullptr;
+    };
+    /// The bullets that have enemies level along with them in `frame` (up to
+    /// the damage frames), in the order they were fired.
+    const BulletContacts* bulletsInReachBegin(int frame) const {
+        return bulletGroups_.data() + bulletGroupStart_[static_cast<std::size_t>(frame)];
     }
-    const Contact* bulletContactsEnd(int bullet, int frame) const {
-        return bulletContacts_.data() + bulletContactStart_[bulletSlot(bullet, frame) + 1];
+    const BulletContacts* bulletsInReachEnd(int frame) const {
+        return bulletGroups_.data() + bulletGroupStart_[static_cast<std::size_t>(frame) + 1];
     }
 
     /// Enemy shots fired within the damage frames, earliest first.
     const std::vector<Shot>& shots() const { return shots_; }
 
 private:
-    std::size_t bulletSlot(int bullet, int frame) const {
-        return static_cast<std::size_t>(bullet) * static_cast<std::size_t>(damageFrames_ + 1) +
-               static_cast<std::size_t>(frame);
-    }
     void addHazardWays(const FieldView& field, const SteeringOptions& options);
     void addHazardContacts(const CraftView& craft, float margin);
     void addBullets(const FieldView& field);
@@ -101,6 +104,7 @@ private:
     int enemyCount_ = 0;
     std::vector<float> targetLift_;
     std::vector<Hazard> hazards_;
+    std::vector<int> enemies_;                // the hazards in reach that are enemies
     std::vector<glm::vec2> halves_;           // per hazard in reach
     std::vector<glm::vec2> centres_;          // every hazard's centre per frame, one run after another
     std::vector<int> waysStart_;              // per hazard: where its run begins; one more at the end
@@ -110,7 +114,14 @@ private:
     std::vector<float> bulletAlong_;          // per bullet: along at fromFrame
     std::vector<float> bulletAlongVelocity_;
     std::vector<Contact> bulletContacts_;
-    std::vector<int> bulletContactStart_;     // per bullet and frame, one more at the end
+    std::vector<BulletContacts> bulletGroups_;
+    struct ContactRange {
+        int bullet;
+        std::size_t begin;
+        std::size_t end;
+    };
+    std::vector<ContactRange> bulletRanges_;  // bulletGroups_ as indices, while the contacts grow
+    std::vector<int> bulletGroupStart_;       // per frame, one more at the end
     std::vector<Shot> shots_;
 };
 

@@ -40,6 +40,9 @@ bool Steering::choosePress(const FieldView& field, const SteeringTarget& target)
     const bool enemiesNear = field.enemyCount > 0 || !field.shots.empty() || tables_.hazardsInReach() > 2;
     listPlans(greedy, enemiesNear);
     for (const Plan& plan : plans_) {
+        if (plan.firstPress == greedy && plan.holdFrames == 1 && plan.then == Plan::Then::FollowTarget) {
+            continue;  // that is the greedy plan
+        }
         const std::optional<PlanOutcome> outcome =
             player_.play(plan, craft, tables_, &bestOutcome, options_.safetyMargin);
         if (outcome && outcome->betterThan(bestOutcome)) {

@@ -168,13 +168,23 @@ glm::vec3 colliderCentre(const engine::GameObject& object) {
     return object.worldMatrix() * glm::vec4(object.collider->center, 1.0f);
 }
 
-/// A point in the local space of `object`'s parent, in lane coordinates.
-glm::vec2 laneOfLocal(const LaneSpace& lanes, const engine::GameObject& object, glm::vec2 local) {
-    const glm::vec3 z = object.transform().localPosition;
-    const engine::GameObject* parent = object.parent();
-    const glm::mat4 toWorld = parent == nullptr ? glm::mat4(1.0f) : parent->worldMatrix();
-    return lanes.point(toWorld * glm::vec4(local.x, local.y, z.z, 1.0f));
-}
+/// Local points of one object's parent space to lane coordinates.
+class ParentToLane {
+public:
+    ParentToLane(const LaneSpace& lanes, const engine::GameObject& object)
+        : lanes_(lanes),
+          depth_(object.transform().localPosition.z),
+          toWorld_(object.parent() == nullptr ? glm::mat4(1.0f) : object.parent()->worldMatrix()) {}
+
+    glm::vec2 operator()(glm::vec2 local) const {
+        return lanes_.point(toWorld_ * glm::vec4(local.x, local.y, depth_, 1.0f));
+    }
+
+private:
+    const LaneSpace& lanes_;
+    float depth_;
+    glm::mat4 toWorld_;
+};
 
 }  // namespace
 
@@ -224,15 +234,16 @@ void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes,
             box.enemyId = field.enemyCount++;
             box.hitPoints = forecast->hitPoints;
             // The collider may sit off the object's origin: keep that offset.
+            const ParentToLane toLane(lanes, *object);
             const glm::vec3 local = object->transform().localPosition;
-            const glm::vec2 offset = glm::vec2(box.along, box.lift) - laneOfLocal(lanes, *object, {local.x, local.y});
+            const glm::vec2 offset = glm::vec2(box.along, box.lift) - toLane({local.x, local.y});
             box.followsPath = true;
             box.path.reserve(forecast->placements.size());
             for (const glm::vec2& placement : forecast->placements) {
-                box.path.push_back(laneOfLocal(lanes, *object, placement) + offset);
+                box.path.push_back(toLane(placement) + offset);
             }
             for (const EnemyShot& shot : forecast->shots) {
-                field.shots.push_back({shot.frame, box.enemyId, laneOfLocal(lanes, *object, shot.muzzle), shot.speed});
+                field.shots.push_back({shot.frame, box.enemyId, toLane(shot.muzzle), shot.speed});
             }
         }
         field.hazards.push_back(std::move(box));
@@ -250,10 +261,11 @@ void FieldReader::addEnemyBullets(const engine::World& world, const LaneSpace& l
         // rather than wait a frame to see it move.
         if (engine::Component* bullet = object->getComponent("Bullet3DScript")) {
             const ComponentFields fields(*bullet);
+            const ParentToLane toLane(lanes, *object);
             const glm::vec3 local = object->transform().localPosition;
             const glm::vec2 from{local.x, local.y};
             const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
-            const glm::vec2 velocity = laneOfLocal(lanes, *object, from + step) - laneOfLocal(lanes, *object, from);
+            const glm::vec2 velocity = toLane(from + step) - toLane(from);
             box.alongVelocity = velocity.x;
             box.liftVelocity = velocity.y;
         }
@@ -268,11 +280,12 @@ void FieldReader::addCraftBullets(const engine::World& world, const LaneSpace& l
             continue;
         }
         const ComponentFields fields(*bullet);
+        const ParentToLane toLane(lanes, *object);
         const glm::vec3 local = object->transform().localPosition;
         const glm::vec2 from{local.x, local.y};
         const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
-        const glm::vec2 centre = laneOfLocal(lanes, *object, from);
-        field.craftBullets.push_back({centre, laneOfLocal(lanes, *object, from + step) - centre});
+        const glm::vec2 centre = toLane(from);
+        field.craftBullets.push_back({centre, toLane(from + step) - centre});
     }
 }
 
