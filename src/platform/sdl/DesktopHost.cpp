@@ -7,6 +7,7 @@
 #include "assets/Assets.h"
 #include "flow/GameComponents.h"
 #include "platform/common/FileSettingsStore.h"
+#include "platform/sdl/DriverAllocations.h"
 #include "platform/sdl/Gl.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TextRenderer.h"
@@ -185,6 +186,7 @@ void DesktopHost::stepWorld() {
 }
 
 void DesktopHost::draw() {
+    const DriverAllocations driverAllocations;
     sceneRenderer_->draw(*world_, layout_);
     uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
     screenshots_.afterDraw(layout_.view());
