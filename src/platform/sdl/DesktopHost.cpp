@@ -186,7 +186,7 @@ void DesktopHost::stepWorld() {
 }
 
 void DesktopHost::draw() {
-    const DriverAllocations driverAllocations;
+    [[maybe_unused]] const DriverAllocations driverAllocations;
     sceneRenderer_->draw(*world_, layout_);
     uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
     screenshots_.afterDraw(layout_.view());

@@ -47,7 +47,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    const DriverAllocations driverAllocations;
+    [[maybe_unused]] const DriverAllocations driverAllocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
