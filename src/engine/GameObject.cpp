@@ -73,8 +73,11 @@ void GameObject::refreshLive() {
             component.OnDisable();
         }
     }
-    for (const Ref<GameObject>& child : children_) {
-        if (GameObject* below = child.get()) {
+    // A hook above may re-parent objects: walk a copy of the children.
+    const std::vector<Ref<GameObject>> children = children_;
+    for (const Ref<GameObject>& child : children) {
+        GameObject* below = child.get();
+        if (below != nullptr && below->parent() == this) {
             below->refreshLive();
         }
     }

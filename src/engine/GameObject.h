@@ -102,6 +102,7 @@ private:
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyPending_ = false;
+    bool removed_ = false;  // taken out in the current flush
     bool keepAcrossLoads_ = false;
     bool awake_ = false;  // the world has finished creating it
     Transform transform_;

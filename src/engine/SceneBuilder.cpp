@@ -40,19 +40,41 @@ SceneBuilder::SceneBuilder(World& world, std::string file) : world_(world), file
 
 std::vector<GameObject*> SceneBuilder::build(const std::vector<ObjectSpec>& specs) {
     std::vector<GameObject*> roots;
-    for (const ObjectSpec& spec : specs) {
-        roots.push_back(&create(spec, nullptr));
+    try {
+        for (const ObjectSpec& spec : specs) {
+            roots.push_back(&create(spec, nullptr));
+        }
+        resolve();
+    } catch (const LoadError&) {
+        discard();
+        throw;
     }
-    resolve();
     wake(roots);
     return roots;
 }
 
 GameObject& SceneBuilder::build(const ObjectSpec& spec) {
-    GameObject& root = create(spec, nullptr);
-    resolve();
-    wake({&root});
-    return root;
+    GameObject* root = nullptr;
+    try {
+        root = &create(spec, nullptr);
+        resolve();
+    } catch (const LoadError&) {
+        discard();
+        throw;
+    }
+    wake({root});
+    return *root;
+}
+
+void SceneBuilder::discard() {
+    // Nothing of a failed build has woken, so no hook needs to run.
+    for (const auto& [name, object] : names_) {
+        object->removed_ = true;
+    }
+    std::erase_if(world_.objects_, [](const std::unique_ptr<GameObject>& object) { return object->removed_; });
+    names_.clear();
+    pendingFields_.clear();
+    pendingButtons_.clear();
 }
 
 GameObject& SceneBuilder::create(const ObjectSpec& spec, GameObject* parent) {

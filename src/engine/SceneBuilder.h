@@ -38,6 +38,7 @@ private:
     GameObject& create(const ObjectSpec& spec, GameObject* parent);
     void resolve();
     void wake(const std::vector<GameObject*>& roots);
+    void discard();
 
     World& world_;
     std::string file_;

@@ -264,6 +264,9 @@ ObjectSpec parseObject(const json& value, const std::string& file) {
         if (!children.is_array()) place.fail("children", "expected an array");
         for (const json& child : children) {
             spec.children.push_back(parseObject(child, file));
+            if (spec.children.back().keepAcrossLoads) {
+                Place{file, spec.children.back().name}.fail("keepAcrossLoads", "only a root object can be kept across scene loads");
+            }
         }
     }
     return spec;

@@ -34,18 +34,14 @@ World::World(Services services, SceneLibrary& scenes) : services_(services), sce
 
 World::~World() {
     // Components may reach other objects from OnDestroy; keep everything
-    // alive until every hook has run.
-    for (const auto& object : objects_) {
-        object->destroyPending_ = true;
+    // alive until every hook has run. Hooks may still add objects, which are
+    // then simply freed with the rest.
+    const std::size_t count = objects_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        objects_[index]->destroyPending_ = true;
     }
-    for (const auto& object : objects_) {
-        for (const auto& component : object->components_) {
-            if (component->live_) {
-                component->live_ = false;
-                component->OnDisable();
-            }
-            component->OnDestroy();
-        }
+    for (std::size_t index = 0; index < count; ++index) {
+        runDestroyHooks(*objects_[index]);
     }
     objects_.clear();
 }
@@ -96,11 +92,8 @@ void World::carryOutSceneLoad() {
             collectSubtree(*object, doomed);
         }
     }
-    for (GameObject* object : doomed) {
-        object->destroyPending_ = true;
-    }
     destroyNow(doomed);
-    pendingDestroys_.clear();
+    // Requests for kept objects stand; the others are gone with the scene.
     pendingPresses_.clear();
     activeScene_ = name;
     try {
@@ -173,33 +166,57 @@ void World::carryOutDestroys() {
         }
     }
     pendingDestroys_.clear();
-    // A subtree may hold objects asked for on their own as well.
-    std::sort(doomed.begin(), doomed.end());
-    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
     destroyNow(doomed);
 }
 
-void World::destroyNow(const std::vector<GameObject*>& doomed) {
-    if (doomed.empty()) {
-        return;
-    }
-    for (GameObject* object : doomed) {
-        object->destroyPending_ = true;
-        for (const auto& component : object->components_) {
-            if (component->live_) {
-                component->live_ = false;
-                component->OnDisable();
-            }
-            component->OnDestroy();
+void World::destroyNow(std::vector<GameObject*> doomed) {
+    // A subtree may hold objects asked for on their own as well.
+    std::sort(doomed.begin(), doomed.end());
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    std::vector<GameObject*> removed;
+    while (!doomed.empty()) {
+        for (GameObject* object : doomed) {
+            object->destroyPending_ = true;
+            object->removed_ = true;
         }
+        for (GameObject* object : doomed) {
+            runDestroyHooks(*object);
+        }
+        removed.insert(removed.end(), doomed.begin(), doomed.end());
+        // Hooks may ask for more objects to go: they go in this same flush,
+        // with their own hooks, rather than vanishing unannounced.
+        doomed.clear();
+        for (const Ref<GameObject>& request : pendingDestroys_) {
+            GameObject* object = request.get();
+            if (object != nullptr && !object->removed_) {
+                collectSubtree(*object, doomed);
+            }
+        }
+        std::erase_if(pendingDestroys_, [](const Ref<GameObject>& request) {
+            return request.get() == nullptr || request.get()->removed_;
+        });
+        std::erase_if(doomed, [](const GameObject* object) { return object->removed_; });
+        std::sort(doomed.begin(), doomed.end());
+        doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
     }
-    for (GameObject* object : doomed) {
+    for (GameObject* object : removed) {
         GameObject* parent = object->parent();
-        if (parent != nullptr && !parent->destroyPending_) {
+        if (parent != nullptr && !parent->removed_) {
             std::erase_if(parent->children_, [object](const Ref<GameObject>& child) { return child.get() == object; });
         }
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->destroyPending_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->removed_; });
+}
+
+void World::runDestroyHooks(GameObject& object) {
+    for (std::size_t slot = 0; slot < object.components_.size(); ++slot) {
+        Component& component = *object.components_[slot];
+        if (component.live_) {
+            component.live_ = false;
+            component.OnDisable();
+        }
+        component.OnDestroy();
+    }
 }
 
 // --- frame phases ---
@@ -219,8 +236,10 @@ void World::startComponents() {
 }
 
 void World::reportContacts() {
-    std::vector<ContactBox> boxes;
-    std::vector<std::pair<std::uint64_t, GameObject*>> owners;
+    std::vector<ContactBox>& boxes = contactBoxes_;
+    std::vector<std::pair<std::uint64_t, GameObject*>>& owners = contactOwners_;
+    boxes.clear();
+    owners.clear();
     for (const auto& object : objects_) {
         if (!object->collider) {
             continue;

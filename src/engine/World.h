@@ -133,7 +133,8 @@ private:
     void runDueRoutines();
     void carryOutDestroys();
 
-    void destroyNow(const std::vector<GameObject*>& doomed);
+    void destroyNow(std::vector<GameObject*> doomed);
+    void runDestroyHooks(GameObject& object);
 
     Registry registry_;  // first member: outlives every object it tracks
     Services services_;
@@ -148,6 +149,9 @@ private:
     bool quitRequested_ = false;
     std::uint64_t frameCount_ = 0;
     ContactTracker contacts_;
+    // Scratch space of the contact step, kept to spare allocations per frame.
+    std::vector<ContactBox> contactBoxes_;
+    std::vector<std::pair<std::uint64_t, GameObject*>> contactOwners_;
     std::uint64_t nextColliderId_ = 1;
 };
 

@@ -34,6 +34,7 @@ public:
     engine::ClipId clip;
     engine::Material material;
     int pressed = 0;
+    bool destroyTargetWhenDestroyed = false;
 
     void describe(engine::Fields& fields) override {
         fields.add("speed", speed);
@@ -59,7 +60,12 @@ public:
     void Update() override { note("Update"); }
     void OnCollisionEnter(engine::GameObject& other) override { note("Hit " + other.name()); }
     void OnDisable() override { note("OnDisable"); }
-    void OnDestroy() override { note("OnDestroy"); }
+    void OnDestroy() override {
+        note("OnDestroy");
+        if (destroyTargetWhenDestroyed && target) {
+            world().destroy(*target);
+        }
+    }
 
 private:
     void note(const std::string& hook) {

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"([{"name":"A","components":[{"type":"Probe"}]},
                      {"name":"B","button":{"onClick":[{"target":"A.Probe","handler":"Fly"}]}}])",
                  "Fly"},
+        BadScene{"a kept child", R"([{"name":"A","children":[{"name":"B","keepAcrossLoads":true}]}])",
+                 "only a root"},
         BadScene{"vector of the wrong length", R"([{"name":"A","position":[1,2]}])", "position"},
         BadScene{"bad material key", R"([{"name":"A","mesh":{"material":{"shine":1}}}])", "shine"}));
 

@@ -59,6 +59,40 @@ TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadEmpty) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Victim.OnDestroy"), 1);
 }
 
+TEST_F(WorldTest, AnObjectDestroyedFromAnotherOnDestroyGoesInTheSameFlushWithItsHooks) {
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    Probe& first = probe(world, "First");
+    Probe& second = probe(world, "Second");
+    GameObject& child = world.createObject("SecondChild");
+    child.setParent(&second.gameObject(), false);
+    const engine::Ref<GameObject> childRef(&child);
+    first.target = &second.gameObject();
+    first.destroyTargetWhenDestroyed = true;
+
+    world.destroy(first.gameObject());
+    platform.step();
+    EXPECT_EQ(world.find("Second"), nullptr);
+    EXPECT_FALSE(childRef) << "the child goes with it instead of becoming a root";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Second.OnDisable"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Second.OnDestroy"), 1);
+}
+
+TEST_F(WorldTest, AKeptObjectAskedToGoIsStillDestroyedAcrossASceneLoad) {
+    data.scene("Next", R"({"objects":[{"name":"Fresh"}]})");
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    Probe& kept = probe(world, "Kept");
+    world.keepAcrossLoads(kept.gameObject());
+    world.loadScene("Next");
+    platform.step();
+    world.destroy(kept.gameObject());
+    world.loadScene("Next");
+    platform.step();
+    EXPECT_EQ(world.find("Kept"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Kept.OnDestroy"), 1);
+}
+
 TEST_F(WorldTest, FindSeesOnlyActiveObjects) {
     headless::Platform platform(probeConfig(data));
     engine::World& world = platform.world();
