@@ -37,8 +37,8 @@ TEST(DesktopHost, InTheBackgroundNoFrameIsSteppedAndTheGameIsTold) {
     ASSERT_NE(host, nullptr);
     frame(*host);
     frame(*host);
-    std::this_thread::sleep_for(100ms);
-    ASSERT_GT(host->world().microphone().position(""), 0) << "the meter records from the dummy device";
+    ASSERT_TRUE(sdltest::eventually([&] { return host->world().microphone().position("") > 0; }))
+        << "the meter records from the dummy device";
 
     for (const SDL_WindowEventID leave : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
         pushWindowEvent(leave);
@@ -54,8 +54,8 @@ TEST(DesktopHost, InTheBackgroundNoFrameIsSteppedAndTheGameIsTold) {
         frame(*host);
         EXPECT_FALSE(host->inBackground());
         EXPECT_EQ(host->world().frameCount(), frames + 1);
-        std::this_thread::sleep_for(100ms);
-        EXPECT_GT(host->world().microphone().position(""), 0) << "and records again with the focus back";
+        EXPECT_TRUE(sdltest::eventually([&] { return host->world().microphone().position("") > 0; }))
+            << "and records again with the focus back";
     }
 }
 

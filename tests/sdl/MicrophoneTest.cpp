@@ -24,7 +24,9 @@ constexpr int kWindow = 128;
 
 /// Seconds of a loud square wave at `peak`: a level of peak squared.
 std::filesystem::path loudFile(float peak, int seconds) {
-    const auto file = std::filesystem::temp_directory_path() / "gapwing-mic-loud.raw";
+    // One file per test: ctest runs the tests side by side.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto file = std::filesystem::temp_directory_path() / ("gapwing-mic-" + test + ".raw");
     std::ofstream out(file, std::ios::binary);
     for (int i = 0; i < 44100 * seconds; ++i) {
         const float sample = (i / 50) % 2 == 0 ? peak : -peak;
@@ -75,14 +77,13 @@ TEST(Microphone, ALoudRecordingGivesItsPeakSquaredAndSilenceAfterIt) {
     const engine::ClipId clip = microphone.start(devices.front(), true, 999, 44100);
     ASSERT_TRUE(clip);
 
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(sdltest::eventually([&] { return microphone.position("") > 44100 / 10; })) << "the recording moves on";
     const int position = microphone.position("");
-    EXPECT_GT(position, 44100 / 10) << "the recording moves on";
     EXPECT_NEAR(level(microphone, clip), kPeak * kPeak, 1e-4);
 
-    std::this_thread::sleep_for(1800ms);  // the file has run out: silence
+    EXPECT_TRUE(sdltest::eventually([&] { return level(microphone, clip) == 0.0f; }))
+        << "silence once the file has run out";
     EXPECT_GT(microphone.position(""), position);
-    EXPECT_EQ(level(microphone, clip), 0.0f);
 
     microphone.end(devices.front());
     EXPECT_EQ(microphone.position(""), 0) << "nothing records any more";
@@ -93,15 +94,14 @@ TEST(Microphone, TheGamesMeterHearsTheDeviceThroughTheDesktopHost) {
     const auto env = diskCapture(loudFile(kPeak, 3));
     auto host = sdltest::offscreenHost({sdltest::fixtureScenes(), "Microphone"});
     ASSERT_NE(host, nullptr);
-    float loudest = 0.0f;
-    for (int frame = 0; frame < 16; ++frame) {
+    const bool heard = sdltest::eventually([&] {
         host->input().newFrame();
         host->pollEvents();
         host->stepWorld();
-        loudest = std::max(loudest, game::MicrophoneInput::MICROPHONE_LOUDNESS);
-        std::this_thread::sleep_for(25ms);
-    }
-    EXPECT_NEAR(loudest, kPeak * kPeak, 1e-4);
+        return game::MicrophoneInput::MICROPHONE_LOUDNESS > 0.0f;
+    });
+    ASSERT_TRUE(heard);
+    EXPECT_NEAR(game::MicrophoneInput::MICROPHONE_LOUDNESS, kPeak * kPeak, 1e-4);
 }
 
 TEST(Microphone, NoDeviceOrNoPermissionRecordsNothingAndSaysSoOnce) {

@@ -3,11 +3,13 @@
 // Helpers for the desktop host's tests: SDL's offscreen video and dummy or
 // disk audio drivers, a host on a scene folder, pictures of frames.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -102,6 +104,21 @@ inline desktop::RgbaImage stepAndGrab(desktop::DesktopHost& host, int frames,
         host.present();
     }
     return image;
+}
+
+/// Polls `condition` every 10 ms until it holds or `limit` has passed. For
+/// devices that run in real time on a machine that may be busy: the limit
+/// is a safety net, never a measurement.
+template <class Condition>
+bool eventually(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 inline void savePicture(const desktop::RgbaImage& image, const std::string& name) {
