@@ -1,5 +1,6 @@
 #include "platform/headless/AutopilotPlanPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,19 +13,6 @@ namespace headless {
 namespace {
 
 constexpr int kNever = std::numeric_limits<int>::max();
-
-bool pressAt(const Plan& plan, const CraftView& craft, const PlanTables& tables, float lift, float hoverLift,
-             int frame) {
-    if (frame <= plan.holdFrames) {
-        return plan.firstPress;
-    }
-    switch (plan.then) {
-        case Plan::Then::FollowTarget: return greedyPress(craft, lift, tables.targetLift(frame));
-        case Plan::Then::Hover: return greedyPress(craft, lift, hoverLift);
-        case Plan::Then::Reverse: return !plan.firstPress;
-    }
-    return plan.firstPress;
-}
 
 }  // namespace
 
@@ -41,109 +29,203 @@ bool PlanOutcome::betterThan(const PlanOutcome& other) const {
     return distance < other.distance;
 }
 
-std::optional<PlanOutcome> PlanPlayer::play(const Plan& plan, const CraftView& craft, const PlanTables& tables,
-                                            const PlanOutcome* toBeat, float margin) {
-    reset(tables);
-    PlanOutcome outcome;
-    outcome.lostAtFrame = tables.lookAheadFrames() + 1;
-    float lift = craft.lift;
-    float hoverLift = lift;
-    for (int frame = 1; frame <= tables.lookAheadFrames(); ++frame) {
-        const float liftBefore = lift;
-        if (frame == plan.holdFrames + 1) {
-            hoverLift = lift;
+void PlanPlayer::startDecision(const CraftView& craft, const PlanTables& tables, float margin) {
+    craft_ = &craft;
+    tables_ = &tables;
+    margin_ = margin;
+    for (Trunk& trunk : trunks_) {
+        reset(trunk.state);
+        trunk.savedAt.clear();
+        trunk.savedCount = 0;
+    }
+}
+
+std::optional<PlanOutcome> PlanPlayer::play(const Plan& plan, const PlanOutcome* toBeat) {
+    const PlayState& start = trunkAt(plan.firstPress, plan.holdFrames);
+    if (start.lost) {
+        return start.outcome;
+    }
+    if (toBeat != nullptr && cannotBeat(start, *toBeat)) {
+        return std::nullopt;
+    }
+    playing_ = start;
+    const float hoverLift = playing_.lift;
+    while (playing_.frame < tables_->lookAheadFrames()) {
+        if (!step(playing_, continuePress(plan, playing_, hoverLift))) {
+            return playing_.outcome;
         }
-        lift = nextLift(craft, lift, pressAt(plan, craft, tables, lift, hoverLift, frame));
-        bool lost = craft.floorLift && lift <= *craft.floorLift;
-        if (frame <= tables.damageFrames()) {
-            fireBullets(tables, liftBefore, frame);
-            outcome.kills += shootEnemies(tables, frame);
-            outcome.hits += shotHits(tables, craft, liftBefore, lift, frame, margin);
-        }
-        bool fatal = false;
-        outcome.hits += hazardHits(tables, lift, frame, fatal);
-        if (lost || fatal || static_cast<float>(outcome.hits) >= craft.hitPoints) {
-            outcome.lostAtFrame = frame;
-            return outcome;
-        }
-        outcome.distance += std::abs(lift - tables.targetLift(frame));
-        if (toBeat != nullptr && cannotBeat(outcome, *toBeat, tables, frame)) {
+        if (toBeat != nullptr && cannotBeat(playing_, *toBeat)) {
             return std::nullopt;
         }
     }
-    return outcome;
+    return playing_.outcome;
 }
 
-bool PlanPlayer::cannotBeat(const PlanOutcome& sofar, const PlanOutcome& toBeat, const PlanTables& tables,
-                            int frame) const {
+void PlanPlayer::reset(PlayState& state) const {
+    const PlanTables& tables = *tables_;
+    state.frame = 0;
+    state.lift = craft_->lift;
+    state.outcome = PlanOutcome{tables.lookAheadFrames() + 1, 0, 0, 0.0f};
+    state.lost = false;
+    state.hazards.assign(static_cast<std::size_t>(tables.hazards().count()), HazardState{false, 0.0f, kNever});
+    state.flights.assign(tables.shots().size(), Flight{});
+    const std::vector<BulletTables::Bullet>& bullets = tables.bullets().bullets();
+    state.bullets.assign(bullets.size(), BulletState{});
+    state.bulletsFired = 0;
+    state.bulletsSpent = 0;
+    while (state.bulletsFired < static_cast<int>(bullets.size()) &&
+           !bullets[static_cast<std::size_t>(state.bulletsFired)].firedByPlan) {
+        fire(state, bullets[static_cast<std::size_t>(state.bulletsFired)].lift);
+    }
+}
+
+const PlanPlayer::PlayState& PlanPlayer::trunkAt(bool press, int holdFrames) {
+    Trunk& trunk = trunks_[press ? 1 : 0];
+    const int frames = std::min(holdFrames, tables_->lookAheadFrames());
+    for (int index = 0; index < trunk.savedCount; ++index) {
+        if (trunk.savedAt[static_cast<std::size_t>(index)] == frames) {
+            return trunk.saved[static_cast<std::size_t>(index)];
+        }
+    }
+    if (frames < trunk.state.frame) {
+        reset(trunk.state);  // asked out of order: play the start again
+    }
+    while (!trunk.state.lost && trunk.state.frame < frames) {
+        step(trunk.state, press);
+    }
+    if (trunk.savedCount == static_cast<int>(trunk.saved.size())) {
+        trunk.saved.emplace_back();
+    }
+    trunk.saved[static_cast<std::size_t>(trunk.savedCount)] = trunk.state;
+    trunk.savedAt.push_back(frames);
+    return trunk.saved[static_cast<std::size_t>(trunk.savedCount++)];
+}
+
+bool PlanPlayer::continuePress(const Plan& plan, const PlayState& state, float hoverLift) const {
+    switch (plan.then) {
+        case Plan::Then::FollowTarget: return greedyPress(*craft_, state.lift, tables_->targetLift(state.frame + 1));
+        case Plan::Then::Hover: return greedyPress(*craft_, state.lift, hoverLift);
+        case Plan::Then::Reverse: return !plan.firstPress;
+    }
+    return plan.firstPress;
+}
+
+bool PlanPlayer::step(PlayState& state, bool press) const {
+    const CraftView& craft = *craft_;
+    const PlanTables& tables = *tables_;
+    const int frame = ++state.frame;
+    const float liftBefore = state.lift;
+    state.lift = nextLift(craft, state.lift, press);
+    const bool sunk = craft.floorLift && state.lift <= *craft.floorLift;
+    PlanOutcome& outcome = state.outcome;
+    if (frame <= tables.damageFrames()) {
+        fireBullets(state, liftBefore);
+        outcome.kills += shootEnemies(state);
+        outcome.hits += shotHits(state, liftBefore);
+    }
+    bool fatal = false;
+    outcome.hits += hazardHits(state, fatal);
+    if (sunk || fatal || static_cast<float>(outcome.hits) >= craft.hitPoints) {
+        outcome.lostAtFrame = frame;
+        state.lost = true;
+        return false;
+    }
+    outcome.distance += std::abs(state.lift - tables.targetLift(frame));
+    return true;
+}
+
+bool PlanPlayer::cannotBeat(const PlayState& state, const PlanOutcome& toBeat) const {
     // Hits, kills and distance only grow as a plan goes on. Against a plan
     // that is never lost, one that has taken more hits has lost already; with
     // as many, it needs more kills, or as many and less distance.
-    if (toBeat.lostAtFrame <= tables.lookAheadFrames()) {
+    const PlanOutcome& sofar = state.outcome;
+    if (toBeat.lostAtFrame <= tables_->lookAheadFrames()) {
         return false;  // this one may still outlast it
     }
     if (sofar.hits != toBeat.hits) {
         return sofar.hits > toBeat.hits;
     }
-    // Each bullet not yet spent (or still to come) can bring down one enemy.
-    const int killsToCome =
-        frame < tables.damageFrames() ? static_cast<int>(tables.bullets().size()) - bulletsSpent_ : 0;
-    const int mostKills = sofar.kills + killsToCome;
+    if (sofar.kills > toBeat.kills || (sofar.kills == toBeat.kills && sofar.distance < toBeat.distance)) {
+        return false;
+    }
+    const int mostKills = sofar.kills + killsToCome(state);
     if (mostKills != toBeat.kills) {
         return mostKills < toBeat.kills;
     }
     return sofar.distance >= toBeat.distance;
 }
 
-void PlanPlayer::reset(const PlanTables& tables) {
-    const auto hazards = static_cast<std::size_t>(tables.hazardsInReach());
-    touched_.assign(hazards, 0);
-    deadAt_.assign(hazards, kNever);
-    hitsTaken_.assign(hazards, 0.0f);
-    enemyDeadAt_.assign(static_cast<std::size_t>(tables.enemyCount()), kNever);
-    flights_.assign(tables.shots().size(), Flight{});
-    const std::vector<PlanTables::Bullet>& bullets = tables.bullets();
-    bulletLift_.resize(bullets.size());
-    bulletSpent_.assign(bullets.size(), 0);
-    bulletsFired_ = 0;
-    bulletsSpent_ = 0;
-    while (bulletsFired_ < static_cast<int>(bullets.size()) && !bullets[bulletsFired_].firedByPlan) {
-        bulletLift_[bulletsFired_] = bullets[bulletsFired_].lift;
-        ++bulletsFired_;
+int PlanPlayer::killsToCome(const PlayState& state) const {
+    const PlanTables& tables = *tables_;
+    if (state.frame >= tables.damageFrames()) {
+        return 0;  // kills count within the damage frames only
     }
-}
-
-void PlanPlayer::fireBullets(const PlanTables& tables, float liftBefore, int frame) {
-    // From where the craft was drawn before this frame's move.
-    const std::vector<PlanTables::Bullet>& bullets = tables.bullets();
-    while (bulletsFired_ < static_cast<int>(bullets.size()) && bullets[bulletsFired_].fromFrame == frame) {
-        bulletLift_[bulletsFired_] = liftBefore;
-        ++bulletsFired_;
-    }
-}
-
-int PlanPlayer::shootEnemies(const PlanTables& tables, int frame) {
+    const CraftView& craft = *craft_;
+    const int lastFireFrame = std::min(tables.damageFrames(), tables.lookAheadFrames());
+    const std::vector<BulletTables::Bullet>& ways = tables.bullets().bullets();
     int kills = 0;
-    const PlanTables::BulletContacts* end = tables.bulletsInReachEnd(frame);
-    for (const PlanTables::BulletContacts* group = tables.bulletsInReachBegin(frame); group != end; ++group) {
-        const auto bullet = static_cast<std::size_t>(group->bullet);
-        if (bulletSpent_[bullet] != 0) {
+    for (std::size_t index = 0; index < ways.size(); ++index) {
+        const BulletTables::Bullet& way = ways[index];
+        if (static_cast<int>(index) < state.bulletsFired) {
+            const BulletState& bullet = state.bullets[index];
+            kills += !bullet.spent && bullet.lastChance > state.frame ? 1 : 0;
             continue;
         }
-        const PlanTables::Bullet& way = tables.bullets()[bullet];
-        const float lift = bulletLift_[bullet] + way.liftVelocity * static_cast<float>(frame - way.fromFrame);
-        for (const PlanTables::Contact* contact = group->begin; contact != group->end; ++contact) {
-            const auto enemy = static_cast<std::size_t>(contact->hazard);
-            if (deadAt_[enemy] <= frame || std::abs(contact->lift - lift) >= contact->liftRoom) {
+        if (way.fromFrame > lastFireFrame) {
+            break;  // never fired within the plan
+        }
+        // It leaves from a lift the craft can reach by then (and, once within
+        // its bounds, stays within).
+        const auto frames = static_cast<float>(way.fromFrame - 1 - state.frame);
+        float low = state.lift - frames * craft.releaseStep;
+        float high = state.lift + frames * craft.pressStep;
+        if (state.lift >= craft.liftMin && state.lift <= craft.liftMax) {
+            low = std::max(low, craft.liftMin);
+            high = std::min(high, craft.liftMax);
+        }
+        kills += high >= way.hitLiftLow && low <= way.hitLiftHigh ? 1 : 0;
+    }
+    return kills;
+}
+
+void PlanPlayer::fireBullets(PlayState& state, float liftBefore) const {
+    // From where the craft was drawn before this frame's move.
+    const std::vector<BulletTables::Bullet>& bullets = tables_->bullets().bullets();
+    while (state.bulletsFired < static_cast<int>(bullets.size()) &&
+           bullets[static_cast<std::size_t>(state.bulletsFired)].fromFrame == state.frame) {
+        fire(state, liftBefore);
+    }
+}
+
+void PlanPlayer::fire(PlayState& state, float lift) const {
+    BulletState& bullet = state.bullets[static_cast<std::size_t>(state.bulletsFired)];
+    bullet.lift = lift;
+    bullet.lastChance = tables_->bullets().lastChance(state.bulletsFired, lift);
+    ++state.bulletsFired;
+}
+
+int PlanPlayer::shootEnemies(PlayState& state) const {
+    const PlanTables& tables = *tables_;
+    const int frame = state.frame;
+    int kills = 0;
+    const BulletTables::InReach* end = tables.bullets().inReachEnd(frame);
+    for (const BulletTables::InReach* group = tables.bullets().inReachBegin(frame); group != end; ++group) {
+        BulletState& bullet = state.bullets[static_cast<std::size_t>(group->bullet)];
+        if (bullet.spent) {
+            continue;
+        }
+        const BulletTables::Bullet& way = tables.bullets().bullets()[static_cast<std::size_t>(group->bullet)];
+        const float lift = bullet.lift + way.liftVelocity * static_cast<float>(frame - way.fromFrame);
+        for (const BulletTables::Contact* contact = group->begin; contact != group->end; ++contact) {
+            HazardState& enemy = state.hazards[static_cast<std::size_t>(contact->hazard)];
+            if (enemy.deadAt <= frame || std::abs(contact->lift - lift) >= contact->liftRoom) {
                 continue;
             }
-            bulletSpent_[bullet] = 1;
-            ++bulletsSpent_;
-            hitsTaken_[enemy] += 1.0f;
-            const PlanTables::Hazard& hazard = tables.hazard(contact->hazard);
-            if (hitsTaken_[enemy] >= hazard.hitPoints) {
-                deadAt_[enemy] = frame;
-                enemyDeadAt_[static_cast<std::size_t>(hazard.enemyId)] = frame;
+            bullet.spent = true;
+            ++state.bulletsSpent;
+            enemy.hitsTaken += 1.0f;
+            if (enemy.hitsTaken >= tables.hazards().hazard(contact->hazard).hitPoints) {
+                enemy.deadAt = frame;
                 ++kills;
             }
             break;
@@ -152,25 +234,26 @@ int PlanPlayer::shootEnemies(const PlanTables& tables, int frame) {
     return kills;
 }
 
-int PlanPlayer::shotHits(const PlanTables& tables, const CraftView& craft, float liftBefore, float lift, int frame,
-                         float margin) {
+int PlanPlayer::shotHits(PlayState& state, float liftBefore) const {
+    const CraftView& craft = *craft_;
+    const int frame = state.frame;
     int hits = 0;
-    const std::vector<PlanTables::Shot>& shots = tables.shots();
+    const std::vector<PlanTables::Shot>& shots = tables_->shots();
     for (std::size_t index = 0; index < shots.size() && shots[index].frame <= frame; ++index) {
         const PlanTables::Shot& shot = shots[index];
-        Flight& flight = flights_[index];
+        Flight& flight = state.flights[index];
         if (frame == shot.frame) {
             const bool shooterAlive =
-                shot.enemyId < 0 || enemyDeadAt_[static_cast<std::size_t>(shot.enemyId)] >= frame;
+                shot.shooter < 0 || state.hazards[static_cast<std::size_t>(shot.shooter)].deadAt >= frame;
             // Aimed at where the craft was when the enemy moved.
             const glm::vec2 towards = glm::vec2(craft.along, liftBefore) - shot.muzzle;
             const float length = glm::length(towards);
             flight.fired = shooterAlive;
             flight.velocity = length > 0.0f ? towards * (shot.speed / length) : glm::vec2(-shot.speed, 0.0f);
             // Half of a frame's travel covers the motion between two contact steps.
-            flight.alongRoom = craft.halfAlong + shot.halves.x + margin + std::abs(flight.velocity.x) * 0.5f;
+            flight.alongRoom = craft.halfAlong + shot.halves.x + margin_ + std::abs(flight.velocity.x) * 0.5f;
             flight.liftRoom =
-                craft.halfLift + shot.halves.y + margin + (std::abs(flight.velocity.y) + craft.releaseStep) * 0.5f;
+                craft.halfLift + shot.halves.y + margin_ + (std::abs(flight.velocity.y) + craft.releaseStep) * 0.5f;
         }
         if (!flight.fired || flight.over) {
             continue;
@@ -182,7 +265,7 @@ int PlanPlayer::shotHits(const PlanTables& tables, const CraftView& craft, float
             flight.over = (alongGap < 0.0f) == (flight.velocity.x <= 0.0f) && std::abs(alongGap) >= flight.alongRoom;
             continue;
         }
-        if (std::abs(centre.y - lift) < flight.liftRoom) {
+        if (std::abs(centre.y - state.lift) < flight.liftRoom) {
             flight.over = true;
             ++hits;
         }
@@ -190,19 +273,21 @@ int PlanPlayer::shotHits(const PlanTables& tables, const CraftView& craft, float
     return hits;
 }
 
-int PlanPlayer::hazardHits(const PlanTables& tables, float lift, int frame, bool& fatal) {
+int PlanPlayer::hazardHits(PlayState& state, bool& fatal) const {
+    const PlanTables& tables = *tables_;
+    const int frame = state.frame;
     int hits = 0;
     const PlanTables::Contact* end = tables.contactsEnd(frame);
     for (const PlanTables::Contact* contact = tables.contactsBegin(frame); contact != end; ++contact) {
-        const auto index = static_cast<std::size_t>(contact->hazard);
-        if (touched_[index] != 0 || std::abs(contact->lift - lift) >= contact->liftRoom) {
+        HazardState& hazardState = state.hazards[static_cast<std::size_t>(contact->hazard)];
+        if (hazardState.touched || std::abs(contact->lift - state.lift) >= contact->liftRoom) {
             continue;
         }
-        const PlanTables::Hazard& hazard = tables.hazard(contact->hazard);
-        if (!hazard.fatal && deadAt_[index] <= frame) {
+        const HazardWays::Hazard& hazard = tables.hazards().hazard(contact->hazard);
+        if (!hazard.fatal && hazardState.deadAt <= frame) {
             continue;  // shot down already
         }
-        touched_[index] = 1;
+        hazardState.touched = true;
         ++hits;
         fatal = fatal || hazard.fatal;
     }

@@ -34,17 +34,17 @@ bool Steering::choosePress(const FieldView& field, const SteeringTarget& target)
     // The greedy plan first, so that it wins every tie; and the better the
     // first plan, the sooner the others are given up.
     Plan best{greedy, 1, Plan::Then::FollowTarget};
-    PlanOutcome bestOutcome = *player_.play(best, craft, tables_, nullptr, options_.safetyMargin);
+    player_.startDecision(craft, tables_, options_.safetyMargin);
+    PlanOutcome bestOutcome = *player_.play(best, nullptr);
     // Hovering and turning back matter only among enemies: walls are met
     // well enough by heading for the gap.
-    const bool enemiesNear = field.enemyCount > 0 || !field.shots.empty() || tables_.hazardsInReach() > 2;
+    const bool enemiesNear = field.enemyCount > 0 || !field.shots.empty() || tables_.hazards().count() > 2;
     listPlans(greedy, enemiesNear);
     for (const Plan& plan : plans_) {
         if (plan.firstPress == greedy && plan.holdFrames == 1 && plan.then == Plan::Then::FollowTarget) {
             continue;  // that is the greedy plan
         }
-        const std::optional<PlanOutcome> outcome =
-            player_.play(plan, craft, tables_, &bestOutcome, options_.safetyMargin);
+        const std::optional<PlanOutcome> outcome = player_.play(plan, &bestOutcome);
         if (outcome && outcome->betterThan(bestOutcome)) {
             best = plan;
             bestOutcome = *outcome;

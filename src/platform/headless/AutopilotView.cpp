@@ -174,9 +174,14 @@ public:
     ParentToLane(const LaneSpace& lanes, const engine::GameObject& object)
         : lanes_(lanes),
           depth_(object.transform().localPosition.z),
-          toWorld_(object.parent() == nullptr ? glm::mat4(1.0f) : object.parent()->worldMatrix()) {}
+          toWorld_(object.parent() == nullptr ? glm::mat4(1.0f) : object.parent()->worldMatrix()),
+          // Enemies usually sit in the craft's own space: no matrix then.
+          sameSpace_(toWorld_ == glm::mat4(1.0f) && lanes.worldToParent == glm::mat4(1.0f)) {}
 
     glm::vec2 operator()(glm::vec2 local) const {
+        if (sameSpace_) {
+            return toLane({local.x, local.y, depth_}, lanes_.sideMove);
+        }
         return lanes_.point(toWorld_ * glm::vec4(local.x, local.y, depth_, 1.0f));
     }
 
@@ -184,6 +189,7 @@ private:
     const LaneSpace& lanes_;
     float depth_;
     glm::mat4 toWorld_;
+    bool sameSpace_;
 };
 
 }  // namespace
