@@ -1,11 +1,16 @@
 #pragma once
 
-// Motion rules that walls and points share: travel that lands exactly on its
-// target, and the swing across the travel with its rests at both ends.
+// Motion rules that the moving actors share: travel that lands exactly on its
+// target, the swing across the travel with its rests at both ends, and the
+// halved screen sizes their paths start and end at.
 
 #include <algorithm>
 
 namespace game::motion {
+
+/// Half a screen size, halved in whole numbers (towards zero) before it
+/// becomes a float: a size of 1081 gives 540.
+inline float halfOf(int screenSize) { return static_cast<float>(screenSize / 2); }
 
 /// One travel step towards `target` that lands on it instead of passing it.
 inline float stepTowards(float value, float target, float step) {

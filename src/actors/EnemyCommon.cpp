@@ -29,9 +29,8 @@ constexpr float kResizeEnd = 0.01f;
 /// Turn per frame while dying, Euler degrees in the object's own space.
 constexpr float kDeathSpinDegrees = 30.0f;
 
-/// Half and quarter of a screen size, divided in whole numbers before the
-/// compare: a height of 1001 gives 500 and 250.
-float halfOf(int screenSize) { return static_cast<float>(screenSize / 2); }
+/// A quarter of a screen size, divided in whole numbers like motion::halfOf:
+/// a height of 1001 gives 250.
 float quarterOf(int screenSize) { return static_cast<float>(screenSize / 4); }
 
 float travelled(const CommonFields& enemy) { return enemy.V_MOVE ? enemy.floatY : enemy.floatX; }
@@ -62,9 +61,9 @@ void playHitSound(MainGameScript& mainGame) {
 bool isInFiringWindow(const CommonFields& enemy, float muzzleAhead) {
     const MainGameScript& mainGame = *enemy.SCRIPT_MAIN_GAME;
     if (enemy.V_MOVE) {
-        return enemy.floatY - muzzleAhead <= halfOf(mainGame.SCREEN_H) && enemy.floatY > mainGame.PLAYER_Y;
+        return enemy.floatY - muzzleAhead <= motion::halfOf(mainGame.SCREEN_H) && enemy.floatY > mainGame.PLAYER_Y;
     }
-    return enemy.floatX <= halfOf(mainGame.SCREEN_W) && enemy.floatX - muzzleAhead > mainGame.PLAYER_X;
+    return enemy.floatX <= motion::halfOf(mainGame.SCREEN_W) && enemy.floatX - muzzleAhead > mainGame.PLAYER_X;
 }
 
 /// The bullet speeds of an aimed shot. Bullets subtract their speeds each

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "actors/ActorMotion.h"
 #include "actors/Enemy_1_3DScript.h"
 #include "actors/Enemy_2_3DScript.h"
 #include "actors/Enemy_3_3DScript.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kLineAtRandomPlace = 1;
 
-float halfOf(int screenSize) { return static_cast<float>(screenSize / 2); }
-
 struct Path {
     glm::vec2 start;
     glm::vec2 end;
@@ -37,7 +36,7 @@ struct LineRange {
     int hi;
 };
 LineRange lineRange(float size, int count, int controllerScreen) {
-    const float half = halfOf(controllerScreen);
+    const float half = motion::halfOf(controllerScreen);
     const int lo = static_cast<int>(size * 0.5f - half);
     int hi = lo;
     if (size * static_cast<float>(count) < static_cast<float>(controllerScreen)) {
@@ -72,8 +71,8 @@ void ObstacleLoop_1_3DScript::spawnFormation(const engine::Template& enemyTempla
     const float speedX = floatSpeedX * floatExtraSpeed;
     const float speedY = floatSpeedY * floatExtraSpeed;
     const float z = static_cast<float>(E_POS_Z);
-    const float halfW = halfOf(SCREEN_W);
-    const float halfH = halfOf(SCREEN_H);
+    const float halfW = motion::halfOf(SCREEN_W);
+    const float halfH = motion::halfOf(SCREEN_H);
 
     float base = 0.0f;
     if (pattern == kLineAtRandomPlace) {

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "actors/ActorMotion.h"
 #include "actors/Obstacle_1_3DScript.h"
 #include "actors/Point_1_3DScript.h"
 #include "engine/GameObject.h"
@@ -26,9 +27,6 @@ constexpr float kVerticalWindowMin = 192.0f;
 constexpr float kWindowMax = 256.0f;
 // Enemies travel at this multiple of the wall speed.
 constexpr float kEnemyExtraSpeed = 2.0f;
-
-// Screen sizes are halved in whole numbers, then made floats.
-float halfOf(int screenSize) { return static_cast<float>(screenSize / 2); }
 
 // Kind, count and hit-point bonus of a group, by pattern type 0..7.
 struct GroupKind {
@@ -188,8 +186,8 @@ void ObstacleLoop_1_3DScript::makeHorizontalWall(Obstacle_1_3DScript& blockA, Ob
     const bool hasPreviousWall = floatPreviousX != -1.0f || floatPreviousY != -1.0f;
     const float y = drawWallPosition(MIN_RANDOM_O_Y, MAX_RANDOM_O_Y, hasPreviousWall, floatPreviousY,
                                      kHorizontalWindowMin, kWindowMax);
-    const float xStart = O_W + halfOf(SCREEN_W);
-    const float xEnd = -halfOf(SCREEN_W) - O_W;
+    const float xStart = O_W + motion::halfOf(SCREEN_W);
+    const float xEnd = -motion::halfOf(SCREEN_W) - O_W;
     floatPreviousX = xStart;
     floatPreviousY = y;
 
@@ -217,8 +215,8 @@ void ObstacleLoop_1_3DScript::makeVerticalWall(Obstacle_1_3DScript& blockA, Obst
     const bool hasPreviousWall = floatPreviousX != -1.0f || floatPreviousY != -1.0f;
     const float x = drawWallPosition(MIN_RANDOM_O_X, MAX_RANDOM_O_X, hasPreviousWall, floatPreviousX,
                                      kVerticalWindowMin, kWindowMax);
-    const float yStart = O_H + halfOf(SCREEN_H);
-    const float yEnd = -halfOf(SCREEN_H) - O_H;
+    const float yStart = O_H + motion::halfOf(SCREEN_H);
+    const float yEnd = -motion::halfOf(SCREEN_H) - O_H;
     floatPreviousX = x;
     floatPreviousY = yStart;
 
