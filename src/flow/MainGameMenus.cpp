@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kStageCount = 10;
 
 // One custom stage parameter: the controller field and stored key of the same
 // name, its step and bounds, and the label that shows it.
@@ -69,7 +68,7 @@ void MainGameScript::OnButtonStagePressed(int intIndex) {
         return;
     }
     // Locked stages are kept from here by their disabled buttons.
-    const int intStage = (intIndex >= 2 && intIndex <= kStageCount) ? intIndex : 1;
+    const int intStage = (intIndex >= 2 && intIndex <= keys::kStageCount) ? intIndex : 1;
     world().loadScene("Stage" + std::to_string(intStage));
 }
 
@@ -173,8 +172,8 @@ void MainGameScript::OnButtonMicrophonePressed() {
 // --- stage buttons ---
 
 void MainGameScript::updateUnlockStage() {
-    std::array<engine::GameObject*, kStageCount> buttons{};
-    for (int intStage = 1; intStage <= kStageCount; ++intStage) {
+    std::array<engine::GameObject*, keys::kStageCount> buttons{};
+    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
         buttons[intStage - 1] = world().find("BUTTON_STAGE_" + std::to_string(intStage));
         if (buttons[intStage - 1] == nullptr) {
             return;  // a partial set keeps the look the scene gave it
@@ -187,7 +186,7 @@ void MainGameScript::updateUnlockStage() {
             button.image->sprite = SPRITE_BUTTON_STAGES[index];
         }
     };
-    for (int intStage = 1; intStage <= kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
         engine::GameObject& button = *buttons[intStage - 1];
         showStageSprite(button, static_cast<std::size_t>(intStage));
         if (button.button) {
@@ -195,7 +194,7 @@ void MainGameScript::updateUnlockStage() {
         }
     }
     const engine::SettingsStore& settings = world().settings();
-    for (int intStage = 1; intStage <= kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
         if (settings.getInt(keys::unlockStage(intStage), keys::unlockStageDefault(intStage)) != 0) {
             continue;
         }

@@ -19,11 +19,10 @@ namespace {
 constexpr std::string_view kPermissionStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
 constexpr std::string_view kPermissionMicrophone = "android.permission.RECORD_AUDIO";
 constexpr int kTargetFrameRate = 40;
-constexpr int kStageCount = 10;
 
 // Scenes where the banner would cover play or the title.
 bool isBannerHiddenOn(const std::string& sceneName) {
-    for (int intStage = 1; intStage <= kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
         if (sceneName == "Stage" + std::to_string(intStage)) {
             return true;
         }
@@ -194,7 +193,7 @@ void MainGameScript::resetPlayState() {
     STOP = false;
     PAUSE = false;
     boolIsOver = false;
-    for (int intStage = 1; intStage <= kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
         pendingStageFlag(intStage) = false;
     }
 }
@@ -284,7 +283,7 @@ void MainGameScript::loadPendingScenes() {
     if (boolIsOver) {
         world().loadScene("Over");
     }
-    for (int intStage = 1; intStage <= kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
         if (pendingStageFlag(intStage)) {
             world().loadScene("Stage" + std::to_string(intStage));
         }
@@ -295,7 +294,7 @@ bool MainGameScript::isAnySceneChangePending() {
     if (boolIsOver) {
         return true;
     }
-    for (int intStage = 1; intStage <= kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
         if (pendingStageFlag(intStage)) {
             return true;
         }
@@ -304,10 +303,10 @@ bool MainGameScript::isAnySceneChangePending() {
 }
 
 bool& MainGameScript::pendingStageFlag(int intStage) {
-    bool* const flags[kStageCount] = {&boolIsStage1, &boolIsStage2, &boolIsStage3, &boolIsStage4,
-                                      &boolIsStage5, &boolIsStage6, &boolIsStage7, &boolIsStage8,
-                                      &boolIsStage9, &boolIsStage10};
-    return *flags[std::clamp(intStage, 1, kStageCount) - 1];
+    bool* const flags[keys::kStageCount] = {&boolIsStage1, &boolIsStage2, &boolIsStage3, &boolIsStage4,
+                                            &boolIsStage5, &boolIsStage6, &boolIsStage7, &boolIsStage8,
+                                            &boolIsStage9, &boolIsStage10};
+    return *flags[std::clamp(intStage, 1, keys::kStageCount) - 1];
 }
 
 // --- what the player and the enemies report ---

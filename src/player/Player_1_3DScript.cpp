@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
+#include "flow/StoredKeys.h"
 #include "player/Bullet3DScript.h"
 #include "player/MicrophoneInput.h"
 #include "presentation/MusicPlayerScript.h"
@@ -108,7 +109,7 @@ void Player_1_3DScript::Start() {
     floatMinY = OFFSET_MIN_Y + (H * 0.5f - screenH * 0.5f);
     floatMaxY = screenH * 0.5f - H * 0.5f - OFFSET_MAX_Y;
 
-    intMaxTarget = world().settings().getInt("CUSTOM_MAX_TARGET", 10);
+    intMaxTarget = world().settings().getInt(keys::kCustomMaxTarget, 10);
     rigidPlayer = gameObject().body ? &gameObject() : nullptr;
     gameObject().transform().localPosition = {floatX, floatY, floatZ};
     setStatus(hitPointText());
@@ -200,7 +201,7 @@ void Player_1_3DScript::readInput() {
 
 // The switch is read anew each time, so turning it off takes effect at once.
 void Player_1_3DScript::applyMicrophoneRule() {
-    if (world().settings().getInt("MICROPHONE", 0) != 1) {
+    if (world().settings().getInt(keys::kMicrophone, 0) != keys::kSwitchOn) {
         return;
     }
     boolHasInput = roundToHundredths(MicrophoneInput::MICROPHONE_LOUDNESS) >= kLoudEnough;

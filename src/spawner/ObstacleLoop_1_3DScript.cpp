@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
+#include "flow/StoredKeys.h"
 #include "player/Player_1_3DScript.h"
 
 namespace game {
@@ -106,14 +107,14 @@ float ObstacleLoop_1_3DScript::getPlayerY() const {
 void ObstacleLoop_1_3DScript::Start() {
     const engine::SettingsStore& settings = world().settings();
     boolIsActive = false;
-    floatSpeedX = static_cast<float>(settings.getInt("CUSTOM_SPEED", 5));
+    floatSpeedX = static_cast<float>(settings.getInt(keys::kCustomSpeed, 5));
     floatSpeedY = floatSpeedX;
     intSpawnEnemyTime = 0;
     intSpawnMode = kWallPhase;
     floatPreviousX = -1.0f;
     floatPreviousY = -1.0f;
     boolIsSpawnObstacle = true;
-    intSpawnTarget = settings.getInt("CUSTOM_SPAWN_OBSTACLE", 5);
+    intSpawnTarget = settings.getInt(keys::kCustomSpawnObstacle, 5);
 }
 
 void ObstacleLoop_1_3DScript::Update() {
@@ -149,14 +150,14 @@ void ObstacleLoop_1_3DScript::changePhase() {
     if (intSpawnMode == kWallPhase) {
         intSpawnEnemyTime = ENEMY_SPAWN_TIME;
         intSpawnMode = kEnemyPhase;
-        intSpawnTarget = settings.getInt("CUSTOM_SPAWN_ENEMY", 5);
+        intSpawnTarget = settings.getInt(keys::kCustomSpawnEnemy, 5);
         floatPreviousX = -1.0f;
         floatPreviousY = -1.0f;
         boolIsSpawnObstacle = false;
     } else if (intSpawnMode == kEnemyPhase) {
         intSpawnEnemyTime = 0;
         intSpawnMode = kWallPhase;
-        intSpawnTarget = settings.getInt("CUSTOM_SPAWN_OBSTACLE", 5);
+        intSpawnTarget = settings.getInt(keys::kCustomSpawnObstacle, 5);
         floatPreviousX = -1.0f;
         floatPreviousY = -1.0f;
         boolIsSpawnObstacle = true;
@@ -266,8 +267,8 @@ void ObstacleLoop_1_3DScript::adopt(engine::GameObject& object) {
 void ObstacleLoop_1_3DScript::makeEnemyGroup() {
     const engine::SettingsStore& settings = world().settings();
     intSpawnEnemyTime = ENEMY_SPAWN_TIME;
-    PATTERN_TYPE = settings.getInt("CUSTOM_ENEMY_PATTERN", 0) - 1;
-    const float h = static_cast<float>(settings.getInt("CUSTOM_ENEMY_HP", 1));
+    PATTERN_TYPE = settings.getInt(keys::kCustomEnemyPattern, 0) - 1;
+    const float h = static_cast<float>(settings.getInt(keys::kCustomEnemyHp, 1));
 
     const bool knownType = PATTERN_TYPE >= 0 && PATTERN_TYPE < static_cast<int>(std::size(kGroups));
     const GroupKind group = kGroups[knownType ? PATTERN_TYPE : 0];
