@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/ActorMotion.h"
 #include "actors/Enemy_1_3DScript.h"
 #include "actors/Enemy_2_3DScript.h"
 #include "actors/Enemy_3_3DScript.h"
@@ -149,18 +150,8 @@ bool Player_1_3DScript::stepFlyIn() {
     if (world().anyActiveWithTag("Obstacle")) {
         return false;
     }
-    const float stepX = SPEED_X * INITIAL_SPEED;
-    if (TARGET_X > floatX) {
-        floatX = std::min(floatX + stepX, TARGET_X);
-    } else if (TARGET_X < floatX) {
-        floatX = std::max(floatX - stepX, TARGET_X);
-    }
-    const float stepY = SPEED_Y * INITIAL_SPEED;
-    if (TARGET_Y > floatY) {
-        floatY = std::min(floatY + stepY, TARGET_Y);
-    } else if (TARGET_Y < floatY) {
-        floatY = std::max(floatY - stepY, TARGET_Y);
-    }
+    floatX = motion::stepTowards(floatX, TARGET_X, SPEED_X * INITIAL_SPEED);
+    floatY = motion::stepTowards(floatY, TARGET_Y, SPEED_Y * INITIAL_SPEED);
     if (floatX == TARGET_X && floatY == TARGET_Y) {
         boolIsInitail = false;
         setSpawnersActive(true);

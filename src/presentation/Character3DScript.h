@@ -30,7 +30,9 @@ public:
     static constexpr int kMusicTrackOver = 2;
 
 private:
-    /// One step of one axis towards its target, landing on it exactly.
+    /// One step of one axis towards its target, landing on it exactly. Unlike
+    /// motion::stepTowards, an axis that reaches or already equals its target
+    /// takes the target's own value (its sign of zero, a NaN target).
     static float stepTowards(float floatValue, float floatTarget, float floatSpeed);
     void fly();
     void keepMusicPlaying();
