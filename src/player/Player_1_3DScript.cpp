@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -40,6 +41,13 @@ const std::string kLostText = "OH! NO";
 // Ties go to the even hundredth, as the level's rounding has always done.
 float roundToHundredths(float level) {
     return static_cast<float>(std::nearbyint(static_cast<double>(level) * 100.0) / 100.0);
+}
+
+// A frame time so short that its rate leaves int range (down to a quotient of
+// infinity) shows as INT_MAX; the caller has ruled out times of 0 and below.
+int framesPerSecond(float frameTime) {
+    const double rate = 1.0f / frameTime;
+    return static_cast<int>(std::min(rate, static_cast<double>(INT_MAX)));
 }
 
 }  // namespace
@@ -259,7 +267,7 @@ void Player_1_3DScript::showTexts() {
     std::string line = scoreLine();
     const float frameTime = world().pacing().deltaTime;
     if (SHOW_FRAME_RATE && frameTime > 0.0f) {
-        line += " " + std::to_string(static_cast<int>(1.0f / frameTime));
+        line += " " + std::to_string(framesPerSecond(frameTime));
     }
     label->text->text = line;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PlayerScene.h"
 #include "player/MicrophoneInput.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
@@ -219,6 +221,31 @@ TEST(Player_1_3DScriptTest, ScoreLineShowsTheSceneTheScoresAndTheFrameRate) {
     scene.controller.addScore(250);
     scene.platform.step();
     EXPECT_EQ(scene.scoreText(), "STAGE 1\n SCORE : 250 - HI : 250 40");
+}
+
+TEST(Player_1_3DScriptTest, FrameRateOfATinyFrameTimeStopsAtIntMax) {
+    struct Row {
+        float frameTime;
+        const char* shown;  // after the score, nothing for a time of 0
+    };
+    const Row rows[] = {
+        {1.0f / 40.0f, " 40"},
+        {1.0e-12f, " 2147483647"},
+        {std::numeric_limits<float>::denorm_min(), " 2147483647"},  // the quotient is infinite
+        {0.0f, ""},
+    };
+    PlayerScene scene([](Player_1_3DScript& player) { fieldOf<bool>(player, "SHOW_FRAME_RATE") = true; });
+    scene.platform.step();
+    engine::World& world = scene.platform.world();
+    world.pacing().deltaTime = 0.0f;
+    world.step();
+    const std::string scoreOnly = scene.scoreText();
+    for (const Row row : rows) {
+        SCOPED_TRACE(row.frameTime);
+        world.pacing().deltaTime = row.frameTime;
+        world.step();
+        EXPECT_EQ(scene.scoreText(), scoreOnly + row.shown);
+    }
 }
 
 }  // namespace
