@@ -1,6 +1,7 @@
 #include "player/MicrophoneInput.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Fields.h"
@@ -59,18 +60,24 @@ void MicrophoneInput::InitMicrophone() {
 void MicrophoneInput::StopMicrophone() { world().microphone().end(MICROPHONE_DEVICE); }
 
 float MicrophoneInput::LevelMax() {
-    // A negative window would make no sense as a buffer size; it reads as empty.
-    std::vector<float> window(static_cast<std::size_t>(std::max(0, SAMPLE_WINDOW)), 0.0f);
-    const int writePosition = world().microphone().position("");
-    const int start = writePosition - (SAMPLE_WINDOW + 1);
+    // A negative window makes no sense, and one as long as the clip never fits
+    // behind the write position; both read as empty without a buffer.
+    if (SAMPLE_WINDOW < 0 || SAMPLE_WINDOW >= kClipSamples) {
+        return 0.0f;
+    }
+    // The window ends one sample short of the write position; in 64 bits, as
+    // a scene may set the window to INT_MAX.
+    const std::int64_t writePosition = world().microphone().position("");
+    const std::int64_t start = writePosition - (std::int64_t{SAMPLE_WINDOW} + 1);
     if (start < 0) {
         return 0.0f;
     }
-    if (!world().microphone().getData(CLIP_RECORD, window, start)) {
+    windowSamples.resize(static_cast<std::size_t>(SAMPLE_WINDOW));
+    if (!world().microphone().getData(CLIP_RECORD, windowSamples, static_cast<int>(start))) {
         return 0.0f;
     }
     float level = 0.0f;
-    for (const float sample : window) {
+    for (const float sample : windowSamples) {
         level = std::max(level, sample * sample);
     }
     return level;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/AssetIds.h"
 #include "engine/Component.h"
@@ -39,12 +41,14 @@ private:
 
     static constexpr int kRecordSeconds = 999;
     static constexpr int kSampleRate = 44100;
+    static constexpr std::int64_t kClipSamples = std::int64_t{kRecordSeconds} * kSampleRate;
 
     std::string MICROPHONE_DEVICE;            // empty until the first recording picks one
     engine::AudioSource* CLIP_SOURCE = nullptr;  // owned by this component's object
     engine::ClipId CLIP_RECORD;
     int SAMPLE_WINDOW = 128;
     bool IS_INITIALIZED = false;
+    std::vector<float> windowSamples;  // the latest window, kept so no frame allocates
 };
 
 }  // namespace game

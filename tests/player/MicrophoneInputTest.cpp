@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "GameFixture.h"
@@ -74,6 +75,19 @@ TEST_F(MicrophoneInputTest, WindowEndsJustShortOfTheWritePositionAndNeedsMoreTha
         platform.microphone().feed(window.samples);
         platform.step();
         EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, window.level);
+    }
+}
+
+TEST_F(MicrophoneInputTest, ANegativeWindowOrOneNoShorterThanTheClipReadsAsSilence) {
+    constexpr int kClipSamples = 999 * 44100;
+    for (const int sampleWindow : {-1, INT_MIN, kClipSamples, INT_MAX}) {
+        SCOPED_TRACE(sampleWindow);
+        headless::Platform platform;
+        platform.microphone().setAmplitude(1.0f);
+        MicrophoneInput& input = meter(platform);
+        fieldOf<int>(input, "SAMPLE_WINDOW") = sampleWindow;
+        platform.stepFrames(3);
+        EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.0f);
     }
 }
 
