@@ -1,6 +1,9 @@
 #include "spawner/ObstacleLoop_1_3DScript.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include <glm/vec3.hpp>
@@ -134,7 +137,10 @@ void ObstacleLoop_1_3DScript::Update() {
         boolIsSpawnObstacle = true;
     }
     boolIsSpawnObstacle = false;
-    --intSpawnTarget;
+    // A tampered store may hold INT_MIN; it is below 0 already and stays there.
+    if (intSpawnTarget > INT_MIN) {
+        --intSpawnTarget;
+    }
     if (intSpawnTarget < 0) {
         changePhase();
     } else if (intSpawnMode == kWallPhase) {
@@ -267,7 +273,10 @@ void ObstacleLoop_1_3DScript::adopt(engine::GameObject& object) {
 void ObstacleLoop_1_3DScript::makeEnemyGroup() {
     const engine::SettingsStore& settings = world().settings();
     intSpawnEnemyTime = ENEMY_SPAWN_TIME;
-    PATTERN_TYPE = settings.getInt(keys::kCustomEnemyPattern, 0) - 1;
+    // Worked out in 64 bits: a tampered INT_MIN has no int below it, and
+    // reads as INT_MIN, which like every value outside 0..7 means type 0.
+    const std::int64_t patternType = std::int64_t{settings.getInt(keys::kCustomEnemyPattern, 0)} - 1;
+    PATTERN_TYPE = static_cast<int>(std::max<std::int64_t>(patternType, INT_MIN));
     const float h = static_cast<float>(settings.getInt(keys::kCustomEnemyHp, 1));
 
     const bool knownType = PATTERN_TYPE >= 0 && PATTERN_TYPE < static_cast<int>(std::size(kGroups));

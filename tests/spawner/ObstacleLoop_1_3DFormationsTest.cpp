@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "SpawnerScene.h"
 #include "actors/Enemy_1_3DScript.h"
 #include "actors/Enemy_2_3DScript.h"
@@ -162,6 +164,21 @@ TEST(ObstacleLoop_1_3DFormationsTest, TheStoredPatternChoosesKindCountAndHitPoin
             case 3: expectGroup<game::Enemy_3_3DScript>(formation, group); break;
             default: expectGroup<game::Enemy_4_3DScript>(formation, group); break;
         }
+    }
+}
+
+TEST(ObstacleLoop_1_3DFormationsTest, ATamperedPatternAtEitherEndOfIntMakesTheFirstGroup) {
+    struct TamperedCase {
+        int storedPattern;
+        int patternType;
+    };
+    for (const TamperedCase tampered : {TamperedCase{INT_MIN, INT_MIN}, TamperedCase{INT_MAX, INT_MAX - 1}}) {
+        SCOPED_TRACE(tampered.storedPattern);
+        FormationStage formation(tampered.storedPattern);
+        formation.stage.scene.settings.setInt("CUSTOM_ENEMY_HP", 3);
+        formation.makeGroup({kFile});
+        EXPECT_EQ(intField(*formation.stage.spawner, "PATTERN_TYPE"), tampered.patternType);
+        expectGroup<game::Enemy_1_3DScript>(formation, {tampered.storedPattern, 1, 4, 3.0f});
     }
 }
 

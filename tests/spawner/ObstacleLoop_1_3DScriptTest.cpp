@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <deque>
 
 #include "SpawnerScene.h"
@@ -45,6 +46,35 @@ TEST(ObstacleLoop_1_3DScriptTest, DefaultScheduleIsFiveWallsThenFiveGroups20Fram
         enemies.insert(enemies.end(), 4, group);  // pattern absent: four of kind 1
     }
     EXPECT_EQ(stage.framesOf("Enemy"), enemies);
+}
+
+struct CountBelowZeroCase {
+    const char* name;
+    int storedWalls;
+    int storedGroups;
+    int frames;  // after the spawner is switched on
+    int modeAfter;
+    const char* noneOf;  // the phase that ends without making anything
+};
+
+TEST(ObstacleLoop_1_3DScriptTest, AStoredCountBelowZeroEndsItsPhaseAtOnceDownToIntMin) {
+    const CountBelowZeroCase cases[] = {
+        {"walls_minus_1", -1, 5, 1, 1, "Obstacle"},
+        {"walls_int_min", INT_MIN, 5, 1, 1, "Obstacle"},
+        {"groups_minus_1", 0, -1, 2, 0, "Enemy"},
+        {"groups_int_min", 0, INT_MIN, 2, 0, "Enemy"},
+    };
+    for (const CountBelowZeroCase& count : cases) {
+        SCOPED_TRACE(count.name);
+        SpawnerScene stage;
+        stage.scene.settings.setInt("CUSTOM_SPAWN_OBSTACLE", count.storedWalls);
+        stage.scene.settings.setInt("CUSTOM_SPAWN_ENEMY", count.storedGroups);
+        stage.set<int>("ENEMY_SPAWN_TIME", 1);
+        stage.start();
+        stage.scene.stepFrames(count.frames);
+        EXPECT_EQ(intField(*stage.spawner, "intSpawnMode"), count.modeAfter);
+        EXPECT_TRUE(stage.framesOf(count.noneOf).empty());
+    }
 }
 
 TEST(ObstacleLoop_1_3DScriptTest, APauseOrStopHaltsEveryCounter) {
