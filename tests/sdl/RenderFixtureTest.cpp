@@ -88,15 +88,17 @@ TEST_F(RenderFixture, ButtonsLookDisabledAndPressed) {
 
 TEST_F(RenderFixture, TheSliderFillsToItsValue) {
     const desktop::PixelRect bar = rectOf("STAGE_PROGRESS");
-    const glm::vec4 fill{0.35f, 0.85f, 1.0f, 1.0f};
-    const auto filledIn = [&](float from, float to) {
-        desktop::PixelRect part = bar;
-        part.x = bar.x + bar.width * from;
-        part.width = bar.width * (to - from);
-        return sdltest::pixelsOfColour(picture_, part, fill, 8);
+    // The fill is the bright green part; the track around it is dark.
+    const auto greenIn = [&](float from, float to) {
+        int count = 0;
+        for (int x = static_cast<int>(bar.x + bar.width * from); x < static_cast<int>(bar.x + bar.width * to); ++x) {
+            const Rgb pixel = pixelAt(picture_, {static_cast<float>(x), bar.center().y});
+            count += pixel.g > pixel.r + 60 && pixel.g > pixel.b + 30 ? 1 : 0;
+        }
+        return count;
     };
-    EXPECT_GT(filledIn(0.05f, 0.35f), 100) << "value 0.4: the first 40% are filled";
-    EXPECT_EQ(filledIn(0.45f, 0.95f), 0);
+    EXPECT_GT(greenIn(0.05f, 0.35f), bar.width * 0.25f) << "value 0.4: the first 40% are filled";
+    EXPECT_EQ(greenIn(0.45f, 0.95f), 0);
 }
 
 TEST_F(RenderFixture, ALabelTooLongForItsRectIsMadeToFit) {

@@ -14,12 +14,13 @@ constexpr const char* kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
 uniform vec2 uViewSize;
+uniform float uUvRight;  // how much of the image, from its left, the quad shows
 out vec2 vUv;
 void main() {
     vec2 pixel = uRect.xy + aCorner * uRect.zw;
     gl_Position = vec4(pixel / uViewSize * 2.0 - 1.0, 0.0, 1.0);
     // Images are kept with their top row first.
-    vUv = vec2(aCorner.x, 1.0 - aCorner.y);
+    vUv = vec2(aCorner.x * uUvRight, 1.0 - aCorner.y);
 }
 )";
 
@@ -37,17 +38,14 @@ void main() {
 // Looks of a button, multiplied into its image and label.
 constexpr glm::vec4 kPressedTint{0.72f, 0.72f, 0.72f, 1.0f};
 constexpr glm::vec4 kDisabledTint{0.55f, 0.55f, 0.6f, 0.55f};
-constexpr glm::vec4 kSliderTrack{0.08f, 0.1f, 0.16f, 0.85f};
-constexpr glm::vec4 kSliderFill{0.35f, 0.85f, 1.0f, 1.0f};
-constexpr glm::vec4 kSliderEdge{0.8f, 0.9f, 1.0f, 0.9f};
+// The slider's sprites: a track stretched over the rect and a fill that is
+// cut, not squeezed, at the value, so its rounded start keeps its shape.
+constexpr const char* kSliderTrack = "slider_track";
+constexpr const char* kSliderFill = "slider_fill";
 // Labels of this size and up use the bold face.
 constexpr float kBoldFromSize = 28.0f;
 
 glm::vec4 premultiplied(glm::vec4 color) { return {glm::vec3(color) * color.a, color.a}; }
-
-PixelRect inset(const PixelRect& rect, float by) {
-    return {rect.x + by, rect.y + by, std::max(0.0f, rect.width - 2 * by), std::max(0.0f, rect.height - 2 * by)};
-}
 
 }  // namespace
 
@@ -62,10 +60,10 @@ std::unique_ptr<UiRenderer> UiRenderer::create(TextRenderer& text, std::string& 
 UiRenderer::UiRenderer(ShaderProgram program, TextRenderer& text)
     : program_(std::move(program)),
       text_(text),
-      white_(1, 1, std::array<std::uint8_t, 4>{255, 255, 255, 255}),
       rectLocation_(program_.uniform("uRect")),
       viewSizeLocation_(program_.uniform("uViewSize")),
       tintLocation_(program_.uniform("uTint")),
+      uvRightLocation_(program_.uniform("uUvRight")),
       textureLocation_(program_.uniform("uTexture")) {
     const std::array<float, 8> corners{0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &quadArray_);
@@ -121,7 +119,7 @@ void UiRenderer::drawWidget(const engine::GameObject& object, const ViewLayout& 
         }
     }
     if (object.slider) {
-        drawSlider(*object.slider, rect, layout.uiScale());
+        drawSlider(*object.slider, rect);
     }
     if (object.text) {
         engine::Text text = *object.text;
@@ -163,23 +161,24 @@ void UiRenderer::drawText(const engine::Text& text, const PixelRect& rect, float
     drawQuad(place, *label, premultiplied(text.color));
 }
 
-void UiRenderer::drawSlider(const engine::Slider& slider, const PixelRect& rect, float uiScale) {
+void UiRenderer::drawSlider(const engine::Slider& slider, const PixelRect& rect) {
     const float span = slider.maxValue - slider.minValue;
     const float fraction = span > 0.0f ? std::clamp((slider.value - slider.minValue) / span, 0.0f, 1.0f) : 0.0f;
-    const float edge = std::max(1.0f, std::round(2.0f * uiScale));
-    drawQuad(rect, white_, premultiplied(kSliderEdge));
-    const PixelRect track = inset(rect, edge);
-    drawQuad(track, white_, premultiplied(kSliderTrack));
-    PixelRect fill = inset(track, edge);
-    fill.width *= fraction;
-    if (fill.width > 0.0f) {
-        drawQuad(fill, white_, premultiplied(kSliderFill));
+    drawQuad(rect, sprites_.get(kSliderTrack), glm::vec4(1.0f));
+    if (fraction > 0.0f) {
+        PixelRect filled = rect;
+        filled.width *= fraction;
+        drawQuad(filled, sprites_.get(kSliderFill), glm::vec4(1.0f), fraction);
     }
 }
 
-void UiRenderer::drawQuad(const PixelRect& rect, const Texture& texture, glm::vec4 tint) const {
+void UiRenderer::drawQuad(const PixelRect& rect, const Texture& texture, glm::vec4 tint, float uvRight) const {
+    if (!texture) {
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, texture.id());
     glUniform4f(rectLocation_, rect.x, rect.y, rect.width, rect.height);
+    glUniform1f(uvRightLocation_, uvRight);
     glUniform4f(tintLocation_, tint.r, tint.g, tint.b, tint.a);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

@@ -37,18 +37,19 @@ private:
     UiRenderer(ShaderProgram program, TextRenderer& text);
     void drawWidget(const engine::GameObject& object, const ViewLayout& layout, bool pressed);
     void drawText(const engine::Text& text, const PixelRect& rect, float uiScale, float alpha);
-    void drawSlider(const engine::Slider& slider, const PixelRect& rect, float uiScale);
-    void drawQuad(const PixelRect& rect, const Texture& texture, glm::vec4 tint) const;
+    void drawSlider(const engine::Slider& slider, const PixelRect& rect);
+    /// `uvRight` < 1 shows only that much of the image, from its left.
+    void drawQuad(const PixelRect& rect, const Texture& texture, glm::vec4 tint, float uvRight = 1.0f) const;
 
     ShaderProgram program_;
     TextRenderer& text_;
     SpriteCache sprites_;
-    Texture white_;
     GLuint quadArray_ = 0;
     GLuint quadBuffer_ = 0;
     GLint rectLocation_;
     GLint viewSizeLocation_;
     GLint tintLocation_;
+    GLint uvRightLocation_;
     GLint textureLocation_;
 };
 
