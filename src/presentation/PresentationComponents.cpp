@@ -2,6 +2,7 @@
 #include "presentation/Character3DScript.h"
 #include "presentation/MusicPlayerScript.h"
 #include "presentation/SceneLoop3DScript.h"
+#include "presentation/ScoreLabelScript.h"
 #include "presentation/SoundPlayerScript.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void registerPresentationComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundPlayerScript>();
     registry.add<SceneLoop3DScript>();
     registry.add<Character3DScript>();
+    registry.add<ScoreLabelScript>();
 }
 
 }  // namespace game
