@@ -4,6 +4,7 @@
 // provides one implementation of each; the game never sees the platform.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +74,21 @@ public:
     virtual std::string operatingSystem() const = 0;
     /// Local date and time as "YYYYMMDD_HHMMSS".
     virtual std::string localTimestamp() const = 0;
+};
+
+/// Screen capture: the next frame the host draws is saved as a PNG file.
+/// Headless hosts draw nothing and only keep the requests.
+class ScreenCapture {
+public:
+    virtual ~ScreenCapture() = default;
+    virtual void capture(const std::filesystem::path& file) = 0;
+};
+
+/// The application's own folder for the files it keeps.
+class Storage {
+public:
+    virtual ~Storage() = default;
+    virtual std::filesystem::path persistentDataPath() const = 0;
 };
 
 /// Target frame rate and vertical sync as the game sets them, and the time

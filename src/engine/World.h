@@ -29,6 +29,8 @@ struct Services {
     Log& log;
     Permissions& permissions;
     SystemInfo& system;
+    ScreenCapture& capture;
+    Storage& storage;
 };
 
 /// The loaded scenes and everything in them, stepped one frame at a time.
@@ -111,6 +113,8 @@ public:
     Log& log() const { return services_.log; }
     Permissions& permissions() const { return services_.permissions; }
     SystemInfo& system() const { return services_.system; }
+    ScreenCapture& screenCapture() const { return services_.capture; }
+    Storage& storage() const { return services_.storage; }
     FramePacing& pacing() { return pacing_; }
     SceneLibrary& scenes() const { return scenes_; }
     Registry& registry() { return registry_; }

@@ -152,7 +152,8 @@ public:
     explicit ScriptedWorld(const Registration& extra = {})
         : scenes_(headless::Platform::shippedDataDir() / "scenes", headless::Platform::shippedDataDir() / "templates",
                   registry(extra)),
-          world_(engine::Services{settings, input_, audio_, microphone_, random, log_, permissions_, system_},
+          world_(engine::Services{settings, input_, audio_, microphone_, random, log_, permissions_, system_,
+                                         capture_, storage_},
                  scenes_) {}
 
     engine::World& world() { return world_; }
@@ -190,6 +191,8 @@ private:
     headless::FakeMicrophone microphone_;
     headless::FakePermissions permissions_;
     headless::FixedSystemInfo system_;
+    headless::RecordingCapture capture_;
+    headless::FolderStorage storage_{std::filesystem::temp_directory_path()};
     engine::SceneLibrary scenes_;
     engine::World world_;
 };

@@ -9,7 +9,10 @@
 
 namespace headless {
 
-Platform::Platform(PlatformConfig config) : config_(std::move(config)), random_(config_.seed) {
+Platform::Platform(PlatformConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      storage_(config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "gapwing-headless" : config_.dataDir) {
     game::registerGameComponents(components_);
     if (config_.registerComponents) {
         config_.registerComponents(components_);
@@ -26,7 +29,8 @@ Platform::Platform(PlatformConfig config) : config_(std::move(config)), random_(
         config_.templatesDir.empty() ? data / "templates" : config_.templatesDir, components_);
     input_.setScreenSize(config_.screenWidth, config_.screenHeight);
     world_ = std::make_unique<engine::World>(
-        engine::Services{*settings_, input_, audio_, microphone_, random_, log_, permissions_, system_}, *scenes_);
+        engine::Services{*settings_, input_, audio_, microphone_, random_, log_, permissions_, system_, capture_,
+                         storage_}, *scenes_);
 }
 
 Platform::~Platform() { world_.reset(); }

@@ -48,6 +48,7 @@ public:
     SimulatedAudio& audio() { return audio_; }
     FakeMicrophone& microphone() { return microphone_; }
     FakePermissions& permissions() { return permissions_; }
+    RecordingCapture& capture() { return capture_; }
     engine::SceneLibrary& scenes() { return *scenes_; }
 
     /// The folder the shipped data was copied to at build time.
@@ -64,6 +65,8 @@ private:
     FakeMicrophone microphone_;
     FakePermissions permissions_;
     FixedSystemInfo system_;
+    RecordingCapture capture_;
+    FolderStorage storage_;
     std::unique_ptr<engine::SceneLibrary> scenes_;
     std::unique_ptr<engine::World> world_;
 };

@@ -5,6 +5,7 @@
 // a microphone, permissions, the date) without any device.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -118,6 +119,26 @@ class FixedSystemInfo final : public engine::SystemInfo {
 public:
     std::string operatingSystem() const override { return "Headless"; }
     std::string localTimestamp() const override { return "20260101_120000"; }
+};
+
+/// Keeps every capture request; a headless run draws no frame to save.
+class RecordingCapture final : public engine::ScreenCapture {
+public:
+    void capture(const std::filesystem::path& file) override { requests_.push_back(file); }
+    const std::vector<std::filesystem::path>& requests() const { return requests_; }
+
+private:
+    std::vector<std::filesystem::path> requests_;
+};
+
+/// A data folder fixed at creation.
+class FolderStorage final : public engine::Storage {
+public:
+    explicit FolderStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path persistentDataPath() const override { return folder_; }
+
+private:
+    std::filesystem::path folder_;
 };
 
 }  // namespace headless

@@ -83,7 +83,8 @@ void DesktopHost::buildWorld() {
     scenes_ = std::make_unique<engine::SceneLibrary>(orShipped(config_.scenesDir, "scenes"),
                                                      orShipped(config_.templatesDir, "templates"), components_);
     world_ = std::make_unique<engine::World>(
-        engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_}, *scenes_);
+        engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
+                         storage_}, *scenes_);
     world_->loadScene(config_.startScene);
 }
 

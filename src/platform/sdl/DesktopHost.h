@@ -116,6 +116,8 @@ private:
     std::unique_ptr<SceneRenderer> sceneRenderer_;
     std::unique_ptr<UiRenderer> uiRenderer_;
     ScreenCapture screenshots_;
+    HostScreenCapture capture_{screenshots_};
+    headless::FolderStorage storage_{config_.userDataDir};
     ButtonPresser buttons_;
     SdlInput sdlInput_;
     ViewLayout layout_;

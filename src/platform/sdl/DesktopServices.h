@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Services.h"
+#include "platform/sdl/ScreenCapture.h"
 
 namespace desktop {
 
@@ -33,6 +34,17 @@ class DesktopSystemInfo final : public engine::SystemInfo {
 public:
     std::string operatingSystem() const override;
     std::string localTimestamp() const override;
+};
+
+/// The engine's screen capture on the desktop: the host's screenshot reader
+/// saves the next frame it draws.
+class HostScreenCapture final : public engine::ScreenCapture {
+public:
+    explicit HostScreenCapture(desktop::ScreenCapture& screenshots) : screenshots_(screenshots) {}
+    void capture(const std::filesystem::path& file) override { screenshots_.request(file); }
+
+private:
+    desktop::ScreenCapture& screenshots_;
 };
 
 }  // namespace desktop
