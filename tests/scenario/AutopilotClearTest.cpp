@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"Stage2", 1, nullptr}, ClearCase{"Stage2", 2, nullptr},
         ClearCase{"Stage2", 3, "rammed by kind-3 enemies"}, ClearCase{"Stage2", 4, nullptr},
         ClearCase{"Stage3", 1, nullptr}, ClearCase{"Stage3", 2, nullptr},
-        ClearCase{"Stage3", 3, "flies into a wall among kind-3 enemies"},
+        ClearCase{"Stage3", 3, nullptr},
         ClearCase{"Stage3", 4, "hit by kind-4 enemy shots"},
         ClearCase{"Stage4", 1, nullptr}, ClearCase{"Stage4", 2, nullptr}, ClearCase{"Stage4", 3, nullptr},
         ClearCase{"Stage4", 4, nullptr}),

@@ -10,7 +10,7 @@ namespace headless {
 namespace {
 
 // How long a plan holds its first choice before following the target.
-constexpr std::array kHoldFrames{1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96};
+constexpr std::array kHoldFrames{1, 2, 4, 6, 8, 10, 12, 16, 24, 32, 48, 64, 96};
 
 }  // namespace
 
