@@ -57,7 +57,14 @@ private:
     void send(const std::string& templateName, float x) {
         engine::World& world = platform_.world();
         engine::GameObject& object = world.instantiate(platform_.scenes().objectTemplate(templateName));
-        object.getComponent<Enemy>()->spawnEnemy(x, x, kEntryY, kExitY, 0.0f, kSpeed, kSpeed, 3.0f, &mainGame_);
+        const game::enemy::SpawnValues values{.floatX1 = x,
+                                             .floatX2 = x,
+                                             .floatY1 = kEntryY,
+                                             .floatY2 = kExitY,
+                                             .floatSpeedX = kSpeed,
+                                             .floatSpeedY = kSpeed,
+                                             .floatEnemyHP = 3.0f};
+        object.getComponent<Enemy>()->spawnEnemy(values, &mainGame_);
         object.setParent(&spawner_, true);
         object.transform().localScale = glm::vec3(1.0f);
     }

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kWeaveStep = 10.0f;
 constexpr float kWeaveAmplitude = 256.0f;
+/// spawnEnemy starts the shot counter here, so the first shot comes 20 frames
+/// into the firing window.
+constexpr float kFirstShotCounter = 80.0f;
 /// Width and height of every enemy bullet, for its screen-edge test.
 constexpr float kBulletSize = 32.0f;
 /// Bullets fly at this multiple of the enemy's base travel speed.
@@ -33,11 +36,11 @@ constexpr float kDeathSpinDegrees = 30.0f;
 /// a height of 1001 gives 250.
 float quarterOf(int screenSize) { return static_cast<float>(screenSize / 4); }
 
-float travelled(const CommonFields& enemy) { return enemy.V_MOVE ? enemy.floatY : enemy.floatX; }
-float baseSpeed(const CommonFields& enemy) { return enemy.V_MOVE ? enemy.SPEED_Y : enemy.SPEED_X; }
-int screenAlongTravel(const CommonFields& enemy) {
-    const MainGameScript& mainGame = *enemy.SCRIPT_MAIN_GAME;
-    return enemy.V_MOVE ? mainGame.SCREEN_H : mainGame.SCREEN_W;
+float travelled(const FlightState& flight) { return flight.V_MOVE ? flight.floatY : flight.floatX; }
+float baseSpeed(const FlightState& flight) { return flight.V_MOVE ? flight.SPEED_Y : flight.SPEED_X; }
+int screenAlongTravel(const FlightState& flight) {
+    const MainGameScript& mainGame = *flight.SCRIPT_MAIN_GAME;
+    return flight.V_MOVE ? mainGame.SCREEN_H : mainGame.SCREEN_W;
 }
 
 bool isFrozen(const engine::Ref<MainGameScript>& scriptMainGame) {
@@ -58,12 +61,12 @@ void playHitSound(MainGameScript& mainGame) {
 }
 
 // On screen and not yet past the craft, on the path coordinates (no weave).
-bool isInFiringWindow(const CommonFields& enemy, float muzzleAhead) {
-    const MainGameScript& mainGame = *enemy.SCRIPT_MAIN_GAME;
-    if (enemy.V_MOVE) {
-        return enemy.floatY - muzzleAhead <= motion::halfOf(mainGame.SCREEN_H) && enemy.floatY > mainGame.PLAYER_Y;
+bool isInFiringWindow(const FlightState& flight, float muzzleAhead) {
+    const MainGameScript& mainGame = *flight.SCRIPT_MAIN_GAME;
+    if (flight.V_MOVE) {
+        return flight.floatY - muzzleAhead <= motion::halfOf(mainGame.SCREEN_H) && flight.floatY > mainGame.PLAYER_Y;
     }
-    return enemy.floatX <= motion::halfOf(mainGame.SCREEN_W) && enemy.floatX - muzzleAhead > mainGame.PLAYER_X;
+    return flight.floatX <= motion::halfOf(mainGame.SCREEN_W) && flight.floatX - muzzleAhead > mainGame.PLAYER_X;
 }
 
 /// The bullet speeds of an aimed shot. Bullets subtract their speeds each
@@ -77,11 +80,12 @@ glm::vec2 aimedBulletSpeed(glm::vec2 muzzle, glm::vec2 player, float speed) {
 // From ahead of where the enemy was last placed (weave included), towards
 // where the craft is now, at the base speed without the dash. The bullet
 // joins the enemy's parent, the spawner.
-void fireAimedBullet(const CommonFields& enemy, const engine::Template& bulletTemplate, float muzzleAhead) {
+void fireAimedBullet(engine::Component& self, const FlightState& flight, const engine::Template& bulletTemplate,
+                     float muzzleAhead) {
     if (!bulletTemplate) {
         return;
     }
-    engine::World& world = enemy.self.world();
+    engine::World& world = self.world();
     engine::GameObject& bullet = world.instantiate(bulletTemplate);
     Bullet3DScript* bulletScript = bullet.getComponent<Bullet3DScript>();
     if (bulletScript == nullptr) {
@@ -89,100 +93,100 @@ void fireAimedBullet(const CommonFields& enemy, const engine::Template& bulletTe
         world.destroy(bullet);
         return;
     }
-    const glm::vec3 position = enemy.self.gameObject().transform().localPosition;
+    const glm::vec3 position = self.gameObject().transform().localPosition;
     glm::vec2 muzzle(position.x, position.y);
-    (enemy.V_MOVE ? muzzle.y : muzzle.x) -= muzzleAhead;
+    (flight.V_MOVE ? muzzle.y : muzzle.x) -= muzzleAhead;
 
-    const MainGameScript& mainGame = *enemy.SCRIPT_MAIN_GAME;
+    const MainGameScript& mainGame = *flight.SCRIPT_MAIN_GAME;
     const glm::vec2 speeds =
-        aimedBulletSpeed(muzzle, {mainGame.PLAYER_X, mainGame.PLAYER_Y}, kBulletSpeedFactor * baseSpeed(enemy));
-    bulletScript->spawnBullet(muzzle.x, muzzle.y, enemy.floatZ, kBulletSize, kBulletSize, speeds.x, speeds.y,
-                              mainGame.SCREEN_W, mainGame.SCREEN_H, enemy.SCRIPT_MAIN_GAME);
-    bullet.setParent(enemy.self.gameObject().parent(), true);
+        aimedBulletSpeed(muzzle, {mainGame.PLAYER_X, mainGame.PLAYER_Y}, kBulletSpeedFactor * baseSpeed(flight));
+    bulletScript->spawnBullet(muzzle.x, muzzle.y, flight.floatZ, kBulletSize, kBulletSize, speeds.x, speeds.y,
+                              mainGame.SCREEN_W, mainGame.SCREEN_H, flight.SCRIPT_MAIN_GAME);
+    bullet.setParent(self.gameObject().parent(), true);
     bullet.transform().localScale = glm::vec3(1.0f);
 }
 
 }  // namespace
 
-void spawn(const CommonFields& enemy, const SpawnValues& values, engine::Ref<MainGameScript> scriptMainGame) {
-    enemy.SCRIPT_MAIN_GAME = std::move(scriptMainGame);
-    enemy.floatX = values.floatX1;
-    enemy.floatY = values.floatY1;
-    enemy.floatZ = values.floatPosZ;
-    enemy.floatTargetX = values.floatX2;
-    enemy.floatTargetY = values.floatY2;
-    enemy.SPEED_X = values.floatSpeedX;
-    enemy.SPEED_Y = values.floatSpeedY;
-    enemy.floatHP = values.floatEnemyHP;
-    enemy.boolIsActive = true;
-    enemy.boolIsDead = false;
-    placeAt(enemy, pathPoint(enemy));
+void spawn(engine::Component& self, FlightState& flight, const SpawnValues& values,
+           engine::Ref<MainGameScript> scriptMainGame) {
+    flight.SCRIPT_MAIN_GAME = std::move(scriptMainGame);
+    flight.floatX = values.floatX1;
+    flight.floatY = values.floatY1;
+    flight.floatZ = values.floatPosZ;
+    flight.floatTargetX = values.floatX2;
+    flight.floatTargetY = values.floatY2;
+    flight.SPEED_X = values.floatSpeedX;
+    flight.SPEED_Y = values.floatSpeedY;
+    flight.floatHP = values.floatEnemyHP;
+    flight.boolIsActive = true;
+    flight.boolIsDead = false;
+    placeAt(self, pathPoint(flight));
     // A start straight above the target counts as travel along Y, even when
     // it is the target itself.
-    enemy.V_MOVE = enemy.floatX == enemy.floatTargetX;
+    flight.V_MOVE = flight.floatX == flight.floatTargetX;
 }
 
-void startWeave(const WeaveFields& weave) {
+void startShotCounter(GunState& gun) { gun.floatTimeOfBullet = kFirstShotCounter; }
+
+void startWeave(WeaveState& weave) {
     weave.boolIsRepeatOpposite = false;
     weave.floatRepeat = 0.0f;
     weave.floatRepeatSpeed = kWeaveStep;
     weave.floatRepeatTarget = kWeaveAmplitude;
 }
 
-glm::vec3 pathPoint(const CommonFields& enemy) { return {enemy.floatX, enemy.floatY, enemy.floatZ}; }
+glm::vec3 pathPoint(const FlightState& flight) { return {flight.floatX, flight.floatY, flight.floatZ}; }
 
-glm::vec3 weavePoint(const CommonFields& enemy, float floatRepeat) {
-    glm::vec3 point = pathPoint(enemy);
-    (enemy.V_MOVE ? point.x : point.y) += floatRepeat;
+glm::vec3 weavePoint(const FlightState& flight, const WeaveState& weave) {
+    glm::vec3 point = pathPoint(flight);
+    (flight.V_MOVE ? point.x : point.y) += weave.floatRepeat;
     return point;
 }
 
-void placeAt(const CommonFields& enemy, const glm::vec3& point) {
-    enemy.self.gameObject().transform().localPosition = point;
-}
+void placeAt(engine::Component& self, const glm::vec3& point) { self.gameObject().transform().localPosition = point; }
 
-FrameStep frameStepFor(const CommonFields& enemy) {
-    if (isFrozen(enemy.SCRIPT_MAIN_GAME)) {
+FrameStep frameStepFor(const FlightState& flight) {
+    if (isFrozen(flight.SCRIPT_MAIN_GAME)) {
         return FrameStep::Nothing;
     }
-    if (enemy.boolIsDead) {
+    if (flight.boolIsDead) {
         return FrameStep::Dying;
     }
-    return enemy.boolIsActive ? FrameStep::Flying : FrameStep::Nothing;
+    return flight.boolIsActive ? FrameStep::Flying : FrameStep::Nothing;
 }
 
-void travel(const CommonFields& enemy) {
-    enemy.floatX = motion::stepTowards(enemy.floatX, enemy.floatTargetX, enemy.SPEED_X);
-    enemy.floatY = motion::stepTowards(enemy.floatY, enemy.floatTargetY, enemy.SPEED_Y);
+void travel(FlightState& flight) {
+    flight.floatX = motion::stepTowards(flight.floatX, flight.floatTargetX, flight.SPEED_X);
+    flight.floatY = motion::stepTowards(flight.floatY, flight.floatTargetY, flight.SPEED_Y);
 }
 
-void travel(const CommonFields& enemy, float floatDashSpeed) {
-    enemy.floatX = motion::stepTowards(enemy.floatX, enemy.floatTargetX, enemy.SPEED_X + floatDashSpeed);
-    enemy.floatY = motion::stepTowards(enemy.floatY, enemy.floatTargetY, enemy.SPEED_Y + floatDashSpeed);
+void travel(FlightState& flight, float floatDashSpeed) {
+    flight.floatX = motion::stepTowards(flight.floatX, flight.floatTargetX, flight.SPEED_X + floatDashSpeed);
+    flight.floatY = motion::stepTowards(flight.floatY, flight.floatTargetY, flight.SPEED_Y + floatDashSpeed);
 }
 
-float quarterScreen(const CommonFields& enemy) { return quarterOf(screenAlongTravel(enemy)); }
+float quarterScreen(const FlightState& flight) { return quarterOf(screenAlongTravel(flight)); }
 
-void dash(const CommonFields& enemy, float dashLine, float dashFactor, float& floatDashSpeed) {
-    if (travelled(enemy) <= dashLine) {
-        floatDashSpeed = dashFactor * baseSpeed(enemy);
+void dash(const FlightState& flight, float dashLine, float dashFactor, float& floatDashSpeed) {
+    if (travelled(flight) <= dashLine) {
+        floatDashSpeed = dashFactor * baseSpeed(flight);
     }
 }
 
-void shootWhenDue(const CommonFields& enemy, const engine::Template& bulletTemplate, float muzzleAhead,
-                  float& floatTimeOfBullet) {
-    if (!isInFiringWindow(enemy, muzzleAhead)) {
+void shootWhenDue(engine::Component& self, const FlightState& flight, GunState& gun, float muzzleAhead) {
+    if (!isInFiringWindow(flight, muzzleAhead)) {
         return;
     }
-    floatTimeOfBullet += 1.0f;
-    if (floatTimeOfBullet >= kFramesPerShot) {
+    gun.floatTimeOfBullet += 1.0f;
+    if (gun.floatTimeOfBullet >= kFramesPerShot) {
         // The counter restarts even when the shot comes to nothing.
-        floatTimeOfBullet = 0.0f;
-        fireAimedBullet(enemy, bulletTemplate, muzzleAhead);
+        gun.floatTimeOfBullet = 0.0f;
+        fireAimedBullet(self, flight, gun.PREFAB_BULLET_ENEMY_3D, muzzleAhead);
     }
 }
 
-void advanceWeave(const WeaveFields& weave) {
+void advanceWeave(WeaveState& weave) {
     if (weave.floatRepeatTarget == 0.0f) {
         return;
     }
@@ -201,46 +205,46 @@ void advanceWeave(const WeaveFields& weave) {
     }
 }
 
-void destroyAtTarget(const CommonFields& enemy) {
-    if (enemy.floatX == enemy.floatTargetX && enemy.floatY == enemy.floatTargetY) {
-        enemy.self.world().destroy(enemy.self.gameObject());
+void destroyAtTarget(engine::Component& self, const FlightState& flight) {
+    if (flight.floatX == flight.floatTargetX && flight.floatY == flight.floatTargetY) {
+        self.world().destroy(self.gameObject());
     }
 }
 
-void deathStep(const CommonFields& enemy, const glm::vec3& point) {
-    engine::GameObject& object = enemy.self.gameObject();
-    enemy.floatResize -= kResizeStep;
-    if (enemy.floatResize <= kResizeEnd) {
-        enemy.floatResize = kResizeEnd;
+void deathStep(engine::Component& self, FlightState& flight, const glm::vec3& point) {
+    engine::GameObject& object = self.gameObject();
+    flight.floatResize -= kResizeStep;
+    if (flight.floatResize <= kResizeEnd) {
+        flight.floatResize = kResizeEnd;
         // Removal waits for the end of the frame, so the last look is still set.
-        enemy.self.world().destroy(object);
+        self.world().destroy(object);
     }
-    placeAt(enemy, point);
-    object.transform().localScale = glm::vec3(enemy.floatScale * enemy.floatResize);
+    placeAt(self, point);
+    object.transform().localScale = glm::vec3(flight.floatScale * flight.floatResize);
     object.transform().rotate(glm::vec3(kDeathSpinDegrees));
 }
 
-void die(const CommonFields& enemy) {
-    enemy.boolIsDead = true;
-    enemy.floatScale = enemy.self.gameObject().transform().localScale.x;
-    enemy.floatResize = 1.0f;
-    switchColliderOff(enemy.self.gameObject());
+void die(engine::Component& self, FlightState& flight) {
+    flight.boolIsDead = true;
+    flight.floatScale = self.gameObject().transform().localScale.x;
+    flight.floatResize = 1.0f;
+    switchColliderOff(self.gameObject());
 }
 
-void hitBy(const CommonFields& enemy, engine::GameObject& other, int killScore) {
-    if (isFrozen(enemy.SCRIPT_MAIN_GAME) || !enemy.boolIsActive || enemy.boolIsDead ||
+void hitBy(engine::Component& self, FlightState& flight, engine::GameObject& other, int killScore) {
+    if (isFrozen(flight.SCRIPT_MAIN_GAME) || !flight.boolIsActive || flight.boolIsDead ||
         other.tag() != "Bullet_Player") {
         return;
     }
     switchColliderOff(other);
     other.world().destroy(other);
-    enemy.floatHP -= 1.0f;
-    if (enemy.floatHP <= 0.0f) {
-        enemy.floatHP = 0.0f;
-        die(enemy);
-        enemy.SCRIPT_MAIN_GAME->addScore(killScore);
+    flight.floatHP -= 1.0f;
+    if (flight.floatHP <= 0.0f) {
+        flight.floatHP = 0.0f;
+        die(self, flight);
+        flight.SCRIPT_MAIN_GAME->addScore(killScore);
     }
-    playHitSound(*enemy.SCRIPT_MAIN_GAME);
+    playHitSound(*flight.SCRIPT_MAIN_GAME);
 }
 
 }  // namespace game::enemy

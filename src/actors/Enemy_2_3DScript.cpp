@@ -1,5 +1,7 @@
 #include "actors/Enemy_2_3DScript.h"
 
+#include <utility>
+
 #include "actors/EnemyCommon.h"
 #include "engine/GameObject.h"
 #include "flow/MainGameScript.h"
@@ -14,66 +16,35 @@ constexpr float kMuzzleAhead = 0.0f;
 }  // namespace
 
 void Enemy_2_3DScript::describe(engine::Fields& fields) {
-    fields.add("SPEED_X", SPEED_X);
-    fields.add("SPEED_Y", SPEED_Y);
-    fields.add("V_MOVE", V_MOVE);
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("PREFAB_BULLET_ENEMY_3D", PREFAB_BULLET_ENEMY_3D);
-    fields.add("boolIsActive", boolIsActive);
-    fields.add("boolIsDead", boolIsDead);
-    fields.add("floatX", floatX);
-    fields.add("floatY", floatY);
-    fields.add("floatZ", floatZ);
-    fields.add("floatTargetX", floatTargetX);
-    fields.add("floatTargetY", floatTargetY);
-    fields.add("floatHP", floatHP);
+    flight.describe(fields);
+    gun.describe(fields);
     fields.add("floatDashSpeed", floatDashSpeed);
-    fields.add("floatTimeOfBullet", floatTimeOfBullet);
-    fields.add("floatScale", floatScale);
-    fields.add("floatResize", floatResize);
 }
 
-void Enemy_2_3DScript::spawnEnemy(float floatX1, float floatX2, float floatY1, float floatY2, float floatPosZ,
-                                  float floatSpeedX, float floatSpeedY, float floatEnemyHP,
-                                  engine::Ref<MainGameScript> scriptMainGame) {
-    enemy::spawn(common(), {floatX1, floatX2, floatY1, floatY2, floatPosZ, floatSpeedX, floatSpeedY, floatEnemyHP},
-                 scriptMainGame);
+void Enemy_2_3DScript::spawnEnemy(const enemy::SpawnValues& values, engine::Ref<MainGameScript> scriptMainGame) {
+    enemy::spawn(*this, flight, values, std::move(scriptMainGame));
     floatDashSpeed = 0.0f;
-    floatTimeOfBullet = enemy::kFirstShotCounter;
+    enemy::startShotCounter(gun);
 }
 
-void Enemy_2_3DScript::EnemyDead() { enemy::die(common()); }
+void Enemy_2_3DScript::EnemyDead() { enemy::die(*this, flight); }
 
-void Enemy_2_3DScript::Start() { enemy::placeAt(common(), enemy::pathPoint(common())); }
+void Enemy_2_3DScript::Start() { enemy::placeAt(*this, enemy::pathPoint(flight)); }
 
 void Enemy_2_3DScript::Update() {
-    switch (enemy::frameStepFor(common())) {
-        case enemy::FrameStep::Dying:
-            enemy::deathStep(common(), enemy::pathPoint(common()));
-            break;
-        case enemy::FrameStep::Flying:
-            fly();
-            break;
-        case enemy::FrameStep::Nothing:
-            break;
-    }
+    enemy::frameStep(*this, flight, enemy::pathPoint(flight), [this] { fly(); });
 }
 
-void Enemy_2_3DScript::OnCollisionEnter(engine::GameObject& other) { enemy::hitBy(common(), other, kKillScore); }
+void Enemy_2_3DScript::OnCollisionEnter(engine::GameObject& other) { enemy::hitBy(*this, flight, other, kKillScore); }
 
 // The shot leaves from where the enemy was placed last frame, so it comes
 // before this frame's placement. Kind 2 never weaves.
 void Enemy_2_3DScript::fly() {
-    enemy::travel(common(), floatDashSpeed);
-    enemy::dash(common(), enemy::quarterScreen(common()), kDashFactor, floatDashSpeed);
-    enemy::shootWhenDue(common(), PREFAB_BULLET_ENEMY_3D, kMuzzleAhead, floatTimeOfBullet);
-    enemy::placeAt(common(), enemy::pathPoint(common()));
-    enemy::destroyAtTarget(common());
-}
-
-enemy::CommonFields Enemy_2_3DScript::common() {
-    return {*this, SPEED_X, SPEED_Y, V_MOVE, SCRIPT_MAIN_GAME, boolIsActive, boolIsDead, floatX,
-            floatY, floatZ, floatTargetX, floatTargetY, floatHP, floatScale, floatResize};
+    enemy::travel(flight, floatDashSpeed);
+    enemy::dash(flight, enemy::quarterScreen(flight), kDashFactor, floatDashSpeed);
+    enemy::shootWhenDue(*this, flight, gun, kMuzzleAhead);
+    enemy::placeAt(*this, enemy::pathPoint(flight));
+    enemy::destroyAtTarget(*this, flight);
 }
 
 }  // namespace game

@@ -182,8 +182,15 @@ private:
             throw std::logic_error("template " + std::string(templateName) + " lacks its enemy component");
         }
         const engine::Ref<game::MainGameScript> controller = spec.withController ? &mainGame : nullptr;
-        enemy->spawnEnemy(spec.from.x, spec.to.x, spec.from.y, spec.to.y, spec.z, spec.speed.x, spec.speed.y,
-                          spec.hp, controller);
+        enemy->spawnEnemy({.floatX1 = spec.from.x,
+                           .floatX2 = spec.to.x,
+                           .floatY1 = spec.from.y,
+                           .floatY2 = spec.to.y,
+                           .floatPosZ = spec.z,
+                           .floatSpeedX = spec.speed.x,
+                           .floatSpeedY = spec.speed.y,
+                           .floatEnemyHP = spec.hp},
+                          controller);
         object.setParent(&spawner, true);
         object.transform().localScale = glm::vec3(1.0f);
         return *enemy;

@@ -57,7 +57,14 @@ TEST_F(Player_1_3DScriptCollisionTest, AnEnemyBulletCostsAHitPointWithTheHitSoun
 TEST_F(Player_1_3DScriptCollisionTest, ARammedEnemyDiesAndCostsAHitPoint) {
     engine::GameObject& enemyObject = scene.other("Enemy");
     auto& enemy = enemyObject.addComponent<game::Enemy_1_3DScript>();
-    enemy.spawnEnemy(2000.0f, -2000.0f, 2000.0f, 2000.0f, 0.0f, 5.0f, 5.0f, 3.0f, &scene.controller);
+    enemy.spawnEnemy({.floatX1 = 2000.0f,
+                      .floatX2 = -2000.0f,
+                      .floatY1 = 2000.0f,
+                      .floatY2 = 2000.0f,
+                      .floatSpeedX = 5.0f,
+                      .floatSpeedY = 5.0f,
+                      .floatEnemyHP = 3.0f},
+                     &scene.controller);
     scene.player->OnCollisionEnter(enemyObject);
     EXPECT_TRUE(boolField(enemy, "boolIsDead"));
     EXPECT_FALSE(enemyObject.collider->enabled);
