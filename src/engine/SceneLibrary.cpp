@@ -1,13 +1,18 @@
 #include "engine/SceneLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 
 #include "engine/Component.h"
 #include "engine/FieldValues.h"
+#include "engine/JsonText.h"
+#include "engine/PrintableText.h"
 
 namespace engine {
 
@@ -20,6 +25,8 @@ struct Place {
     std::string file;
     std::string object;
 
+    // Names and problems may quote the file's own bytes: the message is
+    // made printable so that it stays one line on a terminal.
     [[noreturn]] void fail(std::string_view field, std::string_view problem) const {
         std::string message = file;
         if (!object.empty()) {
@@ -29,20 +36,21 @@ struct Place {
             message += ", field \"" + std::string(field) + "\"";
         }
         message += ": " + std::string(problem);
-        throw LoadError(message);
+        throw LoadError(printable(message));
     }
 };
 
 json readJsonFile(const std::filesystem::path& path, const Place& place) {
-    std::ifstream stream(path);
+    std::ifstream stream(path, std::ios::binary);
     if (!stream) {
         place.fail("", "cannot be read");
     }
-    try {
-        return json::parse(stream);
-    } catch (const json::parse_error& error) {
-        place.fail("", std::string("is not valid JSON: ") + error.what());
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    JsonParse parsed = parseJsonText(text);
+    if (!parsed.document) {
+        place.fail("", "is not valid JSON: " + parsed.problem);
     }
+    return std::move(*parsed.document);
 }
 
 void checkKeys(const json& value, std::initializer_list<std::string_view> allowed, const Place& place,
@@ -78,7 +86,11 @@ float readNumber(const json& value, const Place& place, std::string_view field) 
     if (!value.is_number()) {
         place.fail(field, "expected a number");
     }
-    return value.get<float>();
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+        place.fail(field, "number out of range");
+    }
+    return static_cast<float>(number);
 }
 
 std::string readText(const json& value, const Place& place, std::string_view field) {
@@ -322,9 +334,43 @@ private:
     SceneLibrary& library_;
 };
 
+// An empty name shows or plays nothing and is always allowed.
+void checkAsset(const std::function<bool(std::string_view)>& exists, const std::string& name, std::string_view kind,
+                const Place& place, std::string_view field) {
+    if (exists && !name.empty() && !exists(name)) {
+        place.fail(field, "unknown " + std::string(kind) + " \"" + name + "\"");
+    }
+}
+
+void checkPartAssets(const ObjectSpec& spec, const Place& place, const AssetNames& assets) {
+    if (spec.meshRenderer) checkAsset(assets.hasMesh, spec.meshRenderer->mesh, "mesh", place, "mesh.mesh");
+    if (spec.image) checkAsset(assets.hasSprite, spec.image->sprite.name, "sprite", place, "image.sprite");
+    for (const AudioSourceSpec& source : spec.audioSources) {
+        checkAsset(assets.hasClip, source.clip.name, "clip", place, "audio.clip");
+    }
+}
+
+// Run on a field just read, so that it sees the names as the component holds them.
+struct FieldAssetCheck {
+    const AssetNames& assets;
+    const Place& place;
+    std::string_view field;
+
+    void operator()(SpriteId* sprite) const { checkAsset(assets.hasSprite, sprite->name, "sprite", place, field); }
+    void operator()(std::vector<SpriteId>* sprites) const {
+        for (const SpriteId& sprite : *sprites) {
+            checkAsset(assets.hasSprite, sprite.name, "sprite", place, field);
+        }
+    }
+    void operator()(ClipId* clip) const { checkAsset(assets.hasClip, clip->name, "clip", place, field); }
+    template <class Other>
+    void operator()(const Other&) const {}
+};
+
 void checkComponents(const ObjectSpec& spec, const std::string& file, const ComponentRegistry& registry,
-                     CheckingResolver& resolver) {
+                     CheckingResolver& resolver, const AssetNames& assets) {
     const Place place{file, spec.name};
+    checkPartAssets(spec, place, assets);
     for (const ComponentSpec& componentSpec : spec.components) {
         std::unique_ptr<Component> component = registry.create(componentSpec.type);
         if (!component) {
@@ -337,10 +383,12 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
             if (field == nullptr) {
                 place.fail(componentSpec.type + "." + name, "unknown field");
             }
-            guarded(place, componentSpec.type + "." + name, [&] {
+            const std::string fieldName = componentSpec.type + "." + name;
+            guarded(place, fieldName, [&] {
                 readField(*field, value, resolver);
                 return 0;
             });
+            std::visit(FieldAssetCheck{assets, place, fieldName}, field->target);
         }
     }
     for (const ButtonBindingSpec& binding : spec.buttonBindings) {
@@ -349,6 +397,11 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
             return 0;
         });
         std::unique_ptr<Component> target = registry.create(binding.componentType);
+        if (!target) {
+            // The object may carry a component of that name that is itself
+            // unknown; the button is the first to meet it.
+            place.fail("button.onClick.target", "unknown component type \"" + binding.componentType + "\"");
+        }
         Fields fields;
         target->describe(fields);
         if (fields.findHandler(binding.handler) == nullptr) {
@@ -357,7 +410,7 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
         }
     }
     for (const ObjectSpec& child : spec.children) {
-        checkComponents(child, file, registry, resolver);
+        checkComponents(child, file, registry, resolver, assets);
     }
 }
 
@@ -376,8 +429,11 @@ std::vector<std::string> jsonStems(const std::filesystem::path& dir) {
 }  // namespace
 
 SceneLibrary::SceneLibrary(std::filesystem::path scenesDir, std::filesystem::path templatesDir,
-                           const ComponentRegistry& components)
-    : scenesDir_(std::move(scenesDir)), templatesDir_(std::move(templatesDir)), components_(components) {}
+                           const ComponentRegistry& components, AssetNames assets)
+    : scenesDir_(std::move(scenesDir)),
+      templatesDir_(std::move(templatesDir)),
+      components_(components),
+      assets_(std::move(assets)) {}
 
 bool SceneLibrary::hasScene(std::string_view name) const {
     return scenes_.count(name) > 0 || std::filesystem::is_regular_file(scenesDir_ / (std::string(name) + ".json"));
@@ -412,7 +468,7 @@ const SceneSpec& SceneLibrary::scene(std::string_view name) {
     }
     CheckingResolver resolver(names, *this);
     for (const ObjectSpec& object : scene.objects) {
-        checkComponents(object, scene.file, components_, resolver);
+        checkComponents(object, scene.file, components_, resolver, assets_);
     }
     return scenes_.emplace(std::string(name), std::move(scene)).first->second;
 }
@@ -439,7 +495,7 @@ Template SceneLibrary::objectTemplate(std::string_view name) {
     std::multimap<std::string, const ObjectSpec*> names;
     collectNames(*spec, names);
     CheckingResolver resolver(names, *this);
-    checkComponents(*spec, file, components_, resolver);
+    checkComponents(*spec, file, components_, resolver, assets_);
     templates_.emplace(std::string(name), spec);
     return Template{std::string(name), spec};
 }

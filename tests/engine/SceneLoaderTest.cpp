@@ -1,16 +1,44 @@
 #include <gtest/gtest.h>
+#include <cctype>
+#include <ostream>
+#include <string>
 
 #include "EngineFixture.h"
+#include "assets/Assets.h"
+#include "engine/PrintableText.h"
 #include "flow/GameComponents.h"
 
 namespace enginetest {
 namespace {
 
 struct BadScene {
-    const char* what;
-    const char* objects;        // the scene's "objects" array
-    const char* messagePart;    // what the message must name
+    std::string what;
+    std::string objects;      // the scene's "objects" array
+    std::string messagePart;  // what the message must name
 };
+
+std::ostream& operator<<(std::ostream& out, const BadScene& bad) { return out << bad.what; }
+
+engine::AssetNames gameAssets() { return {assets::hasMesh, assets::hasSprite, assets::hasClip}; }
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int index = 0; index < times; ++index) {
+        text += piece;
+    }
+    return text;
+}
+
+// An object whose children are nested `depth` levels deep.
+std::string nestedChildren(int depth) {
+    return "[" + repeated(R"({"name":"A","children":[)", depth) + repeated("]}", depth) + "]";
+}
+
+// A field value inside `depth` arrays.
+std::string nestedField(int depth) {
+    return R"([{"name":"A","components":[{"type":"Probe","fields":{"speed":)" + repeated("[", depth) +
+           repeated("]", depth) + "}}]}]";
+}
 
 class SceneLoaderErrors : public ::testing::TestWithParam<BadScene> {};
 
@@ -21,7 +49,7 @@ TEST_P(SceneLoaderErrors, RefuseTheSceneWithAMessageNamingFileObjectAndField) {
     data.objectTemplate("Good", R"({"name":"Good"})");
     engine::ComponentRegistry registry;
     registry.add<Probe>();
-    engine::SceneLibrary library(data.scenes(), data.templates(), registry);
+    engine::SceneLibrary library(data.scenes(), data.templates(), registry, gameAssets());
     try {
         library.scene("Broken");
         FAIL() << bad.what << ": was accepted";
@@ -29,6 +57,7 @@ TEST_P(SceneLoaderErrors, RefuseTheSceneWithAMessageNamingFileObjectAndField) {
         const std::string message = error.what();
         EXPECT_NE(message.find("Broken.json"), std::string::npos) << message;
         EXPECT_NE(message.find(bad.messagePart), std::string::npos) << bad.what << ": " << message;
+        EXPECT_EQ(engine::printable(message), message) << "no raw control or non-UTF-8 bytes: " << message;
     }
 }
 
@@ -62,7 +91,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"a kept child", R"([{"name":"A","children":[{"name":"B","keepAcrossLoads":true}]}])",
                  "only a root"},
         BadScene{"vector of the wrong length", R"([{"name":"A","position":[1,2]}])", "position"},
-        BadScene{"bad material key", R"([{"name":"A","mesh":{"material":{"shine":1}}}])", "shine"}));
+        BadScene{"bad material key", R"([{"name":"A","mesh":{"material":{"shine":1}}}])", "shine"},
+        // Numbers beyond a double are refused where the file is read.
+        BadScene{"position beyond a double", R"([{"name":"A","position":[1e999,0,0]}])", "not valid JSON"},
+        BadScene{"field beyond a double",
+                 R"([{"name":"A","components":[{"type":"Probe","fields":{"speed":9E977}}]}])", "not valid JSON"},
+        // Numbers a double holds but a float does not.
+        BadScene{"font size beyond a float", R"([{"name":"A","text":{"fontSize":1e300}}])", "text.fontSize"},
+        BadScene{"slider beyond a float", R"([{"name":"A","slider":{"max":-1e300}}])", "out of range"},
+        BadScene{"camera beyond a float", R"([{"name":"A","camera":{"fieldOfView":1e39}}])", "out of range"},
+        BadScene{"volume beyond a float", R"([{"name":"A","audio":[{"volume":1e300}]}])", "audio.volume"},
+        // A button aimed at a component type that exists only in the file.
+        BadScene{"button aimed at an unregistered type the target carries",
+                 R"([{"name":"B","button":{"onClick":[{"target":"A.Ghost","handler":"Fly"}]}},
+                     {"name":"A","components":[{"type":"Ghost"}]}])",
+                 "unknown component type \"Ghost\""},
+        // Nesting is refused before anything walks it.
+        BadScene{"children 10000 deep", nestedChildren(10000), "nested deeper than"},
+        BadScene{"field 100000 deep", nestedField(100000), "nested deeper than"},
+        // Asset names are checked like every other name.
+        BadScene{"unknown mesh", R"([{"name":"A","mesh":{"mesh":"teapot"}}])", "unknown mesh \"teapot\""},
+        BadScene{"unknown sprite", R"([{"name":"A","image":{"sprite":"mona"}}])", "unknown sprite \"mona\""},
+        BadScene{"unknown clip", R"([{"name":"A","audio":[{"clip":"boom"}]}])", "unknown clip \"boom\""},
+        BadScene{"unknown sprite in a field",
+                 R"([{"name":"A","components":[{"type":"Probe","fields":{"sprites":["stage_1","mona"]}}]}])",
+                 "Probe.sprites"},
+        BadScene{"unknown clip in a field",
+                 R"([{"name":"A","components":[{"type":"Probe","fields":{"clip":"boom"}}]}])", "unknown clip"},
+        // Names that quote control or stray bytes come back escaped.
+        BadScene{"control bytes in a name", "[{\"name\":\"A\\u001b[2J\",\"colour\":1}]", "A\\x1b[2J"},
+        BadScene{"stray byte in the text", "[{\"name\":\"A\"}, \xff]", "not valid JSON"}),
+    [](const ::testing::TestParamInfo<BadScene>& info) {
+        std::string name;
+        for (const char character : info.param.what) {
+            name += std::isalnum(static_cast<unsigned char>(character)) ? character : '_';
+        }
+        return name;
+    });
 
 TEST(SceneLoader, AcceptsEveryKindOfFieldValue) {
     DataFolder data;
@@ -73,7 +138,7 @@ TEST(SceneLoader, AcceptsEveryKindOfFieldValue) {
         "material":{"color":[1,0,0,0.5],"transparent":true}}}]},{"name":"B"}]})");
     engine::ComponentRegistry registry;
     registry.add<Probe>();
-    engine::SceneLibrary library(data.scenes(), data.templates(), registry);
+    engine::SceneLibrary library(data.scenes(), data.templates(), registry, gameAssets());
     EXPECT_NO_THROW(library.scene("Full"));
 }
 
@@ -82,7 +147,7 @@ TEST(ShippedData, EveryFileUnderDataLoads) {
     engine::ComponentRegistry registry;
     game::registerGameComponents(registry);
     const std::filesystem::path data = GAPWING_SOURCE_DATA_DIR;
-    engine::SceneLibrary library(data / "scenes", data / "templates", registry);
+    engine::SceneLibrary library(data / "scenes", data / "templates", registry, gameAssets());
     for (const std::string& name : library.templateNames()) {
         try {
             library.objectTemplate(name);

@@ -1,5 +1,7 @@
 #include "SettingsTestSupport.h"
 
+#include "engine/PrintableText.h"
+
 namespace settings_test {
 namespace {
 
@@ -33,6 +35,7 @@ TEST_P(DamagedFileTest, IsMovedAsideWithItsBytesReportedOnceAndDefaultsAreUsed) 
     EXPECT_NE(logLines[0].find(GetParam().problem), std::string::npos) << logLines[0];
     EXPECT_NE(logLines[0].find(copies[0]), std::string::npos) << logLines[0];
     EXPECT_EQ(logLines[0].find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(engine::printable(logLines[0]), logLines[0]) << "no raw control or non-UTF-8 bytes";
 
     // The game goes on and its next save starts a new file beside the copy.
     store->setInt("SCORE", 100);
@@ -45,6 +48,11 @@ const std::string kOutside = "outside the 32-bit range";
 const std::string kNotInteger = "not an integer";
 const std::string kNotNumber = "not a number";
 const std::string kNotJson = "not valid JSON";
+
+std::string nestedArrays(int depth) {
+    return R"({"SCORE": )" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, DamagedFileTest,
@@ -61,7 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"Empty", "", kNotJson},
                       DamagedCase{"CutShort", R"({"SCORE": 12)", kNotJson},
                       DamagedCase{"TrailingText", R"({"SCORE": 12} more)", kNotJson},
-                      DamagedCase{"Binary", std::string("\xff\x00\x13\x80", 4), kNotJson}),
+                      DamagedCase{"Binary", std::string("\xff\x00\x13\x80", 4), kNotJson},
+                      DamagedCase{"BeyondADouble", R"({"SCORE": 1e999})", "number overflow"},
+                      DamagedCase{"BeyondADoubleInCapitals", R"({"A": 1, "B": 9E977})", "number overflow"},
+                      DamagedCase{"NestedVeryDeep", nestedArrays(100000), "nested deeper than"},
+                      DamagedCase{"NestedJustTooDeep", nestedArrays(200), "nested deeper than"},
+                      DamagedCase{"RawByteInAKey", "{\"SC\xc3\x28RE\": 1}", kNotJson},
+                      DamagedCase{"EscapeSequenceAfterTheValue", "{\"SCORE\": 1}\x1b[2J", kNotJson},
+                      DamagedCase{"LongKeyCutInsideACharacter",
+                                  R"({")" + std::string(38, 'a') + "\xc3\xa9\": true}", kNotNumber}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 using DamagedFileKeepingTest = SettingsFolderTest;

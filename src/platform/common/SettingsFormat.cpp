@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
+#include "engine/PrintableText.h"
+
 namespace engine::settings_format {
 
 namespace {
@@ -14,22 +17,16 @@ using Json = nlohmann::json;
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 
-// Keeps a quoted piece of the file short enough for one log line.
+// Keeps a quoted piece of the file short enough for one log line; a
+// character cut in two shows as escaped bytes.
 std::string quoted(const Json& value) {
     constexpr std::size_t kLongest = 40;
-    std::string text = value.dump();
+    std::string text = dumpJsonText(value);
     if (text.size() > kLongest) {
         text.resize(kLongest);
         text += "...";
     }
-    return text;
-}
-
-// nlohmann prefixes its messages with its own error id; the reader of our log
-// only needs the part after it.
-std::string withoutLibraryPrefix(std::string_view message) {
-    const std::size_t end = message.find("] ");
-    return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
+    return printable(text);
 }
 
 // Empty when `value` fits; otherwise what is wrong with it.
@@ -55,12 +52,11 @@ std::string problemWithValue(const Json& value) {
 }  // namespace
 
 ParseResult parse(std::string_view text) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return {std::nullopt, "not valid JSON: " + withoutLibraryPrefix(error.what())};
+    JsonParse parsed = parseJsonText(text);
+    if (!parsed.document) {
+        return {std::nullopt, "not valid JSON: " + parsed.problem};
     }
+    const Json& document = *parsed.document;
     if (!document.is_object()) {
         return {std::nullopt, std::string("a JSON ") + document.type_name() + ", not an object"};
     }

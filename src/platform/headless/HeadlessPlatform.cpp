@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "assets/Assets.h"
 #include "flow/GameComponents.h"
 #include "platform/common/FileSettingsStore.h"
 
@@ -26,7 +27,8 @@ Platform::Platform(PlatformConfig config)
     const std::filesystem::path data = shippedDataDir();
     scenes_ = std::make_unique<engine::SceneLibrary>(
         config_.scenesDir.empty() ? data / "scenes" : config_.scenesDir,
-        config_.templatesDir.empty() ? data / "templates" : config_.templatesDir, components_);
+        config_.templatesDir.empty() ? data / "templates" : config_.templatesDir, components_,
+        engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
     input_.setScreenSize(config_.screenWidth, config_.screenHeight);
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, audio_, microphone_, random_, log_, permissions_, system_, capture_,

@@ -81,7 +81,8 @@ void DesktopHost::buildWorld() {
         return dir.empty() ? config_.shippedDataDir / shipped : dir;
     };
     scenes_ = std::make_unique<engine::SceneLibrary>(orShipped(config_.scenesDir, "scenes"),
-                                                     orShipped(config_.templatesDir, "templates"), components_);
+                                                     orShipped(config_.templatesDir, "templates"), components_,
+                                                     engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
                          storage_}, *scenes_);
