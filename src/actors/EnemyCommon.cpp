@@ -72,9 +72,12 @@ bool isInFiringWindow(const FlightState& flight, float muzzleAhead) {
 /// The bullet speeds of an aimed shot. Bullets subtract their speeds each
 /// frame, so aiming from the craft to the muzzle sends the bullet from the
 /// muzzle towards the craft. A muzzle exactly on the craft gives angle 0.
+/// Float atan2, sin and cos differ in their last bit between C libraries;
+/// worked in double and rounded once to float, the speeds are the same on
+/// every IEEE-754 platform, so a seeded run prints the same summary there.
 glm::vec2 aimedBulletSpeed(glm::vec2 muzzle, glm::vec2 player, float speed) {
-    const float theta = std::atan2(muzzle.y - player.y, muzzle.x - player.x);
-    return {speed * std::cos(theta), speed * std::sin(theta)};
+    const double theta = std::atan2(static_cast<double>(muzzle.y - player.y), static_cast<double>(muzzle.x - player.x));
+    return {static_cast<float>(speed * std::cos(theta)), static_cast<float>(speed * std::sin(theta))};
 }
 
 // From ahead of where the enemy was last placed (weave included), towards

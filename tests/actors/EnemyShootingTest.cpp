@@ -155,6 +155,12 @@ TEST_P(EnemyAim, BulletFliesFromTheMuzzleTowardsTheCraftAt125TimesTheSpeed) {
     const glm::vec2 away = glm::normalize(muzzle - player);
     EXPECT_NEAR(speeds.x, 10.0f * away.x, 1e-4f);
     EXPECT_NEAR(speeds.y, 10.0f * away.y, 1e-4f);
+    // Not just near: each speed is the float nearest the exact one, which is
+    // what keeps a seeded run the same with any C library.
+    const long double dx = muzzle.x - player.x;
+    const long double dy = muzzle.y - player.y;
+    EXPECT_EQ(speeds.x, static_cast<float>(10.0L * dx / std::sqrt(dx * dx + dy * dy)));
+    EXPECT_EQ(speeds.y, static_cast<float>(10.0L * dy / std::sqrt(dx * dx + dy * dy)));
     EXPECT_EQ(bullet.parent(), &scene.spawner);
     EXPECT_EQ(bullet.transform().localScale, glm::vec3(1.0f));
 
