@@ -22,11 +22,6 @@ namespace {
 
 constexpr int kLineAtRandomPlace = 1;
 
-struct Path {
-    glm::vec2 start;
-    glm::vec2 end;
-};
-
 // The lowest and highest first place of a line of `count` enemies of `size`
 // that keeps the whole line inside `controllerScreen`. A line that cannot fit
 // starts at the lowest place; so does a range that the truncations turn
@@ -88,15 +83,15 @@ void ObstacleLoop_1_3DScript::spawnFormation(const engine::Template& enemyTempla
         Path path;
         if (pattern == kLineAtRandomPlace && MOVE_HORIZONTAL) {
             const float y = base + E_H * index;
-            path = {{E_W + halfW, y}, {-halfW - E_W, y}};
+            path = {.start = {E_W + halfW, y}, .end = {-halfW - E_W, y}};
         } else if (pattern == kLineAtRandomPlace) {
             const float x = base + E_W * index;
-            path = {{x, E_H + halfH}, {x, -halfH - E_H}};
+            path = {.start = {x, E_H + halfH}, .end = {x, -halfH - E_H}};
         } else if (MOVE_HORIZONTAL) {
             // One behind the other, one and a half widths apart.
-            path = {{E_W + halfW + (E_W + E_W * 0.5f) * index, playerY}, {-halfW - E_W, playerY}};
+            path = {.start = {E_W + halfW + (E_W + E_W * 0.5f) * index, playerY}, .end = {-halfW - E_W, playerY}};
         } else {
-            path = {{playerX, E_H + halfH + E_H * index}, {playerX, -halfH - E_H}};
+            path = {.start = {playerX, E_H + halfH + E_H * index}, .end = {playerX, -halfH - E_H}};
         }
         enemies[i]->spawnEnemy({.floatX1 = path.start.x,
                                 .floatX2 = path.end.x,

@@ -198,13 +198,10 @@ void ObstacleLoop_1_3DScript::makeHorizontalWall(Obstacle_1_3DScript& blockA, Ob
     floatPreviousX = xStart;
     floatPreviousY = y;
 
-    const float z = static_cast<float>(O_POS_Z);
     const float gap = static_cast<float>(OBSTACLE_GAP);
     const float yB = y - gap - O_H;
-    blockA.spawnObstacle(xStart, xEnd, y, y, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
-                         MOVE_HORIZONTAL, true, this);
-    blockB.spawnObstacle(xStart, xEnd, yB, yB, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
-                         MOVE_HORIZONTAL, false, this);
+    blockA.spawnObstacle(wallPiece({.start = {xStart, y}, .end = {xEnd, y}}), true, this);
+    blockB.spawnObstacle(wallPiece({.start = {xStart, yB}, .end = {xEnd, yB}}), false, this);
     // The next wall comes once the base block reaches the middle of the field.
     blockA.setSpawnXYZ(0.0f, 0.0f, 0.0f);
     blockB.setSpawnXYZ(0.0f, 0.0f, 0.0f);
@@ -212,8 +209,7 @@ void ObstacleLoop_1_3DScript::makeHorizontalWall(Obstacle_1_3DScript& blockA, Ob
     adopt(blockB.gameObject());
 
     const float yP = y - gap * 0.5f - O_H * 0.5f;
-    point.spawnPoint(xStart, xEnd, yP, yP, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
-                     MOVE_HORIZONTAL, this);
+    point.spawnPoint(wallPiece({.start = {xStart, yP}, .end = {xEnd, yP}}), this);
     adopt(point.gameObject());
 }
 
@@ -227,13 +223,10 @@ void ObstacleLoop_1_3DScript::makeVerticalWall(Obstacle_1_3DScript& blockA, Obst
     floatPreviousX = x;
     floatPreviousY = yStart;
 
-    const float z = static_cast<float>(O_POS_Z);
     const float gap = static_cast<float>(OBSTACLE_GAP);
     const float xB = x + gap + O_W;
-    blockA.spawnObstacle(x, x, yStart, yEnd, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
-                         MOVE_HORIZONTAL, true, this);
-    blockB.spawnObstacle(xB, xB, yStart, yEnd, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
-                         MOVE_HORIZONTAL, false, this);
+    blockA.spawnObstacle(wallPiece({.start = {x, yStart}, .end = {x, yEnd}}), true, this);
+    blockB.spawnObstacle(wallPiece({.start = {xB, yStart}, .end = {xB, yEnd}}), false, this);
     // On a portrait field the release line sits as far above the middle as
     // the field is taller than wide, halved.
     const float releaseY = static_cast<float>((SCREEN_H - SCREEN_W) / 2);
@@ -243,8 +236,7 @@ void ObstacleLoop_1_3DScript::makeVerticalWall(Obstacle_1_3DScript& blockA, Obst
     adopt(blockB.gameObject());
 
     const float xP = x + gap * 0.5f + O_W * 0.5f;
-    point.spawnPoint(xP, xP, yStart, yEnd, z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED,
-                     MOVE_HORIZONTAL, this);
+    point.spawnPoint(wallPiece({.start = {xP, yStart}, .end = {xP, yEnd}}), this);
     adopt(point.gameObject());
 }
 
@@ -263,6 +255,19 @@ float ObstacleLoop_1_3DScript::drawWallPosition(int minInclusive, int maxExclusi
         value = static_cast<float>(random.range(minInclusive, maxExclusive));
     }
     return value;
+}
+
+wall::SpawnValues ObstacleLoop_1_3DScript::wallPiece(const Path& path) const {
+    return {.floatX1 = path.start.x,
+            .floatX2 = path.end.x,
+            .floatY1 = path.start.y,
+            .floatY2 = path.end.y,
+            .floatPosZ = static_cast<float>(O_POS_Z),
+            .floatSpeedX = floatSpeedX,
+            .floatSpeedY = floatSpeedY,
+            .floatRepeatValue = OBSTACLE_REPEAT,
+            .floatRepeatSpeedValue = OBSTACLE_REPEAT_SPEED,
+            .boolMoveHorizontalValue = MOVE_HORIZONTAL};
 }
 
 void ObstacleLoop_1_3DScript::adopt(engine::GameObject& object) {

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include <glm/vec2.hpp>
+
+#include "actors/WallTravel.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
@@ -42,6 +45,12 @@ public:
     void Update() override;
 
 private:
+    /// Where a spawned piece starts and where its travel ends.
+    struct Path {
+        glm::vec2 start;
+        glm::vec2 end;
+    };
+
     void changePhase();
     void makeWall();
     void makeEnemyGroup();
@@ -51,6 +60,9 @@ private:
     /// again (at most 1000 times) until its distance lies within the window.
     float drawWallPosition(int minInclusive, int maxExclusive, bool hasPreviousWall, float previous, float windowMin,
                            float windowMax);
+    /// A wall block's or point's spawn values along `path`, with the wall's
+    /// depth, speeds, swing and orientation.
+    wall::SpawnValues wallPiece(const Path& path) const;
     void adopt(engine::GameObject& object);
 
     void randomEnemy1Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);

@@ -30,7 +30,9 @@ protected:
     // Travelling along X from x1 to x2 at y 0, without swing.
     Obstacle_1_3DScript& travellingX(float x1, float x2, float speed, bool base) {
         Obstacle_1_3DScript& obstacle = block();
-        obstacle.spawnObstacle(x1, x2, 0.0f, 0.0f, 0.0f, speed, speed, 0.0f, 0.0f, true, base, &spawner);
+        obstacle.spawnObstacle(
+            {.floatX1 = x1, .floatX2 = x2, .floatSpeedX = speed, .floatSpeedY = speed, .boolMoveHorizontalValue = true},
+            base, &spawner);
         return obstacle;
     }
     bool& permission() { return fieldOf<bool>(spawner, "boolIsSpawnObstacle"); }
@@ -45,8 +47,15 @@ TEST_F(Obstacle_1_3DScriptTest, AStepThatWouldOvershootLandsOnTheTargetAndIsDest
         SCOPED_TRACE(row.horizontal);
         Obstacle_1_3DScript& obstacle = block();
         const engine::Ref<engine::GameObject> object(&obstacle.gameObject());
-        obstacle.spawnObstacle(row.x1, row.x2, row.y1, row.y2, 9.0f, 30.0f, 30.0f, 0.0f, 0.0f, row.horizontal, false,
-                               &spawner);
+        obstacle.spawnObstacle({.floatX1 = row.x1,
+                                .floatX2 = row.x2,
+                                .floatY1 = row.y1,
+                                .floatY2 = row.y2,
+                                .floatPosZ = 9.0f,
+                                .floatSpeedX = 30.0f,
+                                .floatSpeedY = 30.0f,
+                                .boolMoveHorizontalValue = row.horizontal},
+                               false, &spawner);
         EXPECT_EQ(obstacle.gameObject().transform().localPosition, glm::vec3(row.x1, row.y1, 9.0f));
         platform.stepFrames(3);  // 70, 40, 10
         ASSERT_TRUE(object);
@@ -59,7 +68,8 @@ TEST_F(Obstacle_1_3DScriptTest, AStepThatWouldOvershootLandsOnTheTargetAndIsDest
 TEST_F(Obstacle_1_3DScriptTest, SpinsFifteenDegreesAboutItsOwnAxisAcrossTheTravel) {
     Obstacle_1_3DScript& alongX = travellingX(300.0f, -300.0f, 1.0f, false);
     Obstacle_1_3DScript& alongY = block();
-    alongY.spawnObstacle(0.0f, 0.0f, 300.0f, -300.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, false, false, &spawner);
+    alongY.spawnObstacle({.floatY1 = 300.0f, .floatY2 = -300.0f, .floatSpeedX = 1.0f, .floatSpeedY = 1.0f}, false,
+                         &spawner);
     platform.stepFrames(2);
     const auto near = [](glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 0.99999f; };
     EXPECT_TRUE(near(alongX.gameObject().transform().localRotation, engine::eulerToQuat({0.0f, 30.0f, 0.0f})));
@@ -86,7 +96,13 @@ TEST_F(Obstacle_1_3DScriptTest, TheBaseBlockReleasesTheNextWallOnceAtItsThreshol
 TEST_F(Obstacle_1_3DScriptTest, AnAxisWithoutDistanceNeverMovesNorReleases) {
     Obstacle_1_3DScript& base = block();
     // Straight down at x -50: x is already below SPAWN_X 0, yet only y counts.
-    base.spawnObstacle(-50.0f, -50.0f, 300.0f, -700.0f, 0.0f, 5.0f, 10.0f, 0.0f, 0.0f, false, true, &spawner);
+    base.spawnObstacle({.floatX1 = -50.0f,
+                        .floatX2 = -50.0f,
+                        .floatY1 = 300.0f,
+                        .floatY2 = -700.0f,
+                        .floatSpeedX = 5.0f,
+                        .floatSpeedY = 10.0f},
+                       true, &spawner);
     base.setSpawnXYZ(0.0f, 280.0f, 0.0f);
     platform.step();
     permission() = false;
@@ -97,7 +113,14 @@ TEST_F(Obstacle_1_3DScriptTest, AnAxisWithoutDistanceNeverMovesNorReleases) {
 
 TEST_F(Obstacle_1_3DScriptTest, SwingsToItsAmplitudeRestsAndComesBackInThe30thFrame) {
     Obstacle_1_3DScript& obstacle = block();
-    obstacle.spawnObstacle(300.0f, -300.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, 10.0f, 5.0f, true, false, &spawner);
+    obstacle.spawnObstacle({.floatX1 = 300.0f,
+                            .floatX2 = -300.0f,
+                            .floatSpeedX = 0.5f,
+                            .floatSpeedY = 0.5f,
+                            .floatRepeatValue = 10.0f,
+                            .floatRepeatSpeedValue = 5.0f,
+                            .boolMoveHorizontalValue = true},
+                           false, &spawner);
     const auto offset = [&] { return floatField(obstacle, "floatRepeat"); };
     platform.step();
     EXPECT_EQ(offset(), 5.0f) << "the first step comes in the first frame";
@@ -124,7 +147,14 @@ TEST_F(Obstacle_1_3DScriptTest, SwingsToItsAmplitudeRestsAndComesBackInThe30thFr
 
 TEST_F(Obstacle_1_3DScriptTest, ANegativeAmplitudeIsReachedInOneStepAndLeftAfterTheRest) {
     Obstacle_1_3DScript& obstacle = block();
-    obstacle.spawnObstacle(300.0f, -300.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f, -8.0f, 5.0f, true, false, &spawner);
+    obstacle.spawnObstacle({.floatX1 = 300.0f,
+                            .floatX2 = -300.0f,
+                            .floatSpeedX = 0.5f,
+                            .floatSpeedY = 0.5f,
+                            .floatRepeatValue = -8.0f,
+                            .floatRepeatSpeedValue = 5.0f,
+                            .boolMoveHorizontalValue = true},
+                           false, &spawner);
     platform.step();
     EXPECT_EQ(floatField(obstacle, "floatRepeat"), -8.0f);
     platform.stepFrames(30);
@@ -137,7 +167,14 @@ TEST_F(Obstacle_1_3DScriptTest, LevelWithThePlayerItTurnsSeeThroughAndKeepsItsSw
     trim.meshRenderer = engine::MeshRenderer{"cube", kSolid};
     trim.setParent(&obstacle.gameObject(), false);
     // Along X towards the craft at x -300, 10 units a frame, swinging 4 a frame.
-    obstacle.spawnObstacle(-270.0f, -700.0f, 0.0f, 0.0f, 0.0f, 10.0f, 10.0f, 100.0f, 4.0f, true, false, &spawner);
+    obstacle.spawnObstacle({.floatX1 = -270.0f,
+                            .floatX2 = -700.0f,
+                            .floatSpeedX = 10.0f,
+                            .floatSpeedY = 10.0f,
+                            .floatRepeatValue = 100.0f,
+                            .floatRepeatSpeedValue = 4.0f,
+                            .boolMoveHorizontalValue = true},
+                           false, &spawner);
     platform.stepFrames(2);  // -290
     EXPECT_EQ(obstacle.gameObject().meshRenderer->material, kSolid);
     platform.step();  // -300: level
@@ -156,7 +193,9 @@ TEST_F(Obstacle_1_3DScriptTest, ACopyNeverSpawnedOrAnOwnerWithoutControllerStays
     inert.gameObject().transform().localPosition = glm::vec3(50.0f, 60.0f, 0.0f);
     auto& orphanSpawner = platform.world().createObject("Orphan").addComponent<game::ObstacleLoop_1_3DScript>();
     Obstacle_1_3DScript& orphaned = block();
-    orphaned.spawnObstacle(100.0f, 0.0f, 0.0f, 0.0f, 0.0f, 5.0f, 5.0f, 0.0f, 0.0f, true, false, &orphanSpawner);
+    orphaned.spawnObstacle(
+        {.floatX1 = 100.0f, .floatSpeedX = 5.0f, .floatSpeedY = 5.0f, .boolMoveHorizontalValue = true}, false,
+        &orphanSpawner);
     platform.stepFrames(30);
     EXPECT_EQ(floatField(inert, "floatX"), 0.0f);
     EXPECT_EQ(inert.gameObject().transform().localRotation, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "not even a spin";

@@ -24,7 +24,14 @@ protected:
     // Falling along Y from y1 to y2 at x 0.
     Point_1_3DScript& falling(float y1, float y2, float speed, float amplitude, float swingStep) {
         Point_1_3DScript& collectible = point();
-        collectible.spawnPoint(0.0f, 0.0f, y1, y2, 4.0f, speed, speed, amplitude, swingStep, false, &spawner);
+        collectible.spawnPoint({.floatY1 = y1,
+                                .floatY2 = y2,
+                                .floatPosZ = 4.0f,
+                                .floatSpeedX = speed,
+                                .floatSpeedY = speed,
+                                .floatRepeatValue = amplitude,
+                                .floatRepeatSpeedValue = swingStep},
+                               &spawner);
         return collectible;
     }
 };
