@@ -43,40 +43,25 @@ void Obstacle_1_3DScript::Update() {
     if (spawner == nullptr || spawner->isPause() || !travel.boolIsActive) {
         return;
     }
-    travelX();
-    travelY();
+    travelAxis(travel.floatX, travel.floatTargetX, travel.SPEED_X, SPAWN_X);
+    travelAxis(travel.floatY, travel.floatTargetY, travel.SPEED_Y, SPAWN_Y);
     placeAndTurn();
     wall::swing(travel);
     wall::destroyAtTarget(*this, travel);
 }
 
-void Obstacle_1_3DScript::travelX() {
-    float& floatX = travel.floatX;
-    if (travel.floatTargetX > floatX) {
-        floatX = motion::stepTowards(floatX, travel.floatTargetX, travel.SPEED_X);
-        if (boolIsBaseObstacle && floatX >= SPAWN_X) {
-            releaseNextWall();
-        }
-    } else if (travel.floatTargetX < floatX) {
-        floatX = motion::stepTowards(floatX, travel.floatTargetX, travel.SPEED_X);
-        if (boolIsBaseObstacle && floatX <= SPAWN_X) {
-            releaseNextWall();
-        }
+// A base block releases the next wall the first time its travel reaches the
+// threshold, in the direction it travels.
+void Obstacle_1_3DScript::travelAxis(float& position, float target, float speed, float threshold) {
+    const bool increasing = target > position;
+    const bool decreasing = target < position;
+    if (!increasing && !decreasing) {
+        return;
     }
-}
-
-void Obstacle_1_3DScript::travelY() {
-    float& floatY = travel.floatY;
-    if (travel.floatTargetY > floatY) {
-        floatY = motion::stepTowards(floatY, travel.floatTargetY, travel.SPEED_Y);
-        if (boolIsBaseObstacle && floatY >= SPAWN_Y) {
-            releaseNextWall();
-        }
-    } else if (travel.floatTargetY < floatY) {
-        floatY = motion::stepTowards(floatY, travel.floatTargetY, travel.SPEED_Y);
-        if (boolIsBaseObstacle && floatY <= SPAWN_Y) {
-            releaseNextWall();
-        }
+    position = motion::stepTowards(position, target, speed);
+    const bool reached = increasing ? position >= threshold : position <= threshold;
+    if (boolIsBaseObstacle && reached) {
+        releaseNextWall();
     }
 }
 

@@ -32,8 +32,8 @@ public:
     void Update() override;
 
 private:
-    void travelX();
-    void travelY();
+    /// One frame of travel along one axis, releasing at `threshold`.
+    void travelAxis(float& position, float target, float speed, float threshold);
     void releaseNextWall();
     void placeAndTurn();
 
