@@ -13,4 +13,12 @@ std::unique_ptr<Component> ComponentRegistry::create(std::string_view typeName) 
 
 bool ComponentRegistry::has(std::string_view typeName) const { return factories_.find(typeName) != factories_.end(); }
 
+void ComponentRegistry::onNewWorld(std::function<void()> reset) { newWorldResets_.push_back(std::move(reset)); }
+
+void ComponentRegistry::startNewWorld() const {
+    for (const std::function<void()>& reset : newWorldResets_) {
+        reset();
+    }
+}
+
 }  // namespace engine

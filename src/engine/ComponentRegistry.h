@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 
 namespace engine {
 
-/// The component types scene files may name, each with its factory.
+/// The component types scene files may name, each with its factory, and the
+/// game's program-wide values that start afresh in every new world.
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
@@ -24,8 +26,15 @@ public:
     std::unique_ptr<Component> create(std::string_view typeName) const;
     bool has(std::string_view typeName) const;
 
+    /// `reset` runs whenever a world is created with these types, so a value
+    /// shared by the whole program (class-wide) does not carry over from an
+    /// earlier world.
+    void onNewWorld(std::function<void()> reset);
+    void startNewWorld() const;
+
 private:
     std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<std::function<void()>> newWorldResets_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Contract.h"
 #include "engine/SceneBuilder.h"
 
 namespace engine {
@@ -28,9 +29,23 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     }
 }
 
+/// Holds a flag up for as long as it lives.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+    ~RaisedFlag() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
-World::World(Services services, SceneLibrary& scenes) : services_(services), scenes_(scenes) {}
+World::World(Services services, SceneLibrary& scenes) : services_(services), scenes_(scenes) {
+    scenes_.components().startNewWorld();
+}
 
 World::~World() {
     // Components may reach other objects from OnDestroy; keep everything
@@ -43,10 +58,13 @@ World::~World() {
     for (std::size_t index = 0; index < count; ++index) {
         runDestroyHooks(*objects_[index]);
     }
+    const RaisedFlag freeing(freeing_);
     objects_.clear();
 }
 
 void World::step() {
+    require(!stepping_, "World::step called from inside a step of the same world");
+    const RaisedFlag stepping(stepping_);
     ++frameCount_;
     carryOutSceneLoad();
     startComponents();
@@ -86,13 +104,7 @@ void World::carryOutSceneLoad() {
         log().write(std::string("Scene \"") + name + "\" cannot be loaded: " + error.what());
         return;
     }
-    std::vector<GameObject*> doomed;
-    for (const auto& object : objects_) {
-        if (object->parent() == nullptr && !object->keepAcrossLoads_) {
-            collectSubtree(*object, doomed);
-        }
-    }
-    destroyNow(doomed);
+    unloadScene();
     // Requests for kept objects stand; the others are gone with the scene.
     pendingPresses_.clear();
     activeScene_ = name;
@@ -101,14 +113,31 @@ void World::carryOutSceneLoad() {
     } catch (const LoadError& error) {
         log().write(std::string("Scene \"") + name + "\" failed while loading: " + error.what());
     }
-    if (onSceneLoaded) {
-        onSceneLoaded(name);
+    sceneLoaded_.notify(name);
+}
+
+void World::unloadScene() {
+    // Hooks of the old scene may create objects while it goes: they belong to
+    // the old scene as well, and go in a further round with their own hooks.
+    for (std::vector<GameObject*> doomed = sceneObjects(); !doomed.empty(); doomed = sceneObjects()) {
+        destroyNow(doomed);
     }
+}
+
+std::vector<GameObject*> World::sceneObjects() const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_) {
+        if (object->parent() == nullptr && !object->keepAcrossLoads_) {
+            collectSubtree(*object, found);
+        }
+    }
+    return found;
 }
 
 // --- objects ---
 
 GameObject& World::createObject(std::string name) {
+    require(!freeing_, "an object was created while the destroy flush frees objects");
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& object = *owned;
     object.awake_ = true;
@@ -126,6 +155,7 @@ GameObject& World::instantiate(const Template& objectTemplate) {
 }
 
 void World::destroy(GameObject& object) {
+    require(!freeing_, "an object was destroyed while the destroy flush frees objects");
     if (object.destroyPending_) {
         return;
     }
@@ -205,6 +235,12 @@ void World::destroyNow(std::vector<GameObject*> doomed) {
             std::erase_if(parent->children_, [object](const Ref<GameObject>& child) { return child.get() == object; });
         }
     }
+    freeRemoved();
+}
+
+void World::freeRemoved() {
+    // Every hook has run; destructors may not change the list being erased.
+    const RaisedFlag freeing(freeing_);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->removed_; });
 }
 
@@ -325,6 +361,10 @@ void World::runDueRoutines() {
         if (!routine.owner) {
             continue;
         }
+        if (routine.firstFrame > frameCount_) {
+            routines_.push_back(std::move(routine));  // asked in this very frame
+            continue;
+        }
         --routine.framesLeft;
         routine.secondsLeft -= pacing_.deltaTime;
         if (routine.framesLeft <= 0 && routine.secondsLeft <= 0.0) {
@@ -351,11 +391,11 @@ bool World::pressButton(std::string_view objectName) {
 }
 
 void World::waitFrames(Component& owner, int frames, std::function<void()> routine) {
-    routines_.push_back(Routine{Ref<Component>(&owner), frames, 0.0, std::move(routine)});
+    routines_.push_back(Routine{Ref<Component>(&owner), frameCount_ + 1, frames, 0.0, std::move(routine)});
 }
 
 void World::waitSeconds(Component& owner, double seconds, std::function<void()> routine) {
-    routines_.push_back(Routine{Ref<Component>(&owner), 0, seconds, std::move(routine)});
+    routines_.push_back(Routine{Ref<Component>(&owner), frameCount_ + 1, 0, seconds, std::move(routine)});
 }
 
 void World::setApplicationFocus(bool hasFocus) {

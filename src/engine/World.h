@@ -15,6 +15,7 @@
 #include "engine/SceneLibrary.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
+#include "engine/Subscriptions.h"
 
 namespace engine {
 
@@ -34,8 +35,12 @@ struct Services {
 };
 
 /// The loaded scenes and everything in them, stepped one frame at a time.
+/// Breaking one of its rules (stepping from inside a step, creating or
+/// destroying objects while the destroy flush frees them) stops the program
+/// with a message, in every build.
 class World {
 public:
+    /// Starts the game's program-wide values afresh (see ComponentRegistry).
     World(Services services, SceneLibrary& scenes);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -43,6 +48,7 @@ public:
 
     /// One frame: pending scene load, Start, contacts, button presses,
     /// Update, due routines, destroy requests. Hosts draw and pace after it.
+    /// Never from inside a step (a hook of this world).
     void step();
     std::uint64_t frameCount() const { return frameCount_; }
 
@@ -55,10 +61,18 @@ public:
     void keepAcrossLoads(GameObject& object);
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    /// Called after each scene load with the scene's name.
-    std::function<void(const std::string&)> onSceneLoaded;
+    /// Calls `handler` after each scene load with the scene's name, for as
+    /// long as the subscription is kept; subscribers are called in the order
+    /// they subscribed.
+    [[nodiscard]] Subscription onSceneLoaded(std::function<void(const std::string&)> handler) {
+        return sceneLoaded_.add(std::move(handler));
+    }
 
     // --- objects ---
+    // Objects may be created and destroyed at any point of the frame, hooks
+    // included, except while the destroy flush frees objects (their
+    // destructors). Objects created while a scene load tears the old scene
+    // down belong to the old scene and go with it.
     GameObject& createObject(std::string name);
     /// A copy of the template at the origin with no rotation; its components
     /// have run Awake when this returns.
@@ -95,10 +109,11 @@ public:
     bool pressButton(std::string_view objectName);
 
     // --- waiting routines ---
-    /// Runs `routine` after `frames` frames (1: the next frame), unless its
-    /// owner is gone by then.
+    /// Runs `routine` `frames` frames from now (1: the next frame, also when
+    /// asked from inside a frame; 0 counts as 1), unless its owner is gone by then.
     void waitFrames(Component& owner, int frames, std::function<void()> routine);
-    /// Runs `routine` once `seconds` of frame time have passed.
+    /// Runs `routine` once `seconds` of frame time have passed, counting the
+    /// frames after the one it is asked in.
     void waitSeconds(Component& owner, double seconds, std::function<void()> routine);
 
     // --- focus ---
@@ -124,6 +139,7 @@ private:
     friend class SceneBuilder;
     struct Routine {
         Ref<Component> owner;
+        std::uint64_t firstFrame;  // the first frame that counts towards the wait
         std::int64_t framesLeft;
         double secondsLeft;
         std::function<void()> run;
@@ -137,8 +153,11 @@ private:
     void runDueRoutines();
     void carryOutDestroys();
 
+    void unloadScene();
+    std::vector<GameObject*> sceneObjects() const;
     void destroyNow(std::vector<GameObject*> doomed);
     void runDestroyHooks(GameObject& object);
+    void freeRemoved();
 
     Registry registry_;  // first member: outlives every object it tracks
     Services services_;
@@ -151,6 +170,9 @@ private:
     std::string pendingScene_;
     std::string activeScene_;
     bool quitRequested_ = false;
+    bool stepping_ = false;
+    bool freeing_ = false;  // destructors of removed objects are running
+    Subscribers<std::string> sceneLoaded_;
     std::uint64_t frameCount_ = 0;
     ContactTracker contacts_;
     // Scratch space of the contact step, kept to spare allocations per frame.

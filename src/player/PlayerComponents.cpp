@@ -10,6 +10,8 @@ void registerPlayerComponents(engine::ComponentRegistry& registry) {
     registry.add<Bullet3DScript>();
     registry.add<MicrophoneInput>();
     registry.add<Player_1_3DScript>();
+    // The level is shared by the whole program, but a new game starts silent.
+    registry.onNewWorld([] { MicrophoneInput::MICROPHONE_LOUDNESS = 0.0f; });
 }
 
 }  // namespace game

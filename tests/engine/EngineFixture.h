@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     engine::Material material;
     int pressed = 0;
     bool destroyTargetWhenDestroyed = false;
+    // What the test wants done inside a hook, after the journal entry.
+    std::function<void(Probe&)> duringUpdate;
+    std::function<void(Probe&)> duringDestroy;
 
     void describe(engine::Fields& fields) override {
         fields.add("speed", speed);
@@ -57,13 +61,21 @@ public:
     void Awake() override { note("Awake"); }
     void OnEnable() override { note("OnEnable"); }
     void Start() override { note("Start"); }
-    void Update() override { note("Update"); }
+    void Update() override {
+        note("Update");
+        if (duringUpdate) {
+            duringUpdate(*this);
+        }
+    }
     void OnCollisionEnter(engine::GameObject& other) override { note("Hit " + other.name()); }
     void OnDisable() override { note("OnDisable"); }
     void OnDestroy() override {
         note("OnDestroy");
         if (destroyTargetWhenDestroyed && target) {
             world().destroy(*target);
+        }
+        if (duringDestroy) {
+            duringDestroy(*this);
         }
     }
 

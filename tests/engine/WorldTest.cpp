@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EngineFixture.h"
 
 namespace enginetest {
@@ -119,7 +121,7 @@ TEST_F(WorldTest, SceneLoadReplacesTheSceneButKeepsMarkedObjects) {
     headless::Platform platform(probeConfig(data));
     engine::World& world = platform.world();
     std::vector<std::string> loads;
-    world.onSceneLoaded = [&](const std::string& name) { loads.push_back(name); };
+    const engine::Subscription recordLoads = world.onSceneLoaded([&](const std::string& name) { loads.push_back(name); });
 
     world.loadScene("One");
     EXPECT_EQ(world.find("First"), nullptr) << "a load waits for the next frame";
@@ -222,6 +224,99 @@ TEST_F(WorldTest, WaitingRoutinesRunWhenDueAndNotAfterTheirOwnerIsGone) {
     world.destroy(owner.gameObject());  // gone at the end of the next frame
     platform.stepFrames(2);
     EXPECT_EQ(ran, 11);
+}
+
+TEST_F(WorldTest, AWaitAskedForInsideAFrameCountsFromTheNextFrame) {
+    struct Case {
+        const char* asked;
+        int frames;
+        std::uint64_t runsInFrame;  // the world's frame count when it runs
+    };
+    // Asked in frame 1, by Update or between the frames 1 and 2.
+    const Case cases[] = {{"Update", 1, 2}, {"Update", 2, 3}, {"Update", 0, 2}, {"between", 1, 2}, {"between", 2, 3}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.asked) + " " + std::to_string(row.frames));
+        headless::Platform platform(probeConfig(data));
+        engine::World& world = platform.world();
+        Probe& owner = probe(world, "Owner");
+        std::uint64_t ranInFrame = 0;
+        const auto ask = [&] { world.waitFrames(owner, row.frames, [&] { ranInFrame = world.frameCount(); }); };
+        if (std::string(row.asked) == "Update") {
+            owner.duringUpdate = [&](Probe&) {
+                ask();
+                owner.duringUpdate = nullptr;
+            };
+            platform.step();
+        } else {
+            platform.step();
+            ask();
+        }
+        platform.stepFrames(3);
+        EXPECT_EQ(ranInFrame, row.runsInFrame);
+    }
+}
+
+TEST_F(WorldTest, AWaitInSecondsAskedByUpdateCountsOnlyTheFramesAfter) {
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    Probe& owner = probe(world, "Owner");
+    std::uint64_t ranInFrame = 0;
+    owner.duringUpdate = [&](Probe&) {
+        world.waitSeconds(owner, 0.05, [&] { ranInFrame = world.frameCount(); });  // two frames of 1/40 s
+        owner.duringUpdate = nullptr;
+    };
+    platform.stepFrames(4);
+    EXPECT_EQ(ranInFrame, 3u);
+}
+
+TEST_F(WorldTest, ObjectsCreatedWhileASceneLoadTearsTheOldSceneDownGoWithIt) {
+    data.scene("Next", R"({"objects":[{"name":"Fresh"}]})");
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    probe(world, "Old").duringDestroy = [this](Probe& self) {
+        engine::World& owner = self.world();
+        probe(owner, "Orphan");
+        owner.keepAcrossLoads(owner.createObject("Keepsake"));
+    };
+    world.loadScene("Next");
+    platform.step();
+
+    EXPECT_EQ(world.find("Orphan"), nullptr) << "made by the old scene, so gone with it";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Orphan.OnDestroy"), 1) << "and its hooks ran";
+    EXPECT_NE(world.find("Keepsake"), nullptr) << "asked to survive the load";
+    EXPECT_NE(world.find("Fresh"), nullptr);
+}
+
+TEST_F(WorldTest, EverySceneLoadSubscriberHearsOfALoadUntilItsSubscriptionIsDropped) {
+    data.scene("One", R"({"objects":[]})");
+    std::vector<std::string> heard;
+    std::optional<headless::Platform> platform(std::in_place, probeConfig(data));
+    engine::World& world = platform->world();
+    const engine::Subscription first = world.onSceneLoaded([&](const std::string& name) { heard.push_back("first " + name); });
+    engine::Subscription second = world.onSceneLoaded([&](const std::string& name) { heard.push_back("second " + name); });
+    world.loadScene("One");
+    platform->step();
+    second.cancel();
+    world.loadScene("One");
+    platform->step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first One", "second One", "first One"}));
+
+    engine::Subscription late = world.onSceneLoaded([](const std::string&) {});
+    platform.reset();
+    late.cancel();  // after its world: harmless
+}
+
+TEST_F(WorldTest, EveryNewWorldStartsTheGamesProgramWideValuesAfresh) {
+    int resets = 0;
+    headless::PlatformConfig config = probeConfig(data);
+    config.registerComponents = [&resets](engine::ComponentRegistry& registry) {
+        registry.add<Probe>();
+        registry.onNewWorld([&resets] { ++resets; });
+    };
+    { headless::Platform first(config); }
+    EXPECT_EQ(resets, 1);
+    headless::Platform second(config);
+    EXPECT_EQ(resets, 2);
 }
 
 }  // namespace

@@ -41,6 +41,18 @@ TEST_F(MicrophoneInputTest, LevelIsTheSquareOfThePeakSample) {
     }
 }
 
+TEST_F(MicrophoneInputTest, EveryNewWorldStartsSilentWhateverTheLastOneHeard) {
+    {
+        headless::Platform loud;
+        loud.microphone().setAmplitude(0.5f);
+        meter(loud);
+        loud.stepFrames(2);
+        ASSERT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.25f);
+    }
+    headless::Platform next;
+    EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.0f) << "before its first frame";
+}
+
 TEST_F(MicrophoneInputTest, ASingleHalfScaleSampleInTheWindowGivesAQuarter) {
     headless::Platform platform;
     meter(platform);

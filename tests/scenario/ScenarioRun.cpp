@@ -17,12 +17,12 @@ headless::PlatformConfig configWithSeed(std::uint64_t seed) {
 }  // namespace
 
 ScenarioRun::ScenarioRun(std::uint64_t seed) : platform_(configWithSeed(seed)) {
-    world().onSceneLoaded = [this](const std::string& scene) {
+    recordLoads_ = world().onSceneLoaded([this](const std::string& scene) {
         loads_.push_back({frame(), scene});
         if (afterLoad) {
             afterLoad(scene);
         }
-    };
+    });
 }
 
 void ScenarioRun::store(std::string_view key, int value) {

@@ -130,6 +130,7 @@ private:
     headless::Platform platform_;
     std::optional<headless::Autopilot> autopilot_;
     std::vector<SceneLoad> loads_;
+    engine::Subscription recordLoads_;
     bool holding_ = false;
 };
 

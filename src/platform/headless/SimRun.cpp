@@ -57,13 +57,8 @@ public:
     void run() {
         engine::World& world = platform_.world();
         record_.collectLog(0, platform_.log());
-        auto earlier = world.onSceneLoaded;
-        world.onSceneLoaded = [this, earlier](const std::string& scene) {
-            if (earlier) {
-                earlier(scene);
-            }
-            record_.sceneLoaded(currentFrame_, scene);
-        };
+        const engine::Subscription recordLoads = world.onSceneLoaded(
+            [this](const std::string& scene) { record_.sceneLoaded(currentFrame_, scene); });
         world.loadScene(plan_.options.scene);
         for (std::int64_t frame = 1; frame <= plan_.options.frames; ++frame) {
             stepFrame(frame);

@@ -19,14 +19,14 @@ int runAttractDemo(DesktopHost& host, const DemoConfig& config, std::ostream& ou
     int scenesShown = 0;
     int framesInScene = 0;
     std::filesystem::path shot;
-    world.onSceneLoaded = [&](const std::string& scene) {
+    const engine::Subscription nameScenes = world.onSceneLoaded([&](const std::string& scene) {
         ++scenesShown;
         framesInScene = 0;
         shot = host.userDataDir() / ("demo-" + std::to_string(scenesShown) + "-" + scene + ".png");
         if (scenesShown <= config.scenes) {
             out << "Demo: scene " << scene << ", screenshot " << shot.string() << '\n' << std::flush;
         }
-    };
+    });
     host.setFrameSeconds(1.0 / 40.0);  // paced runs measure it instead
     for (int frame = 0; frame < config.maxFrames; ++frame) {
         host.input().newFrame();
@@ -48,7 +48,6 @@ int runAttractDemo(DesktopHost& host, const DemoConfig& config, std::ostream& ou
             host.pace();
         }
     }
-    world.onSceneLoaded = nullptr;
     host.screenshots().flush();
     return std::min(scenesShown, config.scenes);
 }
