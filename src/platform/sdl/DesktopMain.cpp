@@ -1,5 +1,6 @@
 #include "platform/sdl/DesktopMain.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -7,10 +8,12 @@
 
 #include <SDL.h>
 
+#include "engine/PrintableText.h"
 #include "platform/common/DataDir.h"
 #include "platform/sdl/AttractDemo.h"
 #include "platform/sdl/DesktopHost.h"
 #include "platform/sdl/DesktopOptions.h"
+#include "platform/sdl/DisplayCheck.h"
 
 namespace {
 
@@ -25,27 +28,17 @@ std::filesystem::path findShippedData() {
     return "data";
 }
 
-bool envSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
+// A scene is a file name in the scenes folder: nothing that could leave it.
+bool isSceneName(std::string_view name) {
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    };
+    return !name.empty() && std::all_of(name.begin(), name.end(), allowed);
 }
 
-/// Whether a window can be shown: a display to talk to, and SDL's video
-/// driver for it starts. Asking SDL with nothing set would try each driver
-/// and print their complaints.
-bool displayAvailable() {
-    if (envSet("SDL_VIDEODRIVER")) {
-        if (std::string_view(std::getenv("SDL_VIDEODRIVER")) == "offscreen") {
-            return false;
-        }
-    } else if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
-        return false;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+bool hasScene(const std::filesystem::path& shippedDataDir, const std::string& name) {
+    std::error_code ignored;
+    return isSceneName(name) && std::filesystem::is_regular_file(shippedDataDir / "scenes" / (name + ".json"), ignored);
 }
 
 void useOffscreenVideo() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
@@ -56,13 +49,18 @@ int runDesktop(const std::vector<std::string>& args, const std::filesystem::path
     std::string error;
     const auto options = desktop::parseDesktopOptions(args, error);
     if (!options) {
-        std::cerr << "gapwing: " << error << " (see gapwing --help)\n";
+        std::cerr << "gapwing: " << engine::printable(error) << " (see gapwing --help)\n";
         return 2;
     }
     desktop::HostConfig config;
     config.shippedDataDir = shippedDataDir.empty() ? findShippedData() : shippedDataDir;
     config.userDataDir = options->dataDir.empty() ? engine::defaultDataDir() : options->dataDir;
     config.startScene = options->scene;
+    if (!hasScene(config.shippedDataDir, config.startScene)) {
+        std::cerr << "gapwing: --scene: there is no scene \"" << engine::printable(config.startScene) << "\" in "
+                  << engine::printable((config.shippedDataDir / "scenes").string()) << '\n';
+        return 2;
+    }
     config.seed = options->seed;
     config.window.width = options->width;
     config.window.height = options->height;
@@ -70,8 +68,9 @@ int runDesktop(const std::vector<std::string>& args, const std::filesystem::path
 
     bool demo = options->demo;
     bool offscreen = false;
-    if (!displayAvailable()) {
-        std::cout << "No display: playing the attract demo offscreen\n" << std::flush;
+    if (const desktop::DisplayCheck display = desktop::checkDisplay();
+        display.state != desktop::DisplayCheck::State::Usable) {
+        std::cout << desktop::offscreenLine(display) << '\n' << std::flush;
         useOffscreenVideo();
         demo = true;
         offscreen = true;
