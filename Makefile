@@ -3,10 +3,15 @@
 #   make test   builds everything and runs every test
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# make fuzz: each harness runs this many seconds, FUZZ_PARALLEL at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 5
+FUZZERS = fuzz_settings fuzz_scene_loader fuzz_scene_run fuzz_input_script fuzz_sim_flags
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test test-sanitize build deps bench clean
+.PHONY: run test test-sanitize build deps bench clean fuzz fuzz-build
 
 deps:
 	@tools/install-deps.sh
@@ -27,8 +32,27 @@ test-sanitize: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The libFuzzer harnesses of fuzz/, built with clang, ASan and UBSan, each run
+# for FUZZ_SECONDS on one core from its seed corpus in fuzz/corpus/. Corpora
+# grow in $(FUZZ_BUILD)/corpus/; a crash is written to $(FUZZ_BUILD)/crashes/
+# and fails the target.
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DGAPWING_FUZZ=ON -DGAPWING_DESKTOP=OFF -DGAPWING_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	@mkdir -p $(FUZZ_BUILD)/crashes
+	@printf '%s\n' $(FUZZERS) | xargs -P $(FUZZ_PARALLEL) -I{} sh -c '\
+		mkdir -p $(FUZZ_BUILD)/corpus/{} $(FUZZ_BUILD)/crashes/{} && \
+		$(FUZZ_BUILD)/fuzz/{} -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+			-dict=fuzz/json.dict -artifact_prefix=$(FUZZ_BUILD)/crashes/{}/ -print_final_stats=1 \
+			$(FUZZ_BUILD)/corpus/{} fuzz/corpus/{} > $(FUZZ_BUILD)/{}.log 2>&1 \
+		&& echo "{}: $$(grep -m1 stat::number_of_executed_units $(FUZZ_BUILD)/{}.log | tr -s " " | cut -d" " -f2) runs, no crash" \
+		|| { echo "{}: crashed, see $(FUZZ_BUILD)/{}.log and $(FUZZ_BUILD)/crashes/{}/"; exit 1; }'
+
 bench: build
 	@for program in $(BUILD)/bench/bench_*; do echo "== $$program"; $$program; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -378,7 +378,11 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
         }
         Fields fields;
         component->describe(fields);
-        for (const auto& [name, value] : componentSpec.fields.items()) {
+        for (const auto& item : componentSpec.fields.items()) {
+            // Named copies rather than a structured binding, which clang 14's
+            // lambdas cannot capture.
+            const std::string& name = item.key();
+            const json& value = item.value();
             const Field* field = fields.findField(name);
             if (field == nullptr) {
                 place.fail(componentSpec.type + "." + name, "unknown field");

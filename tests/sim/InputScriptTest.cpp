@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/PrintableText.h"
 #include "platform/headless/InputScript.h"
 
 namespace {
@@ -94,6 +95,7 @@ TEST_P(InputScriptRefused, NamingFileAndLine) {
     EXPECT_EQ(error.rfind(where, 0), 0u) << error;
     EXPECT_NE(error.find(GetParam().messagePart), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(engine::printable(error), error) << "no raw control or non-UTF-8 bytes: " << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"3 mic loud\n", 1, "number"}, BadLine{"3 mic 1.5\n", 1, "between -1 and 1"},
                       BadLine{"3 mic-samples\n", 1, "at least one sample"},
                       BadLine{"3 mic-samples 0.1 -2\n", 1, "between -1 and 1"},
-                      BadLine{"1 back\n10 back\n\n9 back\n", 4, "frame 9 comes after frame 10"}));
+                      BadLine{"1 back\n10 back\n\n9 back\n", 4, "frame 9 comes after frame 10"},
+                      // Found by fuzz_input_script: the words of a bad line are
+                      // echoed, and a terminal would obey their escape codes.
+                      BadLine{"3 jump\x1b[2J\n", 1, "unknown event \"jump\\x1b[2J\""},
+                      BadLine{"3 mic \x07\n", 1, "got \"\\x07\""},
+                      BadLine{"3 touch begin 0 1 \xff\n", 1, "got \"\\xff\""}));
+
+TEST(InputScript, APressOfAnyNameIsDescribedInPrintableText) {
+    // Found by fuzz_input_script: a name that is not UTF-8 reached the
+    // simulator's notes as it was.
+    std::string error;
+    const auto script = InputScript::parse("1 press Butt\x8c\x91\xdf Spaces\n2 press Tab\there\n", "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->events().size(), 2u);
+    EXPECT_EQ(InputScript::describe(script->events()[0]), "1 press Butt\\x8c\\x91\\xdf Spaces");
+    EXPECT_EQ(InputScript::describe(script->events()[1]), "2 press Tab\\x09here");
+    EXPECT_EQ(std::get<headless::input_event::Press>(script->events()[0].action).objectName, "Butt\x8c\x91\xdf Spaces")
+        << "the name itself is kept as written";
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SimTestSupport.h"
+#include "engine/PrintableText.h"
 #include "platform/headless/SimOptions.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST_P(SimOptionsRefused, WithOneMessageNamingTheProblem) {
     EXPECT_FALSE(parse(GetParam().args, error));
     EXPECT_NE(error.find(GetParam().messagePart), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+    EXPECT_EQ(engine::printable(error), error) << "no raw control or non-UTF-8 bytes: " << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--autopilot", "--autopilot-level", "stage11"}, "--autopilot-level"},
                       BadCase{{"--autopilot", "--autopilot-level", "preset5"}, "--autopilot-level"},
                       BadCase{{"--autopilot", "--autopilot-level", "stage"}, "--autopilot-level"},
-                      BadCase{{"--autopilot-touch"}, "needs --autopilot"}));
+                      BadCase{{"--autopilot-touch"}, "needs --autopilot"},
+                      // Found by fuzz_sim_flags: refused values are quoted, and
+                      // their control bytes reached the terminal.
+                      BadCase{{"--frames\b0"}, "unknown flag --frames\\x080"},
+                      BadCase{{"--seed", "\x04" "2"}, "got \"\\x042\""},
+                      BadCase{{"--set", "SCORE=\x1b[2J"}, "\\x1b[2J"}));
 
 // Through the whole command: a refused command line has status 2, says so
 // in one line on stderr and runs, creates and writes nothing.

@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/PrintableText.h"
+
 namespace headless {
 
 namespace {
@@ -220,7 +222,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, const std::
             event.action = parseAction(words, line);
             script.events_.push_back(std::move(event));
         } catch (const LineError& lineError) {
-            error = sourceName + ":" + std::to_string(lineNumber) + ": " + lineError.why;
+            // The line may hold any bytes; the message goes to a terminal.
+            error = engine::printable(sourceName + ":" + std::to_string(lineNumber) + ": " + lineError.why);
             return std::nullopt;
         }
     }
@@ -270,7 +273,7 @@ std::string InputScript::describe(const InputEvent& event) {
     std::ostringstream out;
     out << event.frame << ' ';
     std::visit(Describer{out}, event.action);
-    return out.str();
+    return engine::printable(out.str());
 }
 
 }  // namespace headless

@@ -8,6 +8,8 @@
 #include <set>
 #include <string_view>
 
+#include "engine/PrintableText.h"
+
 namespace headless {
 
 namespace {
@@ -250,7 +252,7 @@ std::optional<SimOptions> parseSimOptions(std::span<const std::string> args, std
     try {
         return Parser(args).run();
     } catch (const OptionError& failure) {
-        error = failure.message;
+        error = engine::printable(failure.message);
         return std::nullopt;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/FieldValues.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
+#include "engine/PrintableText.h"
 
 namespace headless {
 
@@ -62,7 +63,7 @@ std::string knownObjectParts() {
 }
 
 WatchParse failure(const std::string& text, const std::string& why) {
-    return {std::nullopt, "--watch " + text + ": " + why};
+    return {std::nullopt, engine::printable("--watch " + text + ": " + why)};
 }
 
 WatchParse parseComponentField(Watch watch, const engine::ComponentRegistry& components) {
