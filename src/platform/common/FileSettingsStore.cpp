@@ -4,6 +4,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/PrintableText.h"
 #include "platform/common/SettingsFiles.h"
 #include "platform/common/SettingsFormat.h"
 
@@ -102,9 +103,11 @@ void FileSettingsStore::takeDamagedFileAside(const std::string& whatIsWrong) {
            "); started from defaults and will not save over it");
 }
 
+// Paths and reasons may hold any bytes; the line goes to a terminal or into
+// JSON.
 void FileSettingsStore::report(const std::string& line) const {
     if (log_) {
-        log_(line);
+        log_(printable(line));
     }
 }
 
