@@ -1,56 +1,26 @@
 #include "player/Player_1_3DScript.h"
 
 #include <algorithm>
-#include <array>
-#include <climits>
-#include <cmath>
 #include <string>
 
 #include "actors/ActorMotion.h"
-#include "actors/Enemy_1_3DScript.h"
-#include "actors/Enemy_2_3DScript.h"
-#include "actors/Enemy_3_3DScript.h"
-#include "actors/Enemy_4_3DScript.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
 #include "flow/StoredKeys.h"
 #include "player/Bullet3DScript.h"
-#include "player/MicrophoneInput.h"
+#include "player/CraftRules.h"
 #include "presentation/MusicPlayerScript.h"
 #include "presentation/SoundPlayerScript.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
+#include "spawner/ObstacleLoop_2_3DScript.h"
 
 namespace game {
 
-namespace {
-
-constexpr float kStartHitPoints = 3.0f;
-constexpr int kPointScore = 100;
-// Sinking is one and a half times as fast as rising.
-constexpr float kSinkFactor = 1.5f;
-// The microphone level, rounded to two decimals, that makes the craft rise.
-constexpr float kLoudEnough = 0.25f;
-// Player bullets: 32 units, 20 units per frame, leaving 64 units ahead.
-constexpr float kBulletSize = 32.0f;
-constexpr float kBulletSpeed = 20.0f;
-constexpr float kMuzzleAhead = 64.0f;
-
-const std::string kLostText = "OH! NO";
-
-// Ties go to the even hundredth, as the level's rounding has always done.
-float roundToHundredths(float level) {
-    return static_cast<float>(std::nearbyint(static_cast<double>(level) * 100.0) / 100.0);
-}
-
-// A frame time so short that its rate leaves int range (down to a quotient of
-// infinity) shows as INT_MAX; the caller has ruled out times of 0 and below.
-int framesPerSecond(float frameTime) {
-    const double rate = 1.0f / frameTime;
-    return static_cast<int>(std::min(rate, static_cast<double>(INT_MAX)));
-}
-
-}  // namespace
+using craft::kBulletSize;
+using craft::kBulletSpeed;
+using craft::kLostText;
+using craft::kMuzzleAhead;
 
 void Player_1_3DScript::describe(engine::Fields& fields) {
     fields.add("W", W);
@@ -72,6 +42,7 @@ void Player_1_3DScript::describe(engine::Fields& fields) {
     fields.add("UI_SCORE", UI_SCORE);
     fields.add("UI_STATUS", UI_STATUS);
     fields.add("SCRIPT_OBSTACLE_LOOP_1_3D", SCRIPT_OBSTACLE_LOOP_1_3D);
+    fields.add("SCRIPT_OBSTACLE_LOOP_2_3D", SCRIPT_OBSTACLE_LOOP_2_3D);
     fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
     fields.add("SIDE_MOVE", SIDE_MOVE);
     fields.add("SHOW_FRAME_RATE", SHOW_FRAME_RATE);
@@ -99,8 +70,8 @@ void Player_1_3DScript::describe(engine::Fields& fields) {
 }
 
 void Player_1_3DScript::Start() {
-    floatHP = kStartHitPoints;
-    floatMaxHP = kStartHitPoints;
+    floatHP = craft::kStartHitPoints;
+    floatMaxHP = craft::kStartHitPoints;
     boolIsInitail = true;
     boolHasInput = false;
     boolHasInputTouch = false;
@@ -170,55 +141,21 @@ bool Player_1_3DScript::stepFlyIn() {
     return true;
 }
 
-void Player_1_3DScript::readInput() {
-    const engine::Input& input = world().input();
-    if (!input.touches().empty()) {
-        const engine::TouchPhase phase = input.touches().front().phase;
-        if (phase == engine::TouchPhase::Began) {
-            boolHasInput = true;
-            boolHasInputTouch = true;
-        } else if (phase == engine::TouchPhase::Ended) {
-            boolHasInput = false;
-            boolHasInputTouch = false;
-        }
-    }
-    if (input.mouseButtonDown(0)) {
-        boolHasInput = true;
-        boolHasInputTouch = true;
-        return;
-    }
-    if (input.mouseButtonUp(0)) {
-        boolHasInput = false;
-        boolHasInputTouch = false;
-        applyMicrophoneRule();
-        return;
-    }
-    if (!boolHasInputTouch) {
-        applyMicrophoneRule();
-    }
-}
-
-// The switch is read anew each time, so turning it off takes effect at once.
-void Player_1_3DScript::applyMicrophoneRule() {
-    if (world().settings().getInt(keys::kMicrophone, 0) != keys::kSwitchOn) {
-        return;
-    }
-    boolHasInput = roundToHundredths(MicrophoneInput::MICROPHONE_LOUDNESS) >= kLoudEnough;
-}
+void Player_1_3DScript::readInput() { craft::readPress(world(), {boolHasInput, boolHasInputTouch}); }
 
 void Player_1_3DScript::move() {
     if (!SIDE_MOVE) {
         if (boolHasInput) {
             floatY = std::min(floatY + SPEED_Y, floatMaxY);
         } else {
-            floatY = std::max(floatY + SPEED_Y * -kSinkFactor, floatMinY);
+            floatY = std::max(floatY + SPEED_Y * -craft::kSinkFactor, floatMinY);
         }
         return;
     }
     if (boolHasInput) {
         floatX = std::max(floatX - SPEED_X, floatMinX);
     } else {
-        floatX = std::min(floatX + SPEED_X * kSinkFactor, floatMaxX);
+        floatX = std::min(floatX + SPEED_X * craft::kSinkFactor, floatMaxX);
     }
 }
 
@@ -267,7 +204,7 @@ void Player_1_3DScript::showTexts() {
     std::string line = scoreLine();
     const float frameTime = world().pacing().deltaTime;
     if (SHOW_FRAME_RATE && frameTime > 0.0f) {
-        line += " " + std::to_string(framesPerSecond(frameTime));
+        line += " " + std::to_string(craft::framesPerSecond(frameTime));
     }
     label->text->text = line;
 }
@@ -319,7 +256,7 @@ void Player_1_3DScript::collectPoint(engine::GameObject& point) {
     }
     world().destroy(point);
     MainGameScript& controller = *SCRIPT_MAIN_GAME;
-    controller.addScore(kPointScore);
+    controller.addScore(craft::kPointScore);
     if (SoundPlayerScript* sound = controller.SOUND_PLAYER.get()) {
         sound->PlaySoundOrb();
     }
@@ -341,18 +278,7 @@ void Player_1_3DScript::hitObstacle(engine::GameObject& obstacle) {
 }
 
 void Player_1_3DScript::ramEnemy(engine::GameObject& enemy) {
-    if (auto* kind1 = enemy.getComponent<Enemy_1_3DScript>()) {
-        kind1->EnemyDead();
-    }
-    if (auto* kind2 = enemy.getComponent<Enemy_2_3DScript>()) {
-        kind2->EnemyDead();
-    }
-    if (auto* kind3 = enemy.getComponent<Enemy_3_3DScript>()) {
-        kind3->EnemyDead();
-    }
-    if (auto* kind4 = enemy.getComponent<Enemy_4_3DScript>()) {
-        kind4->EnemyDead();
-    }
+    craft::killRammedEnemy(enemy);
     takeDamage();
 }
 
@@ -388,26 +314,14 @@ void Player_1_3DScript::lose() {
 void Player_1_3DScript::clearStage() {
     intTarget = intMaxTarget;
     stopBody();
-    using StageClear = void (MainGameScript::*)();
-    static constexpr std::array<StageClear, 10> kStageClears = {
-        &MainGameScript::Stage1, &MainGameScript::Stage2, &MainGameScript::Stage3, &MainGameScript::Stage4,
-        &MainGameScript::Stage5, &MainGameScript::Stage6, &MainGameScript::Stage7, &MainGameScript::Stage8,
-        &MainGameScript::Stage9, &MainGameScript::Stage10,
-    };
-    // Any other text, the empty default included, leads to stage 1.
-    std::size_t stage = 0;
-    for (std::size_t index = 0; index < kStageClears.size(); ++index) {
-        if (NEXT_SCENE == "STAGE" + std::to_string(index + 1)) {
-            stage = index;
-            break;
-        }
-    }
-    setStatus("STAGE" + std::to_string(stage + 1));
-    (SCRIPT_MAIN_GAME.get()->*kStageClears[stage])();
+    setStatus(craft::clearStage(*SCRIPT_MAIN_GAME, NEXT_SCENE));
 }
 
 void Player_1_3DScript::setSpawnersActive(bool active) {
     if (ObstacleLoop_1_3DScript* spawner = SCRIPT_OBSTACLE_LOOP_1_3D.get()) {
+        spawner->setActive(active);
+    }
+    if (ObstacleLoop_2_3DScript* spawner = SCRIPT_OBSTACLE_LOOP_2_3D.get()) {
         spawner->setActive(active);
     }
 }
@@ -424,14 +338,8 @@ void Player_1_3DScript::setStatus(const std::string& text) {
     }
 }
 
-std::string Player_1_3DScript::hitPointText() const {
-    return "HP " + std::to_string(static_cast<int>(floatHP)) + "/" + std::to_string(static_cast<int>(floatMaxHP));
-}
+std::string Player_1_3DScript::hitPointText() const { return craft::hitPointText(floatHP, floatMaxHP); }
 
-std::string Player_1_3DScript::scoreLine() const {
-    const MainGameScript& controller = *SCRIPT_MAIN_GAME;
-    return CURRENT_SCENE + "\n" + " SCORE : " + std::to_string(controller.getScore()) +
-           " - HI : " + std::to_string(controller.getHiScore());
-}
+std::string Player_1_3DScript::scoreLine() const { return craft::scoreLine(CURRENT_SCENE, *SCRIPT_MAIN_GAME); }
 
 }  // namespace game

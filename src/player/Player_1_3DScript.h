@@ -41,7 +41,6 @@ private:
     /// False when the frame step ends here (still waiting for obstacles to clear).
     bool stepFlyIn();
     void readInput();
-    void applyMicrophoneRule();
     void move();
     void stepFire();
     void fire();
@@ -82,7 +81,6 @@ private:
     engine::Ref<engine::GameObject> UI_SCORE;
     engine::Ref<engine::GameObject> UI_STATUS;
     engine::Ref<ObstacleLoop_1_3DScript> SCRIPT_OBSTACLE_LOOP_1_3D;
-    // The three-lane spawner; it becomes a scene field when that spawner exists.
     engine::Ref<ObstacleLoop_2_3DScript> SCRIPT_OBSTACLE_LOOP_2_3D;
     engine::Ref<MainGameScript> SCRIPT_MAIN_GAME;
     bool SIDE_MOVE = true;

@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
+#include "spawner/SpawnRules.h"
 
 namespace game {
 
@@ -22,23 +23,8 @@ namespace {
 
 constexpr int kLineAtRandomPlace = 1;
 
-// The lowest and highest first place of a line of `count` enemies of `size`
-// that keeps the whole line inside `controllerScreen`. A line that cannot fit
-// starts at the lowest place; so does a range that the truncations turn
-// upside down, so the draw never asks for an empty range.
-struct LineRange {
-    int lo;
-    int hi;
-};
-LineRange lineRange(float size, int count, int controllerScreen) {
-    const float half = motion::halfOf(controllerScreen);
-    const int lo = static_cast<int>(size * 0.5f - half);
-    int hi = lo;
-    if (size * static_cast<float>(count) < static_cast<float>(controllerScreen)) {
-        hi = static_cast<int>(half - size * 0.5f - size * static_cast<float>(count - 1));
-    }
-    return {lo, hi < lo ? lo : hi};
-}
+using spawn::lineRange;
+using spawn::LineRange;
 
 }  // namespace
 

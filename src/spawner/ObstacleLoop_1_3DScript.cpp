@@ -1,10 +1,6 @@
 #include "spawner/ObstacleLoop_1_3DScript.h"
 
-#include <algorithm>
 #include <climits>
-#include <cmath>
-#include <cstdint>
-#include <iterator>
 
 #include <glm/vec3.hpp>
 
@@ -16,6 +12,7 @@
 #include "flow/MainGameScript.h"
 #include "flow/StoredKeys.h"
 #include "player/Player_1_3DScript.h"
+#include "spawner/SpawnRules.h"
 
 namespace game {
 
@@ -23,24 +20,11 @@ namespace {
 
 constexpr int kWallPhase = 0;
 constexpr int kEnemyPhase = 1;
-// Redraws allowed to meet the distance window; the last one is taken regardless.
-constexpr int kMaxRedraws = 1000;
 // Distance from the previous wall that a new wall must keep, per orientation.
 constexpr float kHorizontalWindowMin = 128.0f;
 constexpr float kVerticalWindowMin = 192.0f;
 constexpr float kWindowMax = 256.0f;
-// Enemies travel at this multiple of the wall speed.
-constexpr float kEnemyExtraSpeed = 2.0f;
-
-// Kind, count and hit-point bonus of a group, by pattern type 0..7.
-struct GroupKind {
-    int kind;
-    int enemies;
-    float extraHP;
-};
-constexpr GroupKind kGroups[] = {
-    {1, 4, 0.0f}, {2, 3, 0.0f}, {3, 3, 1.0f}, {4, 3, 2.0f}, {1, 5, 0.0f}, {2, 4, 0.0f}, {3, 4, 1.0f}, {4, 4, 2.0f},
-};
+using spawn::kEnemyExtraSpeed;
 
 }  // namespace
 
@@ -242,19 +226,8 @@ void ObstacleLoop_1_3DScript::makeVerticalWall(Obstacle_1_3DScript& blockA, Obst
 
 float ObstacleLoop_1_3DScript::drawWallPosition(int minInclusive, int maxExclusive, bool hasPreviousWall,
                                                 float previous, float windowMin, float windowMax) {
-    engine::Random& random = world().random();
-    float value = static_cast<float>(random.range(minInclusive, maxExclusive));
-    if (!hasPreviousWall) {
-        return value;
-    }
-    const auto outsideWindow = [&](float candidate) {
-        const float distance = std::fabs(candidate - previous);
-        return distance < windowMin || distance > windowMax;
-    };
-    for (int redraw = 0; redraw < kMaxRedraws && outsideWindow(value); ++redraw) {
-        value = static_cast<float>(random.range(minInclusive, maxExclusive));
-    }
-    return value;
+    return spawn::drawWallPosition(world().random(), minInclusive, maxExclusive, hasPreviousWall, previous, windowMin,
+                                   windowMax);
 }
 
 wall::SpawnValues ObstacleLoop_1_3DScript::wallPiece(const Path& path) const {
@@ -276,18 +249,11 @@ void ObstacleLoop_1_3DScript::adopt(engine::GameObject& object) {
 }
 
 void ObstacleLoop_1_3DScript::makeEnemyGroup() {
-    const engine::SettingsStore& settings = world().settings();
     intSpawnEnemyTime = ENEMY_SPAWN_TIME;
-    // Worked out in 64 bits: a tampered INT_MIN has no int below it, and
-    // reads as INT_MIN, which like every value outside 0..7 means type 0.
-    const std::int64_t patternType = std::int64_t{settings.getInt(keys::kCustomEnemyPattern, 0)} - 1;
-    PATTERN_TYPE = static_cast<int>(std::max<std::int64_t>(patternType, INT_MIN));
-    const float h = static_cast<float>(settings.getInt(keys::kCustomEnemyHp, 1));
-
-    const bool knownType = PATTERN_TYPE >= 0 && PATTERN_TYPE < static_cast<int>(std::size(kGroups));
-    const GroupKind group = kGroups[knownType ? PATTERN_TYPE : 0];
+    const spawn::EnemyGroup group = spawn::enemyGroup(world().settings());
+    PATTERN_TYPE = group.patternType;
     const int enemies = group.enemies;
-    const float hitPoints = h + group.extraHP;
+    const float hitPoints = group.hitPoints;
     const bool lineAtRandomPlace = world().random().range(0, 2) == 0;
 
     switch (group.kind) {

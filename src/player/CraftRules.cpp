@@ -1,0 +1,119 @@
+#include "player/CraftRules.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+
+#include "actors/Enemy_1_3DScript.h"
+#include "actors/Enemy_2_3DScript.h"
+#include "actors/Enemy_3_3DScript.h"
+#include "actors/Enemy_4_3DScript.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "flow/MainGameScript.h"
+#include "flow/StoredKeys.h"
+#include "player/MicrophoneInput.h"
+
+namespace game::craft {
+
+namespace {
+
+// The microphone level, rounded to two decimals, that makes the craft rise.
+constexpr float kLoudEnough = 0.25f;
+
+// Ties go to the even hundredth, as the level's rounding has always done.
+float roundToHundredths(float level) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(level) * 100.0) / 100.0);
+}
+
+// The switch is read anew each time, so turning it off takes effect at once.
+void applyMicrophoneRule(engine::World& world, PressState press) {
+    if (world.settings().getInt(keys::kMicrophone, 0) != keys::kSwitchOn) {
+        return;
+    }
+    press.hasInput = roundToHundredths(MicrophoneInput::MICROPHONE_LOUDNESS) >= kLoudEnough;
+}
+
+}  // namespace
+
+void readPress(engine::World& world, PressState press) {
+    const engine::Input& input = world.input();
+    if (!input.touches().empty()) {
+        const engine::TouchPhase phase = input.touches().front().phase;
+        if (phase == engine::TouchPhase::Began) {
+            press.hasInput = true;
+            press.hasInputTouch = true;
+        } else if (phase == engine::TouchPhase::Ended) {
+            press.hasInput = false;
+            press.hasInputTouch = false;
+        }
+    }
+    if (input.mouseButtonDown(0)) {
+        press.hasInput = true;
+        press.hasInputTouch = true;
+        return;
+    }
+    if (input.mouseButtonUp(0)) {
+        press.hasInput = false;
+        press.hasInputTouch = false;
+        applyMicrophoneRule(world, press);
+        return;
+    }
+    if (!press.hasInputTouch) {
+        applyMicrophoneRule(world, press);
+    }
+}
+
+void killRammedEnemy(engine::GameObject& enemy) {
+    if (auto* kind1 = enemy.getComponent<Enemy_1_3DScript>()) {
+        kind1->EnemyDead();
+    }
+    if (auto* kind2 = enemy.getComponent<Enemy_2_3DScript>()) {
+        kind2->EnemyDead();
+    }
+    if (auto* kind3 = enemy.getComponent<Enemy_3_3DScript>()) {
+        kind3->EnemyDead();
+    }
+    if (auto* kind4 = enemy.getComponent<Enemy_4_3DScript>()) {
+        kind4->EnemyDead();
+    }
+}
+
+std::string clearStage(MainGameScript& controller, const std::string& nextScene) {
+    using StageClear = void (MainGameScript::*)();
+    static constexpr std::array<StageClear, 10> kStageClears = {
+        &MainGameScript::Stage1, &MainGameScript::Stage2, &MainGameScript::Stage3, &MainGameScript::Stage4,
+        &MainGameScript::Stage5, &MainGameScript::Stage6, &MainGameScript::Stage7, &MainGameScript::Stage8,
+        &MainGameScript::Stage9, &MainGameScript::Stage10,
+    };
+    // Any other text, the empty default included, leads to stage 1.
+    std::size_t stage = 0;
+    for (std::size_t index = 0; index < kStageClears.size(); ++index) {
+        if (nextScene == "STAGE" + std::to_string(index + 1)) {
+            stage = index;
+            break;
+        }
+    }
+    (controller.*kStageClears[stage])();
+    return "STAGE" + std::to_string(stage + 1);
+}
+
+std::string hitPointText(float hitPoints, float maxHitPoints) {
+    return "HP " + std::to_string(static_cast<int>(hitPoints)) + "/" + std::to_string(static_cast<int>(maxHitPoints));
+}
+
+std::string scoreLine(const std::string& currentScene, const MainGameScript& controller) {
+    return currentScene + "\n" + " SCORE : " + std::to_string(controller.getScore()) +
+           " - HI : " + std::to_string(controller.getHiScore());
+}
+
+// A frame time so short that its rate leaves int range (down to a quotient of
+// infinity) shows as INT_MAX; the caller has ruled out times of 0 and below.
+int framesPerSecond(float frameTime) {
+    const double rate = 1.0f / frameTime;
+    return static_cast<int>(std::min(rate, static_cast<double>(INT_MAX)));
+}
+
+}  // namespace game::craft
