@@ -1,7 +1,9 @@
 #include "engine/ComponentRegistry.h"
 
 #include "actors/Obstacle_1_3DScript.h"
+#include "actors/Obstacle_2_3DScript.h"
 #include "actors/Point_1_3DScript.h"
+#include "actors/Point_2_3DScript.h"
 
 // Walls and points; the enemy kinds register themselves in EnemyComponents.cpp.
 namespace game {
@@ -9,6 +11,8 @@ namespace game {
 void registerActorComponents(engine::ComponentRegistry& registry) {
     registry.add<Obstacle_1_3DScript>();
     registry.add<Point_1_3DScript>();
+    registry.add<Obstacle_2_3DScript>();
+    registry.add<Point_2_3DScript>();
 }
 
 }  // namespace game

@@ -117,6 +117,7 @@ struct FieldReader {
     }
     void operator()(ClipId* target) const { *target = ClipId{value.is_null() ? "" : readString(value)}; }
     void operator()(Material* target) const { *target = readMaterial(value); }
+    void operator()(glm::vec2* target) const { *target = readVec2(value); }
 };
 
 struct FieldWriter {
@@ -137,6 +138,7 @@ struct FieldWriter {
     }
     json operator()(const ClipId* target) const { return target->name; }
     json operator()(const Material* target) const { return writeMaterial(*target); }
+    json operator()(const glm::vec2* target) const { return json::array({target->x, target->y}); }
 };
 
 }  // namespace

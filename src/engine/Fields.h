@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/AssetIds.h"
 #include "engine/Handle.h"
 
@@ -33,7 +35,7 @@ struct ComponentRefField {
 /// One configurable field of a component: its name and where it lives.
 struct Field {
     using Target = std::variant<float*, int*, bool*, std::string*, Ref<GameObject>*, ComponentRefField,
-                                Template*, SpriteId*, std::vector<SpriteId>*, ClipId*, Material*>;
+                                Template*, SpriteId*, std::vector<SpriteId>*, ClipId*, Material*, glm::vec2*>;
     std::string_view name;
     Target target;
 };
@@ -59,6 +61,7 @@ public:
     void add(std::string_view name, std::vector<SpriteId>& value) { fields_.push_back({name, &value}); }
     void add(std::string_view name, ClipId& value) { fields_.push_back({name, &value}); }
     void add(std::string_view name, Material& value) { fields_.push_back({name, &value}); }
+    void add(std::string_view name, glm::vec2& value) { fields_.push_back({name, &value}); }
     /// A reference to a component of type C (found on the named object).
     template <class C>
     void add(std::string_view name, Ref<C>& value) {

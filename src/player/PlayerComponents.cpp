@@ -3,6 +3,8 @@
 #include "player/Bullet3DScript.h"
 #include "player/MicrophoneInput.h"
 #include "player/Player_1_3DScript.h"
+#include "player/Player_2_3DScript.h"
+#include "player/SwipeGestureScript.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ void registerPlayerComponents(engine::ComponentRegistry& registry) {
     registry.add<Bullet3DScript>();
     registry.add<MicrophoneInput>();
     registry.add<Player_1_3DScript>();
+    registry.add<Player_2_3DScript>();
+    registry.add<SwipeGestureScript>();
     // The level is shared by the whole program, but a new game starts silent.
     registry.onNewWorld([] { MicrophoneInput::MICROPHONE_LOUDNESS = 0.0f; });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A small single-lane stage for the player's tests: controller, music and
-// sound players, labels, the progress slider, and the craft under a parent.
+// A small stage for the craft's tests: controller, music and sound players,
+// labels, the progress slider, and the craft (of either mode) under a parent.
 
 #include <functional>
 #include <string>
@@ -9,18 +9,20 @@
 #include "GameFixture.h"
 #include "player/Bullet3DScript.h"
 #include "player/Player_1_3DScript.h"
+#include "player/Player_2_3DScript.h"
 #include "presentation/MusicPlayerScript.h"
 #include "presentation/SoundPlayerScript.h"
 
 namespace gametest {
 
-class PlayerScene {
+template <class Craft>
+class CraftScene {
 public:
-    using Configure = std::function<void(game::Player_1_3DScript&)>;
+    using Configure = std::function<void(Craft&)>;
 
     /// The craft starts at its home point (0, 0) on a 720 x 1280 field, so its
     /// fly-in ends in the first frame, unless `configure` says otherwise.
-    explicit PlayerScene(const Configure& configure = {}) {
+    explicit CraftScene(const Configure& configure = {}) {
         platform.settings().setInt("SOUND", 1);
         addAudio();
         status = &label("UI_STATUS");
@@ -33,7 +35,7 @@ public:
         craft.setParent(field, false);
         craft.body = engine::Rigidbody{};
         craft.collider = engine::BoxCollider{glm::vec3(0.0f), glm::vec3(64.0f), true};
-        player = &craft.addComponent<game::Player_1_3DScript>();
+        player = &craft.addComponent<Craft>();
         setRef(*player, "SCRIPT_MAIN_GAME", &controller);
         setRef(*player, "UI_STATUS", status);
         setRef(*player, "UI_SCORE", score);
@@ -73,7 +75,7 @@ public:
     engine::GameObject* score = nullptr;
     engine::GameObject* progress = nullptr;
     engine::GameObject* field = nullptr;
-    game::Player_1_3DScript* player = nullptr;
+    Craft* player = nullptr;
 
 private:
     engine::GameObject& label(const std::string& name) {
@@ -93,5 +95,8 @@ private:
         controller.SOUND_PLAYER = &sound;
     }
 };
+
+using PlayerScene = CraftScene<game::Player_1_3DScript>;
+using LanePlayerScene = CraftScene<game::Player_2_3DScript>;
 
 }  // namespace gametest

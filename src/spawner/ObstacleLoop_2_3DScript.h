@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainGameScript;
+class Obstacle_2_3DScript;
+class Player_2_3DScript;
+class Point_2_3DScript;
+
+/// The three-lane wave spawner. It keeps the single-lane schedule (a wall
+/// phase, then an enemy phase, and again) but a wave is three staggered
+/// walls, one per lane, with one point in a randomly chosen lane; with
+/// OBSTACLE_NO_GAP the two other lanes are closed. An enemy group is the same
+/// formation once in each lane. The next wave comes when the middle lane's
+/// base block reaches the far edge.
+class ObstacleLoop_2_3DScript : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "ObstacleLoop_2_3DScript";
+    std::string_view typeName() const override { return kTypeName; }
+    void describe(engine::Fields& fields) override;
+
+    /// The spawner works only while active; the player switches it on after its fly-in.
+    void setActive(bool boolValue);
+    /// Called with true by a wave's base block when the next wave may come.
+    void setSpawnObstacle(bool boolValue);
+    /// True while the game is stopped or paused, and when there is no controller.
+    bool isPause() const;
+    /// The player's current position; 0 when there is no player.
+    float getPlayerX() const;
+    float getPlayerY() const;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    /// One lane of a wave: its depth, its stagger and whether the point is in it.
+    struct Lane {
+        int index;
+        float z;
+        int stagger;
+        bool hasPoint;
+    };
+
+    void changePhase();
+    void makeWave();
+    void makeLane(const Lane& lane, Obstacle_2_3DScript& blockA, Obstacle_2_3DScript& blockB, Point_2_3DScript& point);
+    void makeEnemyGroup();
+    void adopt(engine::GameObject& object);
+
+    void randomEnemy1Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
+    void randomEnemy1Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
+    void randomEnemy2Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
+    void randomEnemy2Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
+    void randomEnemy3Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
+    void randomEnemy3Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
+    void randomEnemy4Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
+    void randomEnemy4Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
+    /// The one body behind the eight formation operations.
+    template <class Enemy>
+    void spawnFormation(const engine::Template& enemyTemplate, int pattern, int intEnemyNumber, float floatHP,
+                        float floatExtraSpeed, float floatExtraZ);
+    /// Where a pattern 2 file goes: the player's line when the player rests
+    /// in the file's lane, else a random line across the field.
+    float fileLine(float z);
+
+    float O_W = 0.0f;
+    float O_H = 0.0f;
+    float E_W = 0.0f;
+    float E_H = 0.0f;
+    engine::Template PREFAB_OBSTACLE_3D;
+    engine::Template PREFAB_ENEMY_1_3D;
+    engine::Template PREFAB_ENEMY_2_3D;
+    engine::Template PREFAB_ENEMY_3_3D;
+    engine::Template PREFAB_ENEMY_4_3D;
+    engine::Template PREFAB_POINT_3D;
+    int SCREEN_W = 0;
+    int SCREEN_H = 0;
+    int MIN_RANDOM_O_X = 0;
+    int MAX_RANDOM_O_X = 0;
+    int MIN_RANDOM_O_Y = 0;
+    int MAX_RANDOM_O_Y = 0;
+    int O_POS_Z = 0;
+    int MIN_RANDOM_E_X = 0;  // kept for the scenes; nothing reads it
+    int MAX_RANDOM_E_X = 0;
+    int MIN_RANDOM_E_Y = 0;
+    int MAX_RANDOM_E_Y = 0;
+    int E_POS_Z = 0;
+    int SPEED_X = 0;  // kept for the scenes; the speeds in use are floatSpeedX/Y
+    int SPEED_Y = 0;
+    int OBSTACLE_GAP = 256;
+    int ENEMY_SPAWN_TIME = 20;
+    engine::Ref<Player_2_3DScript> SCRIPT_PLAYER_2_3D;
+    engine::Ref<MainGameScript> SCRIPT_MAIN_GAME;
+    bool MOVE_HORIZONTAL = true;
+    bool OBSTACLE_NO_GAP = false;
+    float OBSTACLE_REPEAT = 0.0f;
+    float OBSTACLE_REPEAT_SPEED = 0.0f;
+    int PATTERN_TYPE = 0;
+    bool boolIsActive = false;
+    bool boolIsSpawnObstacle = false;
+    int intSpawnEnemyTime = 0;
+    int intSpawnMode = 0;
+    int intSpawnTarget = 0;
+    float floatPreviousX = -1.0f;
+    float floatPreviousY = -1.0f;
+    float floatSpeedX = 0.0f;
+    float floatSpeedY = 0.0f;
+};
+
+}  // namespace game
