@@ -95,7 +95,14 @@ void ObstacleLoop_2_3DScript::spawnFormation(const engine::Template& enemyTempla
         } else {
             path = {{base, E_H + halfH + E_H * index}, {base, -halfH - E_H}};
         }
-        enemies[i]->spawnEnemy(path.start.x, path.end.x, path.start.y, path.end.y, z, speedX, speedY, floatHP,
+        enemies[i]->spawnEnemy({.floatX1 = path.start.x,
+                                .floatX2 = path.end.x,
+                                .floatY1 = path.start.y,
+                                .floatY2 = path.end.y,
+                                .floatPosZ = z,
+                                .floatSpeedX = speedX,
+                                .floatSpeedY = speedY,
+                                .floatEnemyHP = floatHP},
                                SCRIPT_MAIN_GAME);
         adopt(*copies[i]);
     }
