@@ -3,7 +3,6 @@
 #include "actors/ActorMotion.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 #include "spawner/ObstacleLoop_2_3DScript.h"
 
 namespace game {
@@ -14,79 +13,36 @@ constexpr float kTumbleDegrees = 5.0f;
 }  // namespace
 
 void Point_2_3DScript::describe(engine::Fields& fields) {
-    fields.add("SPEED_X", SPEED_X);
-    fields.add("SPEED_Y", SPEED_Y);
+    travel.describe(fields);
     fields.add("SCRIPT_OBSTACLE_LOOP_2_3D", SCRIPT_OBSTACLE_LOOP_2_3D);
-    fields.add("boolIsActive", boolIsActive);
-    fields.add("boolIsRepeatOpposite", boolIsRepeatOpposite);
-    fields.add("boolIsMoveHorizontal", boolIsMoveHorizontal);
-    fields.add("floatX", floatX);
-    fields.add("floatY", floatY);
-    fields.add("floatZ", floatZ);
-    fields.add("floatTargetX", floatTargetX);
-    fields.add("floatTargetY", floatTargetY);
-    fields.add("floatRepeat", floatRepeat);
-    fields.add("floatRepeatDelay", floatRepeatDelay);
-    fields.add("floatRepeatSpeed", floatRepeatSpeed);
-    fields.add("floatRepeatTarget", floatRepeatTarget);
 }
 
-void Point_2_3DScript::spawnPoint(float floatX1, float floatX2, float floatY1, float floatY2, float floatPosZ,
-                                  float floatSpeedX, float floatSpeedY, float floatRepeatValue,
-                                  float floatRepeatSpeedValue, bool boolMoveHorizontalValue,
+void Point_2_3DScript::spawnPoint(const wall::SpawnValues& values,
                                   engine::Ref<ObstacleLoop_2_3DScript> scriptObstacleLoop_2_3D) {
-    floatX = floatX1;
-    floatY = floatY1;
-    floatZ = floatPosZ;
-    floatTargetX = floatX2;
-    floatTargetY = floatY2;
-    floatRepeat = 0.0f;
-    floatRepeatDelay = 0.0f;
-    SPEED_X = floatSpeedX;
-    SPEED_Y = floatSpeedY;
-    boolIsActive = true;
-    boolIsRepeatOpposite = false;
-    boolIsMoveHorizontal = boolMoveHorizontalValue;
-    floatRepeatSpeed = floatRepeatSpeedValue;
-    floatRepeatTarget = floatRepeatValue;
     SCRIPT_OBSTACLE_LOOP_2_3D = scriptObstacleLoop_2_3D;
-    gameObject().transform().localPosition = {floatX, floatY, floatZ};
+    wall::spawn(*this, travel, values);
 }
 
-void Point_2_3DScript::Start() { gameObject().transform().localPosition = {floatX, floatY, floatZ}; }
+void Point_2_3DScript::Start() { gameObject().transform().localPosition = wall::pathPoint(travel); }
 
 void Point_2_3DScript::Update() {
     const ObstacleLoop_2_3DScript* spawner = SCRIPT_OBSTACLE_LOOP_2_3D.get();
-    if (spawner == nullptr || spawner->isPause() || !boolIsActive) {
+    if (spawner == nullptr || spawner->isPause() || !travel.boolIsActive) {
         return;
     }
-    floatX = motion::stepTowards(floatX, floatTargetX, SPEED_X);
-    floatY = motion::stepTowards(floatY, floatTargetY, SPEED_Y);
+    travel.floatX = motion::stepTowards(travel.floatX, travel.floatTargetX, travel.SPEED_X);
+    travel.floatY = motion::stepTowards(travel.floatY, travel.floatTargetY, travel.SPEED_Y);
 
     engine::Transform& transform = gameObject().transform();
-    float travelCoordinate = 0.0f;
-    float playerCoordinate = 0.0f;
-    if (boolIsMoveHorizontal) {
-        transform.localPosition = {floatX, floatY + floatRepeat, floatZ};
-        travelCoordinate = floatX;
-        playerCoordinate = spawner->getPlayerX();
-    } else {
-        transform.localPosition = {floatX + floatRepeat, floatY, floatZ};
-        travelCoordinate = floatY;
-        playerCoordinate = spawner->getPlayerY();
-    }
+    transform.localPosition = wall::swungPoint(travel);
     transform.rotate({kTumbleDegrees, kTumbleDegrees, kTumbleDegrees});
 
     // Level with the player the swing stops for good, at its current offset.
-    if (travelCoordinate <= playerCoordinate) {
-        floatRepeatTarget = 0.0f;
+    if (wall::isLevelWith(travel, {spawner->getPlayerX(), spawner->getPlayerY()})) {
+        travel.floatRepeatTarget = 0.0f;
     }
-    if (floatRepeatTarget != 0.0f) {
-        motion::stepSwing({floatRepeat, floatRepeatDelay, boolIsRepeatOpposite}, floatRepeatSpeed, floatRepeatTarget);
-    }
-    if (floatX == floatTargetX && floatY == floatTargetY) {
-        world().destroy(gameObject());
-    }
+    wall::swing(travel);
+    wall::destroyAtTarget(*this, travel);
 }
 
 }  // namespace game

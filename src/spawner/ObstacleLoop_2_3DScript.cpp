@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "actors/ActorMotion.h"
@@ -201,63 +202,71 @@ void ObstacleLoop_2_3DScript::makeLane(const Lane& lane, Obstacle_2_3DScript& bl
     const bool hasPreviousWall = lane.index != 0 || floatPreviousX != -1.0f || floatPreviousY != -1.0f;
     const float staggerBack = kStaggerStep * static_cast<float>(lane.stagger);
     const bool closed = OBSTACLE_NO_GAP && !lane.hasPoint;
+    const float gap = static_cast<float>(OBSTACLE_GAP);
+
+    // Along the travel: where the lane's wall starts and ends. Across it: the
+    // wall's place, block B's (a closed lane's blocks touch) and the point's.
+    float start = 0.0f;
+    float end = 0.0f;
+    float across = 0.0f;
+    float acrossB = 0.0f;
+    float acrossPoint = 0.0f;
+    if (MOVE_HORIZONTAL) {
+        across = spawn::drawWallPosition(world().random(), MIN_RANDOM_O_Y, MAX_RANDOM_O_Y, hasPreviousWall,
+                                         floatPreviousY, kWindowMin, kWindowMax);
+        start = O_W + motion::halfOf(SCREEN_W) + staggerBack;
+        end = -motion::halfOf(SCREEN_W) - O_W;
+        acrossB = closed ? across - O_H : across - gap - O_H;
+        acrossPoint = across - gap * 0.5f - O_H * 0.5f;
+        if (lane.index == 0) {
+            floatPreviousX = start;
+            floatPreviousY = across;
+        }
+    } else {
+        across = spawn::drawWallPosition(world().random(), MIN_RANDOM_O_X, MAX_RANDOM_O_X, hasPreviousWall,
+                                         floatPreviousX, kWindowMin, kWindowMax);
+        start = O_H + motion::halfOf(SCREEN_H) + staggerBack;
+        end = -motion::halfOf(SCREEN_H) - O_H;
+        acrossB = closed ? across + O_W : across + gap + O_W;
+        acrossPoint = across + gap * 0.5f + O_W * 0.5f;
+        if (lane.index == 0) {
+            floatPreviousX = across;
+            floatPreviousY = start;
+        }
+    }
+
+    // Closed lanes stand still across the travel: only the way through swings.
     const float swing = closed ? 0.0f : OBSTACLE_REPEAT;
     const float swingSpeed = closed ? 0.0f : OBSTACLE_REPEAT_SPEED;
-    const float gap = static_cast<float>(OBSTACLE_GAP);
-    const bool isBase = lane.index == 1;
-
-    if (MOVE_HORIZONTAL) {
-        const float y = spawn::drawWallPosition(world().random(), MIN_RANDOM_O_Y, MAX_RANDOM_O_Y, hasPreviousWall,
-                                                floatPreviousY, kWindowMin, kWindowMax);
-        const float xStart = O_W + motion::halfOf(SCREEN_W) + staggerBack;
-        const float xEnd = -motion::halfOf(SCREEN_W) - O_W;
-        if (lane.index == 0) {
-            floatPreviousX = xStart;
-            floatPreviousY = y;
-        }
-        // A closed lane's blocks touch: no gap to pass.
-        const float yB = closed ? y - O_H : y - gap - O_H;
-        blockA.spawnObstacle(xStart, xEnd, y, y, lane.z, floatSpeedX, floatSpeedY, swing, swingSpeed, MOVE_HORIZONTAL,
-                             isBase, this);
-        blockB.spawnObstacle(xStart, xEnd, yB, yB, lane.z, floatSpeedX, floatSpeedY, swing, swingSpeed,
-                             MOVE_HORIZONTAL, false, this);
-        // The next wave comes once the base block reaches the far edge.
-        blockA.setSpawnXYZ(-motion::halfOf(SCREEN_W), 0.0f, 0.0f);
-        blockB.setSpawnXYZ(-motion::halfOf(SCREEN_W), 0.0f, 0.0f);
-        adopt(blockA.gameObject());
-        adopt(blockB.gameObject());
-        if (lane.hasPoint) {
-            const float yP = y - gap * 0.5f - O_H * 0.5f;
-            point.spawnPoint(xStart, xEnd, yP, yP, lane.z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT,
-                             OBSTACLE_REPEAT_SPEED, MOVE_HORIZONTAL, this);
-            adopt(point.gameObject());
-        }
-        return;
-    }
-
-    const float x = spawn::drawWallPosition(world().random(), MIN_RANDOM_O_X, MAX_RANDOM_O_X, hasPreviousWall,
-                                            floatPreviousX, kWindowMin, kWindowMax);
-    const float yStart = O_H + motion::halfOf(SCREEN_H) + staggerBack;
-    const float yEnd = -motion::halfOf(SCREEN_H) - O_H;
-    if (lane.index == 0) {
-        floatPreviousX = x;
-        floatPreviousY = yStart;
-    }
-    const float xB = closed ? x + O_W : x + gap + O_W;
-    blockA.spawnObstacle(x, x, yStart, yEnd, lane.z, floatSpeedX, floatSpeedY, swing, swingSpeed, MOVE_HORIZONTAL,
-                         isBase, this);
-    blockB.spawnObstacle(xB, xB, yStart, yEnd, lane.z, floatSpeedX, floatSpeedY, swing, swingSpeed, MOVE_HORIZONTAL,
-                         false, this);
-    blockA.setSpawnXYZ(0.0f, -motion::halfOf(SCREEN_H), 0.0f);
-    blockB.setSpawnXYZ(0.0f, -motion::halfOf(SCREEN_H), 0.0f);
+    blockA.spawnObstacle(piece(start, end, across, lane.z, swing, swingSpeed), lane.index == 1, this);
+    blockB.spawnObstacle(piece(start, end, acrossB, lane.z, swing, swingSpeed), false, this);
+    // The next wave comes once the base block reaches the far edge.
+    const glm::vec2 release = MOVE_HORIZONTAL ? glm::vec2(-motion::halfOf(SCREEN_W), 0.0f)
+                                              : glm::vec2(0.0f, -motion::halfOf(SCREEN_H));
+    blockA.setSpawnXYZ(release.x, release.y, 0.0f);
+    blockB.setSpawnXYZ(release.x, release.y, 0.0f);
     adopt(blockA.gameObject());
     adopt(blockB.gameObject());
     if (lane.hasPoint) {
-        const float xP = x + gap * 0.5f + O_W * 0.5f;
-        point.spawnPoint(xP, xP, yStart, yEnd, lane.z, floatSpeedX, floatSpeedY, OBSTACLE_REPEAT,
-                         OBSTACLE_REPEAT_SPEED, MOVE_HORIZONTAL, this);
+        point.spawnPoint(piece(start, end, acrossPoint, lane.z, OBSTACLE_REPEAT, OBSTACLE_REPEAT_SPEED), this);
         adopt(point.gameObject());
     }
+}
+
+wall::SpawnValues ObstacleLoop_2_3DScript::piece(float start, float end, float across, float z, float swing,
+                                                 float swingSpeed) const {
+    const glm::vec2 from = MOVE_HORIZONTAL ? glm::vec2(start, across) : glm::vec2(across, start);
+    const glm::vec2 to = MOVE_HORIZONTAL ? glm::vec2(end, across) : glm::vec2(across, end);
+    return {.floatX1 = from.x,
+            .floatX2 = to.x,
+            .floatY1 = from.y,
+            .floatY2 = to.y,
+            .floatPosZ = z,
+            .floatSpeedX = floatSpeedX,
+            .floatSpeedY = floatSpeedY,
+            .floatRepeatValue = swing,
+            .floatRepeatSpeedValue = swingSpeed,
+            .boolMoveHorizontalValue = MOVE_HORIZONTAL};
 }
 
 void ObstacleLoop_2_3DScript::adopt(engine::GameObject& object) {

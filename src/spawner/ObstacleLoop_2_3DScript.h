@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "actors/WallTravel.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
@@ -54,6 +55,9 @@ private:
     void changePhase();
     void makeWave();
     void makeLane(const Lane& lane, Obstacle_2_3DScript& blockA, Obstacle_2_3DScript& blockB, Point_2_3DScript& point);
+    /// What a block or point of a lane is given: its travel from `start` to
+    /// `end` along the travel axis at `across`, its depth and its swing.
+    wall::SpawnValues piece(float start, float end, float across, float z, float swing, float swingSpeed) const;
     void makeEnemyGroup();
     void adopt(engine::GameObject& object);
 

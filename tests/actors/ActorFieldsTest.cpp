@@ -34,6 +34,9 @@ const Names kWallTravel = {
 const Names kObstacleOwn = {"SPAWN_X",          "SPAWN_Y",        "SPAWN_Z",           "SCRIPT_OBSTACLE_LOOP_1_3D",
                             "MATERIAL_DEFAULT", "MATERIAL_ALPHA", "boolIsBaseObstacle"};
 const Names kPointOwn = {"SCRIPT_OBSTACLE_LOOP_1_3D"};
+const Names kLaneObstacleOwn = {"SPAWN_X",          "SPAWN_Y",        "SPAWN_Z",           "SCRIPT_OBSTACLE_LOOP_2_3D",
+                                "MATERIAL_DEFAULT", "MATERIAL_ALPHA", "boolIsBaseObstacle"};
+const Names kLanePointOwn = {"SCRIPT_OBSTACLE_LOOP_2_3D"};
 
 Names sorted(std::initializer_list<const Names*> parts) {
     Names names;
@@ -105,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ActorFields{"Enemy_3_3DScript", sorted({&kEnemyFlight, &kEnemyGun, &kEnemyWeave})},
                     ActorFields{"Enemy_4_3DScript", sorted({&kEnemyFlight, &kEnemyDash, &kEnemyGun, &kEnemyWeave})},
                     ActorFields{"Obstacle_1_3DScript", sorted({&kWallTravel, &kObstacleOwn})},
-                    ActorFields{"Point_1_3DScript", sorted({&kWallTravel, &kPointOwn})}),
+                    ActorFields{"Point_1_3DScript", sorted({&kWallTravel, &kPointOwn})},
+                    ActorFields{"Obstacle_2_3DScript", sorted({&kWallTravel, &kLaneObstacleOwn})},
+                    ActorFields{"Point_2_3DScript", sorted({&kWallTravel, &kLanePointOwn})}),
     [](const testing::TestParamInfo<ActorFields>& info) { return std::string(info.param.type); });
 
 }  // namespace

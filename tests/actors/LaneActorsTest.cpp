@@ -39,8 +39,16 @@ TEST_F(LaneActorsTest, PastTheCraftABlockTurnsSeeThroughAndSwingsOnWhileAPointHo
     fieldOf<engine::Material>(block, "MATERIAL_ALPHA") = kSeeThrough;
     auto& point = platform.world().createObject("Point").addComponent<game::Point_2_3DScript>();
     // Along X towards the craft at x -300, 10 units a frame, swinging 4 a frame.
-    block.spawnObstacle(-270.0f, -700.0f, 0.0f, 0.0f, 250.0f, 10.0f, 10.0f, 100.0f, 4.0f, true, false, &spawner);
-    point.spawnPoint(-270.0f, -700.0f, 0.0f, 0.0f, 250.0f, 10.0f, 10.0f, 100.0f, 4.0f, true, &spawner);
+    const game::wall::SpawnValues towardsTheCraft{.floatX1 = -270.0f,
+                                                  .floatX2 = -700.0f,
+                                                  .floatPosZ = 250.0f,
+                                                  .floatSpeedX = 10.0f,
+                                                  .floatSpeedY = 10.0f,
+                                                  .floatRepeatValue = 100.0f,
+                                                  .floatRepeatSpeedValue = 4.0f,
+                                                  .boolMoveHorizontalValue = true};
+    block.spawnObstacle(towardsTheCraft, false, &spawner);
+    point.spawnPoint(towardsTheCraft, &spawner);
     platform.stepFrames(3);  // -300: level with the craft
     EXPECT_EQ(blockObject.meshRenderer->material, kSeeThrough);
     EXPECT_EQ(floatField(block, "floatRepeatTarget"), 100.0f) << "the block's swing goes on";
@@ -55,7 +63,8 @@ TEST_F(LaneActorsTest, PastTheCraftABlockTurnsSeeThroughAndSwingsOnWhileAPointHo
 TEST_F(LaneActorsTest, TheBaseBlockReleasesTheNextWaveOnceAndAPauseFreezesBoth) {
     platform.step();  // the controller starts unpaused
     auto& block = platform.world().createObject("Block").addComponent<game::Obstacle_2_3DScript>();
-    block.spawnObstacle(0.0f, 0.0f, 100.0f, -700.0f, 0.0f, 50.0f, 50.0f, 0.0f, 0.0f, false, true, &spawner);
+    block.spawnObstacle({.floatY1 = 100.0f, .floatY2 = -700.0f, .floatSpeedX = 50.0f, .floatSpeedY = 50.0f}, true,
+                        &spawner);
     block.setSpawnXYZ(0.0f, -640.0f, 0.0f);
     fieldOf<bool>(spawner, "boolIsSpawnObstacle") = false;
     controller.PAUSE = true;
