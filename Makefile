@@ -11,7 +11,7 @@ FUZZERS = fuzz_settings fuzz_scene_loader fuzz_scene_run fuzz_input_script fuzz_
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test test-sanitize build deps bench clean fuzz fuzz-build
+.PHONY: run test test-sanitize soak-sanitize build deps bench clean fuzz fuzz-build
 
 deps:
 	@tools/install-deps.sh
@@ -50,6 +50,17 @@ fuzz: fuzz-build
 			$(FUZZ_BUILD)/corpus/{} fuzz/corpus/{} > $(FUZZ_BUILD)/{}.log 2>&1 \
 		&& echo "{}: $$(grep -m1 stat::number_of_executed_units $(FUZZ_BUILD)/{}.log | tr -s " " | cut -d" " -f2) runs, no crash" \
 		|| { echo "{}: crashed, see $(FUZZ_BUILD)/{}.log and $(FUZZ_BUILD)/crashes/{}/"; exit 1; }'
+
+# The autopilot soak of tests/scenario for SOAK_FRAMES frames in all, under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Each of its four parts
+# prints its counts and the process's peak memory; run it at 100000 and at
+# 1000000 frames to see that memory stays flat.
+SOAK_FRAMES ?= 1000000
+soak-sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAPWING_SANITIZE=ON -DGAPWING_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tests_scenario
+	GAPWING_SOAK_FRAMES=$(SOAK_FRAMES) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		$(ASAN_BUILD)/tests/tests_scenario --gtest_filter='Session/Soak.*'
 
 bench: build
 	@for program in $(BUILD)/bench/bench_*; do echo "== $$program"; $$program; done

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -70,6 +71,19 @@ struct SoakCounts {
     int clears = 0;
     std::size_t mostObjects = 0;
 };
+
+/// The most memory the process has held so far, in KiB (VmHWM of Linux's
+/// /proc/self/status; 0 where there is none). Printed with each part, so that
+/// runs of different lengths show whether memory stays flat.
+long peakMemoryKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return 0;
+}
 
 /// The invariants that must hold after every frame; false after the first
 /// one broken, so that a broken run stops at once with one message.
@@ -157,7 +171,8 @@ TEST_P(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
     }
     std::cout << "[ SOAK     ] part " << shard + 1 << " of " << kShards << ": " << counts.frames << " frames, "
               << counts.rounds << " rounds, " << counts.clears << " clears, " << counts.gameOvers
-              << " game overs, at most " << counts.mostObjects << " objects\n";
+              << " game overs, at most " << counts.mostObjects << " objects, peak memory " << peakMemoryKiB()
+              << " KiB\n";
     EXPECT_GE(counts.frames, target);
     EXPECT_GT(counts.clears, 0);
     EXPECT_GT(counts.gameOvers, 0);
