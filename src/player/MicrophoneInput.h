@@ -28,6 +28,10 @@ public:
     /// The latest level, shared by the whole program; only this component writes it.
     static inline float MICROPHONE_LOUDNESS = 0.0f;
 
+    /// Whether the latest start opened a recording (false: no microphone
+    /// could be opened, and the level stays 0).
+    bool isRecording() const { return static_cast<bool>(CLIP_RECORD); }
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -1,9 +1,14 @@
 #include "engine/ComponentRegistry.h"
 #include "presentation/Character3DScript.h"
+#include "presentation/EnemyPatternNoteScript.h"
+#include "presentation/FlyInHintScript.h"
+#include "presentation/MicrophoneNoticeScript.h"
 #include "presentation/MusicPlayerScript.h"
+#include "presentation/PauseOverlayScript.h"
 #include "presentation/SceneLoop3DScript.h"
 #include "presentation/ScoreLabelScript.h"
 #include "presentation/SoundPlayerScript.h"
+#include "presentation/StoredSwitchLabelScript.h"
 
 namespace game {
 
@@ -13,6 +18,11 @@ void registerPresentationComponents(engine::ComponentRegistry& registry) {
     registry.add<SceneLoop3DScript>();
     registry.add<Character3DScript>();
     registry.add<ScoreLabelScript>();
+    registry.add<FlyInHintScript>();
+    registry.add<PauseOverlayScript>();
+    registry.add<StoredSwitchLabelScript>();
+    registry.add<MicrophoneNoticeScript>();
+    registry.add<EnemyPatternNoteScript>();
 }
 
 }  // namespace game

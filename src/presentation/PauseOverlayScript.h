@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainGameScript;
+
+/// Shows OVERLAY (a dimming backdrop and the word "PAUSED") while the
+/// controller is paused and play is not over. With PAUSE_ON_FOCUS_LOSS, the
+/// game going to the background presses pause for the player, as phone games
+/// do, so that coming back waits for a tap instead of resuming mid-wall.
+class PauseOverlayScript final : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "PauseOverlayScript";
+    std::string_view typeName() const override { return kTypeName; }
+    void describe(engine::Fields& fields) override;
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    void showOverlay();
+
+    engine::Ref<MainGameScript> SCRIPT_MAIN_GAME;
+    engine::Ref<engine::GameObject> OVERLAY;
+    bool PAUSE_ON_FOCUS_LOSS = false;
+};
+
+}  // namespace game

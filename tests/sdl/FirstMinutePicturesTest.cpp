@@ -1,0 +1,114 @@
+// What a new player sees in the first minute, drawn offscreen at 540x960 and
+// left in build/sdl-pictures (first-minute-*.png) for people to look at: the
+// fly-in, the heads-up line with walls, points and enemies under it, pause,
+// a hit, a loss, a clear and the menus.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "player/Player_1_3DScript.h"
+#include "PictureChecks.h"
+#include "SdlTestSupport.h"
+
+namespace {
+
+/// Copies of the templates put where the heads-up line is drawn, their
+/// components switched off so that they stay where they are put.
+void placeUnderTheHeadsUpLine(engine::World& world) {
+    struct Placed {
+        const char* templateName;
+        glm::vec3 position;
+    };
+    const std::vector<Placed> placed = {
+        {"Obstacle", {-250.0f, 570.0f, 0.0f}}, {"Point", {-150.0f, 425.0f, 0.0f}},
+        {"Point", {60.0f, 570.0f, 0.0f}},      {"Enemy1", {170.0f, 570.0f, 0.0f}},
+        {"Enemy2", {-210.0f, 480.0f, 0.0f}},   {"Enemy1", {285.0f, 480.0f, 0.0f}},
+        {"Enemy3", {120.0f, 425.0f, 0.0f}},
+    };
+    for (const auto& [templateName, position] : placed) {
+        engine::GameObject& copy = world.instantiate(world.scenes().objectTemplate(templateName));
+        copy.transform().localPosition = position;
+        for (const auto& component : copy.components()) {
+            component->setEnabled(false);
+        }
+    }
+}
+
+std::unique_ptr<desktop::DesktopHost> stageHost(const std::string& scene) {
+    return sdltest::offscreenHost({{}, scene});
+}
+
+class FirstMinute : public ::testing::Test {
+protected:
+    void save(const desktop::RgbaImage& picture, const std::string& name) {
+        sdltest::savePicture(picture, "first-minute-" + name);
+    }
+};
+
+TEST_F(FirstMinute, FlyIn) {
+    for (const std::string scene : {"Stage1", "Stage3"}) {
+        auto host = stageHost(scene);
+        ASSERT_NE(host, nullptr);
+        save(sdltest::stepAndGrab(*host, 12), scene + "-fly-in");
+    }
+}
+
+TEST_F(FirstMinute, HeadsUpLineOverTheField) {
+    for (const std::string scene : {"Stage1", "Stage3"}) {
+        auto host = stageHost(scene);
+        ASSERT_NE(host, nullptr);
+        sdltest::stepAndGrab(*host, 30);
+        placeUnderTheHeadsUpLine(host->world());
+        save(sdltest::stepAndGrab(*host, 2), scene + "-heads-up");
+    }
+}
+
+TEST_F(FirstMinute, Pause) {
+    auto host = stageHost("Stage1");
+    ASSERT_NE(host, nullptr);
+    sdltest::stepAndGrab(*host, 60);
+    ASSERT_TRUE(host->world().pressButton("BUTTON_PAUSE"));
+    save(sdltest::stepAndGrab(*host, 2), "Stage1-paused");
+}
+
+TEST_F(FirstMinute, Menus) {
+    for (const std::string scene : {"Intro", "Level", "Custom"}) {
+        auto host = stageHost(scene);
+        ASSERT_NE(host, nullptr);
+        save(sdltest::stepAndGrab(*host, 20), scene);
+    }
+}
+
+/// A copy of a template dropped on the craft, so the contact comes next frame.
+void dropOnCraft(engine::World& world, const char* templateName) {
+    const auto* craft = world.findComponent<game::Player_1_3DScript>();
+    ASSERT_NE(craft, nullptr);
+    engine::GameObject& copy = world.instantiate(world.scenes().objectTemplate(templateName));
+    copy.transform().localPosition = {craft->getX(), craft->getY(), craft->getZ()};
+    for (const auto& component : copy.components()) {
+        component->setEnabled(false);
+    }
+}
+
+TEST_F(FirstMinute, HitLossAndClear) {
+    struct Moment {
+        const char* name;
+        const char* dropped;
+        int target;
+    };
+    for (const Moment& moment : {Moment{"hit", "BulletEnemy", 10}, Moment{"loss", "Obstacle", 10},
+                                 Moment{"clear", "Point", 1}}) {
+        auto host = stageHost("Stage1");
+        ASSERT_NE(host, nullptr);
+        host->world().settings().setInt("CUSTOM_MAX_TARGET", moment.target);
+        sdltest::stepAndGrab(*host, 60);
+        dropOnCraft(host->world(), moment.dropped);
+        save(sdltest::stepAndGrab(*host, 3), std::string("Stage1-") + moment.name);
+        save(sdltest::stepAndGrab(*host, 12), std::string("Stage1-") + moment.name + "-later");
+    }
+}
+
+}  // namespace
