@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Gapwing needs to build, run and test, when any
-# is missing. Runs apt-get directly as root, otherwise through sudo.
+# is missing. Runs apt-get directly as root, otherwise through sudo. Box2D and
+# Bullet are for the benchmarks only: bench/ measures contacts against them.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  libbox2d-dev libbullet-dev
 )
 
 missing=()

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <numeric>
 
 #include <glm/common.hpp>
 
@@ -66,7 +66,71 @@ ContactPair orderedPair(std::uint64_t a, std::uint64_t b) {
     return a < b ? ContactPair{a, b} : ContactPair{b, a};
 }
 
+// The axis along which the boxes' centres spread most, where a sweep finds
+// the fewest boxes side by side.
+int widestAxis(const glm::dvec3& sum, const glm::dvec3& squares, std::size_t count) {
+    const double n = double(std::max<std::size_t>(count, 1));
+    const glm::dvec3 spread = squares / n - (sum / n) * (sum / n);
+    if (spread.y > spread.x && spread.y >= spread.z) {
+        return 1;
+    }
+    return spread.z > spread.x && spread.z > spread.y ? 2 : 0;
+}
+
+// Turns coordinates so that `axis` comes first.
+glm::vec3 turned(const glm::vec3& v, int axis) {
+    switch (axis) {
+        case 1: return {v.y, v.z, v.x};
+        case 2: return {v.z, v.x, v.y};
+        default: return v;
+    }
+}
+
+// Sort-and-sweep of two lists sorted by their low x edge: every pair of an
+// `a` and a `b` whose x extents overlap is visited once, as visit(a, b).
+// The one of the two with the lower edge comes first and finds the other
+// among those after it whose low edge is not past its own high edge.
+template <class Bounds, class Visit>
+void sweepTwoLists(std::span<const Bounds> a, std::span<const Bounds> b, Visit&& visit) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].low.x <= b[j].low.x) {
+            for (std::size_t k = j; k < b.size() && b[k].low.x <= a[i].high.x; ++k) {
+                visit(a[i], b[k]);
+            }
+            ++i;
+        } else {
+            for (std::size_t k = i; k < a.size() && a[k].low.x <= b[j].high.x; ++k) {
+                visit(a[k], b[j]);
+            }
+            ++j;
+        }
+    }
+}
+
+// The same within one list: every pair once.
+template <class Bounds, class Visit>
+void sweepOneList(std::span<const Bounds> list, Visit&& visit) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t k = i + 1; k < list.size() && list[k].low.x <= list[i].high.x; ++k) {
+            visit(list[i], list[k]);
+        }
+    }
+}
+
+// Overlap on the two axes the sweep did not sort on. Evaluated without short
+// cuts, since one unpredictable branch costs less than four.
+template <class Bounds>
+inline bool overlapAcross(const Bounds& a, const Bounds& b) {
+    return (a.low.y <= b.high.y) & (b.low.y <= a.high.y) & (a.low.z <= b.high.z) & (b.low.z <= a.high.z);
+}
+
 }  // namespace
+
+bool ContactFilter::reaches(std::uint32_t layer) const {
+    return std::binary_search(layers.begin(), layers.end(), layer);
+}
 
 bool sweptOverlap(const ContactBox& a, const ContactBox& b) {
     TimeSpan span;
@@ -76,63 +140,186 @@ bool sweptOverlap(const ContactBox& a, const ContactBox& b) {
     return !span.empty();
 }
 
-ContactTracker::SweptBounds ContactTracker::sweptBoundsOf(const ContactBox& box, std::size_t index) {
-    const glm::vec3 previousLow = box.previous.center - box.previous.halfSize;
-    const glm::vec3 previousHigh = box.previous.center + box.previous.halfSize;
-    const glm::vec3 currentLow = box.current.center - box.current.halfSize;
-    const glm::vec3 currentHigh = box.current.center + box.current.halfSize;
-    return {glm::min(previousLow, currentLow), glm::max(previousHigh, currentHigh), std::uint32_t(index),
-            box.hasBody};
+std::span<const ContactBegin> ContactTracker::findBegins(std::span<const ContactBox> boxes) {
+    began_.clear();
+    collect(boxes);
+    for (std::size_t first = 0; first < layers_.size(); ++first) {
+        for (std::size_t second = first; second < layers_.size(); ++second) {
+            if (anyPairTaken(layers_[first], layers_[second])) {
+                sweepLayers(layers_[first], layers_[second], boxes);
+            }
+        }
+    }
+    touching_.endStep();
+    std::sort(began_.begin(), began_.end(),
+              [](const ContactBegin& a, const ContactBegin& b) { return a.ids < b.ids; });
+    return began_;
 }
 
-// The cheap tests before the exact one: a body on one side, and swept bounds
-// that meet on the two axes the sweep did not sort on. Evaluated without short
-// cuts, since one unpredictable branch costs less than five.
-inline bool ContactTracker::mayTouch(const SweptBounds& a, const SweptBounds& b) {
-    return (a.hasBody | b.hasBody) & (a.low.y <= b.high.y) & (b.low.y <= a.high.y) & (a.low.z <= b.high.z) &
-           (b.low.z <= a.high.z);
+std::vector<ContactPair> ContactTracker::step(std::span<const ContactBox> boxes) {
+    std::vector<ContactPair> pairs;
+    for (const ContactBegin& begin : findBegins(boxes)) {
+        pairs.push_back(begin.ids);
+    }
+    return pairs;
 }
 
-// Sort-and-sweep on x: after sorting by the low x edge, the partners of a box
-// are exactly the boxes after it whose low edge is not past its high edge.
-void ContactTracker::findTouchingPairs(std::span<const ContactBox> boxes) {
-    sorted_.clear();
+// Swept bounds of every box that can touch anything, sorted by layer and
+// along the axis the sweep follows, and which pairs of groups matter.
+void ContactTracker::collect(std::span<const ContactBox> boxes) {
+    bounds_.clear();
+    groups_.clear();
+    glm::dvec3 sum(0.0);
+    glm::dvec3 squares(0.0);
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         const ContactBox& box = boxes[index];
         // A box with a NaN or infinite coordinate touches nothing, and would
         // break the ordering the sort relies on.
-        if (isFinite(box)) {
-            sorted_.push_back(sweptBoundsOf(box, index));
+        if (!isFinite(box)) {
+            continue;
+        }
+        const glm::vec3 previousLow = box.previous.center - box.previous.halfSize;
+        const glm::vec3 previousHigh = box.previous.center + box.previous.halfSize;
+        const glm::vec3 currentLow = box.current.center - box.current.halfSize;
+        const glm::vec3 currentHigh = box.current.center + box.current.halfSize;
+        bounds_.push_back({glm::min(previousLow, currentLow), glm::max(previousHigh, currentHigh),
+                           std::uint32_t(index), groupOf(box)});
+        const glm::dvec3 center(box.current.center);
+        sum += center;
+        squares += center * center;
+    }
+    const int axis = widestAxis(sum, squares, bounds_.size());
+    if (axis != 0) {
+        for (SweptBounds& bounds : bounds_) {
+            bounds.low = turned(bounds.low, axis);
+            bounds.high = turned(bounds.high, axis);
         }
     }
-    std::sort(sorted_.begin(), sorted_.end(),
-              [](const SweptBounds& a, const SweptBounds& b) { return a.low.x < b.low.x; });
+    orderGroupsByLayer();
+    sortByLayer();
+    decidePairs();
+}
 
-    nowTouching_.clear();
-    for (auto first = sorted_.begin(); first != sorted_.end(); ++first) {
-        for (auto second = std::next(first); second != sorted_.end() && second->low.x <= first->high.x;
-             ++second) {
-            if (mayTouch(*first, *second)) {
-                const ContactBox& a = boxes[first->index];
-                const ContactBox& b = boxes[second->index];
-                if (sweptOverlap(a, b)) {
-                    nowTouching_.push_back(orderedPair(a.id, b.id));
-                }
+std::uint32_t ContactTracker::groupOf(const ContactBox& box) {
+    // Boxes of a kind tend to come together, so the last group found is
+    // tried first.
+    const auto matches = [&box](const Group& group) {
+        return group.layer == box.layer && group.reactsTo == box.reactsTo && group.hasBody == box.hasBody;
+    };
+    if (lastGroup_ < groups_.size() && matches(groups_[lastGroup_])) {
+        return lastGroup_;
+    }
+    const auto found = std::find_if(groups_.begin(), groups_.end(), matches);
+    lastGroup_ = std::uint32_t(found - groups_.begin());
+    if (found == groups_.end()) {
+        groups_.push_back(Group{box.layer, box.reactsTo, box.hasBody});
+    }
+    return lastGroup_;
+}
+
+// Numbers the groups in layer order, so that a layer's groups stand
+// together, and makes the layers.
+void ContactTracker::orderGroupsByLayer() {
+    std::vector<std::uint32_t>& order = scratchOrder_;
+    order.resize(groups_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return groups_[a].layer < groups_[b].layer; });
+    std::vector<std::uint32_t>& rank = scratchRank_;
+    rank.resize(groups_.size());
+    scratchGroups_.resize(groups_.size());
+    layers_.clear();
+    for (std::uint32_t position = 0; position < order.size(); ++position) {
+        Group group = groups_[order[position]];
+        if (layers_.empty() || layers_.back().layer != group.layer) {
+            layers_.push_back(Layer{group.layer, 0, 0, position, position});
+        }
+        ++layers_.back().endGroup;
+        group.layerSlot = std::uint32_t(layers_.size() - 1);
+        rank[order[position]] = position;
+        scratchGroups_[position] = group;
+    }
+    groups_.swap(scratchGroups_);
+    for (SweptBounds& bounds : bounds_) {
+        bounds.group = rank[bounds.group];
+    }
+}
+
+// Puts each layer's boxes together (a counting sort, keeping their order),
+// then sorts each layer along the sweep.
+void ContactTracker::sortByLayer() {
+    for (const SweptBounds& bounds : bounds_) {
+        ++layers_[groups_[bounds.group].layerSlot].end;
+    }
+    std::size_t start = 0;
+    for (Layer& layer : layers_) {
+        layer.begin = start;
+        start += layer.end;
+        layer.end = layer.begin;
+    }
+    sorted_.resize(bounds_.size());
+    for (const SweptBounds& bounds : bounds_) {
+        sorted_[layers_[groups_[bounds.group].layerSlot].end++] = bounds;
+    }
+    for (const Layer& layer : layers_) {
+        std::sort(sorted_.begin() + std::ptrdiff_t(layer.begin), sorted_.begin() + std::ptrdiff_t(layer.end),
+                  [](const SweptBounds& a, const SweptBounds& b) { return a.low.x < b.low.x; });
+    }
+}
+
+// A pair of boxes is looked at when one side reacts to the other's layer and
+// one side has a body; the same for all boxes of two groups.
+void ContactTracker::decidePairs() {
+    const std::size_t count = groups_.size();
+    taken_.assign(count * count, 0);
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = 0; b < count; ++b) {
+            const Group& first = groups_[a];
+            const Group& second = groups_[b];
+            taken_[a * count + b] = (first.hasBody || second.hasBody) &&
+                                    (first.reaches(second.layer) || second.reaches(first.layer));
+        }
+    }
+}
+
+bool ContactTracker::anyPairTaken(const Layer& a, const Layer& b) const {
+    const std::size_t count = groups_.size();
+    for (std::size_t first = a.firstGroup; first < a.endGroup; ++first) {
+        for (std::size_t second = b.firstGroup; second < b.endGroup; ++second) {
+            if (taken_[first * count + second]) {
+                return true;
             }
         }
     }
-    std::sort(nowTouching_.begin(), nowTouching_.end());
+    return false;
 }
 
-std::vector<ContactPair> ContactTracker::step(std::span<const ContactBox> boxes) {
-    findTouchingPairs(boxes);
-    std::vector<ContactPair> began;
-    std::set_difference(nowTouching_.begin(), nowTouching_.end(), touching_.begin(), touching_.end(),
-                        std::back_inserter(began));
-    // Pairs of boxes that did not come this step are simply not in the new
-    // set, which is how absent boxes are forgotten.
-    touching_.swap(nowTouching_);
-    return began;
+void ContactTracker::sweepLayers(const Layer& a, const Layer& b, std::span<const ContactBox> boxes) {
+    const std::size_t count = groups_.size();
+    const auto visit = [&](const SweptBounds& first, const SweptBounds& second) {
+        if ((taken_[first.group * count + second.group] != 0) & overlapAcross(first, second)) {
+            noteIfTouching(first, second, boxes);
+        }
+    };
+    const std::span<const SweptBounds> firstBoxes(sorted_.data() + a.begin, a.end - a.begin);
+    if (&a == &b) {
+        sweepOneList(firstBoxes, visit);
+    } else {
+        sweepTwoLists(firstBoxes, std::span<const SweptBounds>(sorted_.data() + b.begin, b.end - b.begin), visit);
+    }
+}
+
+void ContactTracker::noteIfTouching(const SweptBounds& a, const SweptBounds& b, std::span<const ContactBox> boxes) {
+    const ContactBox& first = boxes[a.index];
+    const ContactBox& second = boxes[b.index];
+    if (!sweptOverlap(first, second)) {
+        return;
+    }
+    const ContactPair pair = orderedPair(first.id, second.id);
+    if (touching_.noteTouching(pair)) {
+        const bool inOrder = first.id < second.id;
+        began_.push_back(ContactBegin{pair, inOrder ? a.index : b.index, inOrder ? b.index : a.index});
+    }
 }
 
 }  // namespace engine

@@ -30,7 +30,10 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag) {
+        tag_ = std::move(tag);
+        contactLayerKnown_ = false;
+    }
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
@@ -110,10 +113,15 @@ private:
     std::vector<Ref<GameObject>> children_;
     std::deque<AudioSource> audioSources_;
     std::vector<std::unique_ptr<Component>> components_;
-    // Contact bookkeeping of the world: the collider's id and last box.
+    // Contact bookkeeping of the world: the collider's id and last box, and
+    // its layer and filter, looked up again when the tag changes or the
+    // collider comes back on.
     std::uint64_t contactId_ = 0;
     Box lastContactBox_;
     bool hasLastContactBox_ = false;
+    bool contactLayerKnown_ = false;
+    std::uint32_t contactLayer_ = 0;
+    const ContactFilter* contactFilter_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // colliders and bodies for contacts.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,16 @@ struct MeshRenderer {
 /// An axis-aligned box in the object's own units (scaled by the object's
 /// scale). The object's own rotation does not turn it.
 struct BoxCollider {
+    BoxCollider() = default;
+    BoxCollider(glm::vec3 center, glm::vec3 size, bool enabled) : center(center), size(size), enabled(enabled) {}
+
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
     bool enabled = true;
+    // The tags of the objects whose contacts this object's components react
+    // to; unset: every tag. A contact is reported when either side reacts to
+    // the other's tag. Read when the collider comes on.
+    std::optional<std::vector<std::string>> reactsTo;
 };
 
 /// Marks an object as moving for the contact step; it never integrates the

@@ -100,6 +100,17 @@ std::string readText(const json& value, const Place& place, std::string_view fie
     return value.get<std::string>();
 }
 
+std::vector<std::string> readTags(const json& value, const Place& place, std::string_view field) {
+    if (!value.is_array()) {
+        place.fail(field, "expected an array of tags");
+    }
+    std::vector<std::string> tags;
+    for (const json& tag : value) {
+        tags.push_back(readText(tag, place, field));
+    }
+    return tags;
+}
+
 MeshRenderer parseMesh(const json& value, const Place& place) {
     checkKeys(value, {"mesh", "size", "material", "enabled"}, place, "mesh");
     MeshRenderer mesh;
@@ -112,12 +123,13 @@ MeshRenderer parseMesh(const json& value, const Place& place) {
 }
 
 BoxCollider parseCollider(const json& value, const Place& place) {
-    checkKeys(value, {"center", "size", "enabled"}, place, "collider");
+    checkKeys(value, {"center", "size", "enabled", "reactsTo"}, place, "collider");
     BoxCollider collider;
     if (value.contains("center"))
         collider.center = guarded(place, "collider.center", [&] { return readVec3(value["center"]); });
     if (value.contains("size")) collider.size = guarded(place, "collider.size", [&] { return readVec3(value["size"]); });
     if (value.contains("enabled")) collider.enabled = readBool(value["enabled"], place, "collider.enabled");
+    if (value.contains("reactsTo")) collider.reactsTo = readTags(value["reactsTo"], place, "collider.reactsTo");
     return collider;
 }
 

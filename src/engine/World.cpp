@@ -272,36 +272,10 @@ void World::startComponents() {
 }
 
 void World::reportContacts() {
-    std::vector<ContactBox>& boxes = contactBoxes_;
-    std::vector<std::pair<std::uint64_t, GameObject*>>& owners = contactOwners_;
-    boxes.clear();
-    owners.clear();
-    for (const auto& object : objects_) {
-        if (!object->collider) {
-            continue;
-        }
-        if (!colliderOn(*object)) {
-            object->hasLastContactBox_ = false;
-            continue;
-        }
-        if (object->contactId_ == 0) {
-            object->contactId_ = nextColliderId_++;
-        }
-        const Box current = worldBox(*object);
-        const Box previous = object->hasLastContactBox_ ? object->lastContactBox_ : current;
-        boxes.push_back(ContactBox{object->contactId_, previous, current, object->body.has_value()});
-        owners.emplace_back(object->contactId_, object.get());
-        object->lastContactBox_ = current;
-        object->hasLastContactBox_ = true;
-    }
-    std::sort(owners.begin(), owners.end());
-    const auto owner = [&owners](std::uint64_t id) {
-        return std::lower_bound(owners.begin(), owners.end(), std::make_pair(id, static_cast<GameObject*>(nullptr)))
-            ->second;
-    };
-    for (const ContactPair& pair : contacts_.step(boxes)) {
-        GameObject& first = *owner(pair.first);
-        GameObject& second = *owner(pair.second);
+    collectContactBoxes();
+    for (const ContactBegin& begin : contacts_.findBegins(contactBoxes_)) {
+        GameObject& first = *contactOwners_[begin.firstBox];
+        GameObject& second = *contactOwners_[begin.secondBox];
         const auto report = [&](GameObject& self, GameObject& other) {
             for (std::size_t slot = 0; slot < self.components_.size(); ++slot) {
                 if (!colliderOn(self) || !colliderOn(other)) {
@@ -315,6 +289,40 @@ void World::reportContacts() {
         };
         report(first, second);
         report(second, first);
+    }
+}
+
+// The boxes of every collider that is on, with the objects they belong to at
+// the same index.
+void World::collectContactBoxes() {
+    contactBoxes_.clear();
+    contactOwners_.clear();
+    for (const auto& object : objects_) {
+        if (!object->collider) {
+            continue;
+        }
+        if (!colliderOn(*object)) {
+            object->hasLastContactBox_ = false;
+            continue;
+        }
+        if (object->contactId_ == 0) {
+            object->contactId_ = nextColliderId_++;
+        }
+        if (!object->contactLayerKnown_) {
+            object->contactLayer_ = contactLayers_.layerOf(object->tag());
+            object->contactLayerKnown_ = true;
+        }
+        if (!object->hasLastContactBox_) {
+            const auto& reactsTo = object->collider->reactsTo;
+            object->contactFilter_ = reactsTo ? &contactLayers_.filterOf(*reactsTo) : nullptr;
+        }
+        const Box current = worldBox(*object);
+        const Box previous = object->hasLastContactBox_ ? object->lastContactBox_ : current;
+        contactBoxes_.push_back(ContactBox{object->contactId_, previous, current, object->body.has_value(),
+                                           object->contactLayer_, object->contactFilter_});
+        contactOwners_.push_back(object.get());
+        object->lastContactBox_ = current;
+        object->hasLastContactBox_ = true;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ContactLayers.h"
 #include "engine/ContactTracker.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
@@ -148,6 +149,7 @@ private:
     void carryOutSceneLoad();
     void startComponents();
     void reportContacts();
+    void collectContactBoxes();
     void deliverButtonPresses();
     void updateComponents();
     void runDueRoutines();
@@ -175,9 +177,10 @@ private:
     Subscribers<std::string> sceneLoaded_;
     std::uint64_t frameCount_ = 0;
     ContactTracker contacts_;
+    ContactLayers contactLayers_;
     // Scratch space of the contact step, kept to spare allocations per frame.
     std::vector<ContactBox> contactBoxes_;
-    std::vector<std::pair<std::uint64_t, GameObject*>> contactOwners_;
+    std::vector<GameObject*> contactOwners_;
     std::uint64_t nextColliderId_ = 1;
 };
 

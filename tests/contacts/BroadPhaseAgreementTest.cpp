@@ -16,6 +16,10 @@ using engine::ContactPair;
 using engine::ContactTracker;
 using Pairs = std::vector<ContactPair>;
 
+bool reacts(const ContactBox& self, const ContactBox& other) {
+    return self.reactsTo == nullptr || self.reactsTo->reaches(other.layer);
+}
+
 // The tracker as it would be without a broad phase: every pair, every step.
 class AllPairsTracker {
 public:
@@ -25,7 +29,8 @@ public:
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 const ContactBox& a = boxes[i];
                 const ContactBox& b = boxes[j];
-                if ((a.hasBody || b.hasBody) && engine::sweptOverlap(a, b)) {
+                const bool matters = reacts(a, b) || reacts(b, a);
+                if (matters && (a.hasBody || b.hasBody) && engine::sweptOverlap(a, b)) {
                     now.push_back(std::minmax(a.id, b.id));
                 }
             }
@@ -44,12 +49,17 @@ private:
     Pairs touching_;
 };
 
+// Filters of every shape: none, one layer, some layers, every layer.
+const std::vector<engine::ContactFilter> kFilters{{{}}, {{0}}, {{1}}, {{1, 2}}, {{0, 2, 3}}, {{0, 1, 2, 3}}};
+
 // Random worlds on a half-unit grid, so that faces and edges meet exactly and
 // many boxes share an x edge, in fields from crowded to sparse. Boxes move up
 // to 300 units a step, sometimes change size, and now and then miss a step.
+// With layers, boxes take one of four layers and react to every layer or to
+// one of the filters above.
 class RandomWorld {
 public:
-    explicit RandomWorld(std::uint32_t seed) : random_(seed) {
+    explicit RandomWorld(std::uint32_t seed, bool withLayers = false) : random_(seed) {
         const float fields[] = {60.0f, 300.0f, 1500.0f};
         field_ = fields[pick(0, 2)];
         const int count = pick(2, 60);
@@ -63,6 +73,11 @@ public:
             box.id = id;
             box.hasBody = pick(0, 1) == 1;
             box.current = {{place(), place(), place() * 0.1f}, {size(), size(), size()}};
+            if (withLayers) {
+                box.layer = std::uint32_t(pick(0, 3));
+                const int filter = pick(-1, int(kFilters.size()) - 1);
+                box.reactsTo = filter < 0 ? nullptr : &kFilters[std::size_t(filter)];
+            }
             boxes_.push_back(box);
         }
     }
@@ -94,12 +109,14 @@ private:
     std::vector<ContactBox> boxes_;
 };
 
-TEST(BroadPhaseAgreement, ReportsWhatCheckingEveryPairReports) {
+class BroadPhaseAgreement : public testing::TestWithParam<bool> {};
+
+TEST_P(BroadPhaseAgreement, ReportsWhatCheckingEveryPairReports) {
     constexpr std::uint32_t kWorlds = 3000;
     constexpr int kSteps = 4;
     std::size_t reportsSeen = 0;
     for (std::uint32_t seed = 1; seed <= kWorlds; ++seed) {
-        RandomWorld world(seed);
+        RandomWorld world(seed, GetParam());
         ContactTracker tracker;
         AllPairsTracker reference;
         for (int stepIndex = 0; stepIndex < kSteps; ++stepIndex) {
@@ -113,5 +130,10 @@ TEST(BroadPhaseAgreement, ReportsWhatCheckingEveryPairReports) {
     // The worlds must actually produce contacts for the comparison to mean anything.
     EXPECT_GT(reportsSeen, std::size_t{kWorlds});
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BroadPhaseAgreement, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithLayersAndFilters" : "OneLayer";
+                         });
 
 }  // namespace

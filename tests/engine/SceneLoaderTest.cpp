@@ -120,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"([{"name":"A","components":[{"type":"Probe","fields":{"clip":"boom"}}]}])", "unknown clip"},
         // Names that quote control or stray bytes come back escaped.
         BadScene{"control bytes in a name", "[{\"name\":\"A\\u001b[2J\",\"colour\":1}]", "A\\x1b[2J"},
-        BadScene{"stray byte in the text", "[{\"name\":\"A\"}, \xff]", "not valid JSON"}),
+        BadScene{"stray byte in the text", "[{\"name\":\"A\"}, \xff]", "not valid JSON"},
+        BadScene{"reactsTo not a list", R"([{"name":"A","collider":{"reactsTo":"Enemy"}}])", "collider.reactsTo"},
+        BadScene{"reactsTo with a number", R"([{"name":"A","collider":{"reactsTo":["Enemy",3]}}])",
+                 "collider.reactsTo"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
         std::string name;
         for (const char character : info.param.what) {
