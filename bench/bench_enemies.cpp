@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
+#include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -69,7 +70,7 @@ private:
         object.transform().localScale = glm::vec3(1.0f);
     }
 
-    headless::Platform platform_;
+    headless::Platform platform_{gametest::gameConfig()};
     game::MainGameScript& mainGame_;
     engine::GameObject& spawner_;
     int sent_ = 0;

@@ -25,10 +25,11 @@
 #include <string>
 #include <variant>
 
+#include "autopilot/Autopilot.h"
 #include "engine/Fields.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
-#include "platform/headless/Autopilot.h"
+#include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
 
@@ -94,7 +95,7 @@ private:
         for (const auto& [key, value] : settings_) {
             platform_.settings().setInt(key, value);
         }
-        headless::AutopilotOptions options;
+        autopilot::AutopilotOptions options;
         options.playMenus = false;
         autopilot_.emplace(options);
         platform_.world().loadScene(scene_);
@@ -124,8 +125,8 @@ private:
         return spawner != nullptr && intField(*spawner, "intSpawnMode") == 1 && countTagged(world, "Enemy") > 0;
     }
 
-    headless::Platform platform_;
-    std::optional<headless::Autopilot> autopilot_;
+    headless::Platform platform_{gametest::gameConfig()};
+    std::optional<autopilot::Autopilot> autopilot_;
     std::string scene_;
     Settings settings_;
     Wanted wanted_;
@@ -178,8 +179,8 @@ BENCHMARK(BM_HeaviestEnemyPhaseFrame)
 void simRun(benchmark::State& state, bool autopilot) {
     const int frames = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        headless::Platform platform;
-        std::optional<headless::Autopilot> bot;
+        headless::Platform platform{gametest::gameConfig()};
+        std::optional<autopilot::Autopilot> bot;
         if (autopilot) {
             bot.emplace();
         }

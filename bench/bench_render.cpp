@@ -11,8 +11,9 @@
 #include <random>
 #include <string>
 
+#include "autopilot/Autopilot.h"
 #include "engine/World.h"
-#include "platform/headless/Autopilot.h"
+#include "flow/GameComponents.h"
 #include "platform/sdl/DesktopHost.h"
 
 namespace {
@@ -23,6 +24,7 @@ std::unique_ptr<desktop::DesktopHost> openStage(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     desktop::HostConfig config;
+    config.registerComponents = game::registerGameComponents;
     config.shippedDataDir = GAPWING_DATA_DIR;
     config.userDataDir = std::filesystem::temp_directory_path() / "gapwing-bench";
     config.memorySettings = true;
@@ -38,7 +40,7 @@ std::unique_ptr<desktop::DesktopHost> openStage(int width, int height) {
     return host;
 }
 
-void playFrame(desktop::DesktopHost& host, headless::Autopilot& autopilot) {
+void playFrame(desktop::DesktopHost& host, autopilot::Autopilot& autopilot) {
     host.input().newFrame();
     host.pollEvents();
     autopilot.beforeFrame(host.world(), host.input());
@@ -74,7 +76,7 @@ void BM_DrawBusyStage(benchmark::State& state) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    headless::Autopilot autopilot;
+    autopilot::Autopilot autopilot;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         playFrame(*host, autopilot);
     }
@@ -95,7 +97,7 @@ void BM_PlayBusyStage(benchmark::State& state) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    headless::Autopilot autopilot;
+    autopilot::Autopilot autopilot;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         playFrame(*host, autopilot);
     }

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/AutopilotSteering.h"
+#include "autopilot/AutopilotSteering.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/headless/Sim.h"
+#include "sim/Sim.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void runFrames(benchmark::State& state, std::vector<std::string> args) {
     std::ostringstream err;
     const int frames = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        if (headless::runSim(args, out, err) != 0) {
+        if (sim::runSim(args, out, err) != 0) {
             state.SkipWithError(err.str().c_str());
             return;
         }
@@ -75,13 +75,13 @@ BENCHMARK(BM_SimBusyStageTraced)->Arg(4000)->Unit(benchmark::kMillisecond);
 // One decision of the autopilot's controller on a crowded field: two walls
 // and a dozen enemies and bullets in reach.
 void BM_AutopilotDecision(benchmark::State& state) {
-    headless::FieldView field;
+    autopilot::FieldView field;
     field.craft.along = -250.0f;
     field.craft.liftMin = -608.0f;
     field.craft.liftMax = 608.0f;
     field.craft.floorLift = -608.0f;
     const auto hazard = [](float along, float lift, float half, float speed, bool fatal) {
-        headless::BoxView box;
+        autopilot::BoxView box;
         box.along = along;
         box.lift = lift;
         box.halfAlong = half;
@@ -98,8 +98,8 @@ void BM_AutopilotDecision(benchmark::State& state) {
     for (int index = 0; index < 12; ++index) {
         field.hazards.push_back(hazard(-100.0f + 40.0f * index, -300.0f + 50.0f * index, 40, -10, false));
     }
-    const headless::Steering steering;
-    const headless::SteeringTarget target{134.0f, 0.0f, 0};
+    const autopilot::Steering steering;
+    const autopilot::SteeringTarget target{134.0f, 0.0f, 0};
     for (auto _ : state) {
         benchmark::DoNotOptimize(steering.choosePress(field, target));
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "FuzzFolder.h"
+#include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                std::string_view(reinterpret_cast<const char*>(data), size));
     headless::PlatformConfig config;
     config.seed = 1;
+    config.registerComponents = game::registerGameComponents;
     config.scenesDir = folder.scenes();
     config.templatesDir = folder.templates();
     headless::Platform platform(config);

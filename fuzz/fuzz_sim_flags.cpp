@@ -11,8 +11,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/PrintableText.h"
 #include "flow/GameComponents.h"
-#include "platform/headless/SimOptions.h"
-#include "platform/headless/Watch.h"
+#include "sim/SimOptions.h"
+#include "sim/Watch.h"
 
 namespace {
 
@@ -43,13 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const std::vector<std::string> args = splitAtZeros(std::string_view(reinterpret_cast<const char*>(data), size));
     std::string error;
-    const auto options = headless::parseSimOptions(args, error);
+    const auto options = sim::parseSimOptions(args, error);
     if (!options) {
         checkMessage(error);
         return 0;
     }
     for (const std::string& text : options->watches) {
-        const headless::WatchParse watch = headless::parseWatch(text, components);
+        const sim::WatchParse watch = sim::parseWatch(text, components);
         if (!watch.watch) {
             checkMessage(watch.error);
         }

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/Sim.h"
+#include "sim/Sim.h"
 
 #ifdef GAPWING_DESKTOP
+#include "demo/AttractDemo.h"
+#include "flow/GameComponents.h"
 #include "platform/sdl/DesktopMain.h"
 #endif
 
@@ -22,7 +24,14 @@ bool isHelp(const std::string& argument) { return argument == "--help" || argume
 
 int runDesktopHost(const std::vector<std::string>& args) {
 #ifdef GAPWING_DESKTOP
-    return runDesktop(args);
+    desktop::DesktopGame desktopGame;
+    desktopGame.registerComponents = game::registerGameComponents;
+    desktopGame.runDemo = [](desktop::DesktopHost& host, bool paced, std::ostream& out) {
+        demo::DemoConfig config;
+        config.paced = paced;
+        return demo::runAttractDemo(host, config, out);
+    };
+    return desktop::runDesktop(args, desktopGame);
 #else
     (void)args;
     std::cerr << "gapwing: this build has no desktop host; use gapwing sim\n";
@@ -35,7 +44,7 @@ int runDesktopHost(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "sim") {
-        return headless::runSim(std::span(args).subspan(1), std::cout, std::cerr);
+        return sim::runSim(std::span(args).subspan(1), std::cout, std::cerr);
     }
     if (!args.empty() && isHelp(args.front())) {
         std::cout << kUsage;

@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
+#include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "presentation/SoundPlayerScript.h"
 
@@ -168,7 +169,7 @@ public:
     }
     std::size_t anySoundsStarted() { return platform.audio().started().size(); }
 
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     game::MainGameScript& mainGame;
     game::SoundPlayerScript& sound;
     engine::GameObject& spawner;

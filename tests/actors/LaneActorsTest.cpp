@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GamePlatform.h"
 #include "actors/Obstacle_2_3DScript.h"
 #include "actors/Point_2_3DScript.h"
 #include "player/GameFixture.h"
@@ -26,7 +27,7 @@ protected:
         setRef(spawner, "SCRIPT_PLAYER_2_3D", &craft);
     }
 
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     game::MainGameScript& controller = addController(platform, 720, 1280);
     game::ObstacleLoop_2_3DScript& spawner =
         platform.world().createObject("Spawner").addComponent<game::ObstacleLoop_2_3DScript>();

@@ -2,6 +2,7 @@
 
 #include "actors/Obstacle_1_3DScript.h"
 #include "engine/Transform.h"
+#include "GamePlatform.h"
 #include "player/GameFixture.h"
 
 namespace gametest {
@@ -14,7 +15,7 @@ const engine::Material kSeeThrough{{0.2f, 0.4f, 0.9f, 0.3f}, glm::vec3(0.0f), tr
 
 class Obstacle_1_3DScriptTest : public ::testing::Test {
 protected:
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     game::MainGameScript& controller = addController(platform, 720, 1280);
     // The craft stands at (-300, -500): far behind most of the travel below.
     game::ObstacleLoop_1_3DScript& spawner = addOwningSpawner(platform, controller, -300.0f, -500.0f);

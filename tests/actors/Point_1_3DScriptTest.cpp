@@ -2,6 +2,7 @@
 
 #include "actors/Point_1_3DScript.h"
 #include "engine/Transform.h"
+#include "GamePlatform.h"
 #include "player/GameFixture.h"
 
 namespace gametest {
@@ -11,7 +12,7 @@ using game::Point_1_3DScript;
 
 class Point_1_3DScriptTest : public ::testing::Test {
 protected:
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     game::MainGameScript& controller = addController(platform, 720, 1280);
     // The craft stands at (0, -400).
     game::ObstacleLoop_1_3DScript& spawner = addOwningSpawner(platform, controller, 0.0f, -400.0f);

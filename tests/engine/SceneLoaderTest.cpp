@@ -6,7 +6,6 @@
 #include "EngineFixture.h"
 #include "assets/Assets.h"
 #include "engine/PrintableText.h"
-#include "flow/GameComponents.h"
 
 namespace enginetest {
 namespace {
@@ -143,28 +142,6 @@ TEST(SceneLoader, AcceptsEveryKindOfFieldValue) {
     registry.add<Probe>();
     engine::SceneLibrary library(data.scenes(), data.templates(), registry, gameAssets());
     EXPECT_NO_THROW(library.scene("Full"));
-}
-
-// Every shipped scene and template must load with the game's own components.
-TEST(ShippedData, EveryFileUnderDataLoads) {
-    engine::ComponentRegistry registry;
-    game::registerGameComponents(registry);
-    const std::filesystem::path data = GAPWING_SOURCE_DATA_DIR;
-    engine::SceneLibrary library(data / "scenes", data / "templates", registry, gameAssets());
-    for (const std::string& name : library.templateNames()) {
-        try {
-            library.objectTemplate(name);
-        } catch (const engine::LoadError& error) {
-            ADD_FAILURE() << error.what();
-        }
-    }
-    for (const std::string& name : library.sceneNames()) {
-        try {
-            library.scene(name);
-        } catch (const engine::LoadError& error) {
-            ADD_FAILURE() << error.what();
-        }
-    }
 }
 
 }  // namespace

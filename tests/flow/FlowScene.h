@@ -21,6 +21,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
+#include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "presentation/MusicPlayerScript.h"
 #include "presentation/SoundPlayerScript.h"
@@ -74,7 +75,7 @@ inline const std::filesystem::path& emptyScenesDir() {
 }
 
 inline headless::PlatformConfig emptyScenesConfig() {
-    headless::PlatformConfig config;
+    headless::PlatformConfig config = gametest::gameConfig();
     config.scenesDir = emptyScenesDir() / "scenes";
     config.templatesDir = emptyScenesDir() / "templates";
     return config;
@@ -105,7 +106,7 @@ public:
         platform.step();
     }
 
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
 
     engine::World& world() { return platform.world(); }
     engine::SettingsStore& settings() { return platform.settings(); }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowScene.h"
+#include "GamePlatform.h"
 
 namespace flowtest {
 namespace {
@@ -17,7 +18,7 @@ using game::MainGameScript;
 const char* const kMenuScenes[] = {"Intro", "Level", "Custom", "Over"};
 
 struct ShippedScene {
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
 
     explicit ShippedScene(std::string_view name) { enter(name); }
     void enter(std::string_view name) {

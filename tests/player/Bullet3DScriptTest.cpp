@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "GamePlatform.h"
 #include "player/Bullet3DScript.h"
 
 namespace gametest {
@@ -10,7 +11,7 @@ using game::Bullet3DScript;
 
 class Bullet3DScriptTest : public ::testing::Test {
 protected:
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     game::MainGameScript& controller = addController(platform, 720, 1280);
 
     Bullet3DScript& bullet(const char* tag = "Bullet_Player") {

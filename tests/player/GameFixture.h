@@ -192,7 +192,7 @@ private:
     headless::FakePermissions permissions_;
     headless::FixedSystemInfo system_;
     headless::RecordingCapture capture_;
-    headless::FolderStorage storage_{std::filesystem::temp_directory_path()};
+    engine::FolderStorage storage_{std::filesystem::temp_directory_path()};
     engine::SceneLibrary scenes_;
     engine::World world_;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "GamePlatform.h"
 #include "player/MicrophoneInput.h"
 
 namespace gametest {
@@ -31,7 +32,7 @@ TEST_F(MicrophoneInputTest, LevelIsTheSquareOfThePeakSample) {
     for (const SteadyLevel row : {SteadyLevel{0.0f, 0.0f}, SteadyLevel{0.5f, 0.25f}, SteadyLevel{-0.5f, 0.25f},
                                   SteadyLevel{1.0f, 1.0f}}) {
         SCOPED_TRACE(row.amplitude);
-        headless::Platform platform;
+        headless::Platform platform{gametest::gameConfig()};
         platform.microphone().setAmplitude(row.amplitude);
         meter(platform);
         platform.step();
@@ -43,18 +44,18 @@ TEST_F(MicrophoneInputTest, LevelIsTheSquareOfThePeakSample) {
 
 TEST_F(MicrophoneInputTest, EveryNewWorldStartsSilentWhateverTheLastOneHeard) {
     {
-        headless::Platform loud;
+        headless::Platform loud{gametest::gameConfig()};
         loud.microphone().setAmplitude(0.5f);
         meter(loud);
         loud.stepFrames(2);
         ASSERT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.25f);
     }
-    headless::Platform next;
+    headless::Platform next{gametest::gameConfig()};
     EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.0f) << "before its first frame";
 }
 
 TEST_F(MicrophoneInputTest, ASingleHalfScaleSampleInTheWindowGivesAQuarter) {
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     meter(platform);
     platform.step();
     platform.microphone().feed({-0.5f, 0.0f, 0.0f});
@@ -82,7 +83,7 @@ TEST_F(MicrophoneInputTest, WindowEndsJustShortOfTheWritePositionAndNeedsMoreTha
     };
     for (const WindowCase& window : cases) {
         SCOPED_TRACE(window.name);
-        headless::Platform platform;
+        headless::Platform platform{gametest::gameConfig()};
         meter(platform);
         platform.microphone().feed(window.samples);
         platform.step();
@@ -94,7 +95,7 @@ TEST_F(MicrophoneInputTest, ANegativeWindowOrOneNoShorterThanTheClipReadsAsSilen
     constexpr int kClipSamples = 999 * 44100;
     for (const int sampleWindow : {-1, INT_MIN, kClipSamples, INT_MAX}) {
         SCOPED_TRACE(sampleWindow);
-        headless::Platform platform;
+        headless::Platform platform{gametest::gameConfig()};
         platform.microphone().setAmplitude(1.0f);
         MicrophoneInput& input = meter(platform);
         fieldOf<int>(input, "SAMPLE_WINDOW") = sampleWindow;
@@ -104,7 +105,7 @@ TEST_F(MicrophoneInputTest, ANegativeWindowOrOneNoShorterThanTheClipReadsAsSilen
 }
 
 TEST_F(MicrophoneInputTest, RecordsFromTheFirstDeviceIntoItsAudioSourceWithoutPlayingIt) {
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     platform.microphone().setDevices({"Headset", "Built-in"});
     MicrophoneInput& input = meter(platform);
     EXPECT_TRUE(platform.microphone().recording());
@@ -117,7 +118,7 @@ TEST_F(MicrophoneInputTest, RecordsFromTheFirstDeviceIntoItsAudioSourceWithoutPl
 }
 
 TEST_F(MicrophoneInputTest, FocusLossStopsAndRegainRestartsButARepeatedGainStartsNothing) {
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     MicrophoneInput& input = meter(platform);
     platform.stepFrames(2);
     const int writtenSoFar = platform.microphone().position("");
@@ -139,7 +140,7 @@ TEST_F(MicrophoneInputTest, FocusLossStopsAndRegainRestartsButARepeatedGainStart
 }
 
 TEST_F(MicrophoneInputTest, DisablingStopsAndEnablingRestartsTheRecording) {
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     MicrophoneInput& input = meter(platform);
     platform.step();
     input.setEnabled(false);

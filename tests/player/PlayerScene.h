@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "GamePlatform.h"
 #include "player/Bullet3DScript.h"
 #include "player/Player_1_3DScript.h"
 #include "player/Player_2_3DScript.h"
@@ -69,7 +70,7 @@ public:
         return object;
     }
 
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     game::MainGameScript& controller = addController(platform, 720, 1280);
     engine::GameObject* status = nullptr;
     engine::GameObject* score = nullptr;

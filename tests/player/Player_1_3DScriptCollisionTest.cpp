@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PlayerScene.h"
 #include "actors/Enemy_1_3DScript.h"
+#include "PlayerScene.h"
 
 namespace gametest {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "PlayerScene.h"
 #include "player/MicrophoneInput.h"
+#include "PlayerScene.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
 
 namespace gametest {

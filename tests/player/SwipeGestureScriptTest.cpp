@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "GamePlatform.h"
 #include "PlayerScene.h"
 #include "player/SwipeGestureScript.h"
 
@@ -58,7 +59,7 @@ public:
     }
 
     static constexpr int kNone = -1;
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     game::MainGameScript& controller = addController(platform, 720, 1280);
     game::Player_2_3DScript* craft = nullptr;
     SwipeGestureScript* swipe = nullptr;

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "presentation/ScoreLabelScript.h"
 
 namespace {
 
 TEST(ScoreLabelScript, ShowsTheStoredScoreOfTheLastRunWhenTheSceneStarts) {
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     platform.settings().setInt("SCORE", 1234);
     engine::GameObject& label = platform.world().createObject("UI_OVER_SCORE");
     label.text = engine::Text{};
@@ -20,7 +21,7 @@ TEST(ScoreLabelScript, ShowsTheStoredScoreOfTheLastRunWhenTheSceneStarts) {
 }
 
 TEST(ScoreLabelScript, TheGameOverSceneShowsScoreAndHiScore) {
-    headless::Platform platform;
+    headless::Platform platform{gametest::gameConfig()};
     platform.settings().setInt("SCORE", 700);
     platform.settings().setInt("HI_SCORE", 900);
     platform.world().loadScene("Over");

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioRun.h"
 #include "flow/StoredKeys.h"
+#include "ScenarioRun.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_P(AutopilotClear, ClearsWithinFortyThousandFrames) {
     if (params.preset > 0) {
         run.storeCustom(scenario::levelPreset(params.preset));
     }
-    headless::AutopilotOptions options;
+    autopilot::AutopilotOptions options;
     options.playMenus = false;
     run.useAutopilot(options);
     run.load(params.scene);

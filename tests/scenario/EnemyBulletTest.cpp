@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioRun.h"
 #include "flow/StoredKeys.h"
 #include "player/Bullet3DScript.h"
+#include "ScenarioRun.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioRun.h"
 #include "actors/Enemy_4_3DScript.h"
 #include "flow/StoredKeys.h"
+#include "ScenarioRun.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST_P(EnemyPhase, GroupsOfThreeKindFourEnemiesTwentyFramesApart) {
     run.store(game::keys::kCustomSpawnObstacle, params.spawnObstacle);
     run.store(game::keys::kCustomSpawnEnemy, params.spawnEnemy);
     run.store(game::keys::kCustomMaxTarget, 99);  // no clear in the middle
-    headless::AutopilotOptions options;
+    autopilot::AutopilotOptions options;
     options.playMenus = false;
     run.useAutopilot(options);
     run.load(params.scene);

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioRun.h"
 #include "player/Bullet3DScript.h"
+#include "ScenarioRun.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
 
 namespace {

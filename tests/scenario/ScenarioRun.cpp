@@ -1,3 +1,4 @@
+#include "GamePlatform.h"
 #include "ScenarioRun.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace scenario {
 namespace {
 
 headless::PlatformConfig configWithSeed(std::uint64_t seed) {
-    headless::PlatformConfig config;
+    headless::PlatformConfig config = gametest::gameConfig();
     config.seed = seed;
     return config;
 }
@@ -55,7 +56,7 @@ void ScenarioRun::stepFrames(int frames) {
     }
 }
 
-void ScenarioRun::useAutopilot(const headless::AutopilotOptions& options) { autopilot_.emplace(options); }
+void ScenarioRun::useAutopilot(const autopilot::AutopilotOptions& options) { autopilot_.emplace(options); }
 
 void ScenarioRun::hold(bool press) {
     if (press == holding_) {

@@ -17,11 +17,12 @@
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
+#include "autopilot/Autopilot.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
-#include "platform/headless/Autopilot.h"
+#include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "player/Player_1_3DScript.h"
 
@@ -105,7 +106,7 @@ public:
     }
 
     /// From now on the bot plays, before each frame.
-    void useAutopilot(const headless::AutopilotOptions& options);
+    void useAutopilot(const autopilot::AutopilotOptions& options);
     void stopAutopilot() { autopilot_.reset(); }
 
     /// Presses (or releases) the primary mouse button in the middle of the
@@ -127,8 +128,8 @@ public:
     const std::vector<std::string>& logLines() { return platform_.log().lines(); }
 
 private:
-    headless::Platform platform_;
-    std::optional<headless::Autopilot> autopilot_;
+    headless::Platform platform_{gametest::gameConfig()};
+    std::optional<autopilot::Autopilot> autopilot_;
     std::vector<SceneLoad> loads_;
     engine::Subscription recordLoads_;
     bool holding_ = false;

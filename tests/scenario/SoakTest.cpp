@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "autopilot/AutopilotMenus.h"
 #include "ScenarioRun.h"
-#include "platform/headless/AutopilotMenus.h"
 
 namespace {
 
@@ -107,14 +107,14 @@ bool invariantsHold(ScenarioRun& run) {
 
 /// Whether the scene leads nowhere by itself: no craft and no menu button
 /// the bot knows (the stages still to come are such placeholders).
-bool isDeadEnd(ScenarioRun& run, const headless::AutopilotOptions& options) {
-    return run.craft() == nullptr && !headless::menuChoiceFor(run.world().activeSceneName(), options);
+bool isDeadEnd(ScenarioRun& run, const autopilot::AutopilotOptions& options) {
+    return run.craft() == nullptr && !autopilot::menuChoiceFor(run.world().activeSceneName(), options);
 }
 
 /// Plays one round: from its stage on, through "Over" and the menus into
 /// stage 1 and on, until the game comes back to the title a second time,
 /// reaches a scene that leads nowhere, or 40000 frames have passed.
-void playRound(ScenarioRun& run, const Round& round, const headless::AutopilotOptions& options,
+void playRound(ScenarioRun& run, const Round& round, const autopilot::AutopilotOptions& options,
                std::int64_t framesLeft, SoakCounts& counts) {
     run.storeCustom(round.values);
     run.load(round.scene);
@@ -149,7 +149,7 @@ TEST_P(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
     const std::int64_t target = (soakFrames() + kShards - 1) / kShards;
     const std::size_t firstRound = static_cast<std::size_t>(shard) * kRounds.size() / kShards;
     ScenarioRun run(2024 + static_cast<std::uint64_t>(shard));
-    headless::AutopilotOptions options;  // menus included: restart on "Over"
+    autopilot::AutopilotOptions options;  // menus included: restart on "Over"
     run.useAutopilot(options);
     SoakCounts counts;
     while (counts.frames < target && !HasFailure()) {

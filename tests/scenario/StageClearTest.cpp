@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ScenarioRun.h"
 #include "actors/Point_1_3DScript.h"
 #include "flow/StoredKeys.h"
+#include "ScenarioRun.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_P(StageClear, OnePointClearsAndTheNextStageFollows) {
     ScenarioRun run(3);
     run.store(game::keys::kCustomMaxTarget, 1);
     if (params.pilot == Pilot::Autopilot) {
-        headless::AutopilotOptions options;
+        autopilot::AutopilotOptions options;
         options.playMenus = false;
         run.useAutopilot(options);
     }

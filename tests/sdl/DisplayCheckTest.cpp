@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopCommandLine, AnUnknownSceneIsRefusedWithStatusTwo) {
     const DisplayEnv env(nullptr, nullptr, "offscreen");
     for (const char* scene : {"NoSuchScene", "../scenes/Intro", ""}) {
-        EXPECT_EQ(runDesktop({"--scene", scene}, GAPWING_DATA_DIR), 2) << scene;
+        EXPECT_EQ(desktop::runDesktop({"--scene", scene}, desktop::DesktopGame{}, GAPWING_DATA_DIR), 2) << scene;
     }
 }
 

@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "autopilot/AutopilotSteering.h"
+#include "autopilot/AutopilotTarget.h"
 #include "SimTestSupport.h"
-#include "platform/headless/AutopilotSteering.h"
-#include "platform/headless/AutopilotTarget.h"
 
 namespace {
 
-using headless::BoxView;
-using headless::CraftView;
-using headless::FieldView;
-using headless::Steering;
-using headless::SteeringTarget;
+using autopilot::BoxView;
+using autopilot::CraftView;
+using autopilot::FieldView;
+using autopilot::Steering;
+using autopilot::SteeringTarget;
 
 // A craft of 64 x 64 that rises 5 and sinks 7.5 a frame on a field 1280 high,
 // whose bottom line is its lower bound.
@@ -54,7 +54,7 @@ int flyThrough(FieldView field, const SteeringTarget& target, int frames) {
     const Steering steering;
     for (int frame = 1; frame <= frames; ++frame) {
         const bool press = steering.choosePress(field, target);
-        field.craft.lift = headless::nextLift(field.craft, field.craft.lift, press);
+        field.craft.lift = autopilot::nextLift(field.craft, field.craft.lift, press);
         for (BoxView& hazard : field.hazards) {
             hazard.along += hazard.alongVelocity;
             hazard.lift += hazard.liftVelocity;
@@ -76,7 +76,7 @@ TEST(AutopilotTarget, NearestPointNotYetPassed) {
                     box(100, 200, 28, 28, -5, false)};
     // The one at -320 is behind the craft (its far edge has passed the
     // craft's near edge); of the two ahead, the nearer wins.
-    EXPECT_FLOAT_EQ(headless::chooseTarget(field).lift, 200.0f);
+    EXPECT_FLOAT_EQ(autopilot::chooseTarget(field).lift, 200.0f);
 }
 
 TEST(AutopilotTarget, MiddleOfTheRangeWithoutPoints) {
@@ -84,7 +84,7 @@ TEST(AutopilotTarget, MiddleOfTheRangeWithoutPoints) {
     field.craft = craftAt(300.0f);
     field.craft.liftMin = -600.0f;
     field.craft.liftMax = 200.0f;
-    EXPECT_FLOAT_EQ(headless::chooseTarget(field).lift, -200.0f);
+    EXPECT_FLOAT_EQ(autopilot::chooseTarget(field).lift, -200.0f);
 }
 
 TEST(AutopilotSteering, FollowsTheTargetWithNothingInTheWay) {
@@ -138,7 +138,7 @@ TEST(AutopilotSteering, KeepsToTheGapRatherThanChaseTheTargetIntoAWall) {
     int wallContact = 0;
     for (int frame = 1; frame <= 120 && wallContact == 0; ++frame) {
         played.craft.lift =
-            headless::nextLift(played.craft, played.craft.lift, steering.choosePress(played, {0.0f, 0.0f, 0}));
+            autopilot::nextLift(played.craft, played.craft.lift, steering.choosePress(played, {0.0f, 0.0f, 0}));
         for (BoxView& hazard : played.hazards) {
             hazard.along += hazard.alongVelocity;
             if (hazard.fatal && touches(played.craft, hazard)) {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/PrintableText.h"
-#include "platform/headless/InputScript.h"
+#include "sim/InputScript.h"
 
 namespace {
 
-using namespace headless::input_event;
-using headless::InputScript;
+using namespace sim::input_event;
+using sim::InputScript;
 
 InputScript parseOrFail(const std::string& text) {
     std::string error;
@@ -135,7 +135,7 @@ TEST(InputScript, APressOfAnyNameIsDescribedInPrintableText) {
     ASSERT_EQ(script->events().size(), 2u);
     EXPECT_EQ(InputScript::describe(script->events()[0]), "1 press Butt\\x8c\\x91\\xdf Spaces");
     EXPECT_EQ(InputScript::describe(script->events()[1]), "2 press Tab\\x09here");
-    EXPECT_EQ(std::get<headless::input_event::Press>(script->events()[0].action).objectName, "Butt\x8c\x91\xdf Spaces")
+    EXPECT_EQ(std::get<sim::input_event::Press>(script->events()[0].action).objectName, "Butt\x8c\x91\xdf Spaces")
         << "the name itself is kept as written";
 }
 

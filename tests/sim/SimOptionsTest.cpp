@@ -6,13 +6,13 @@
 
 #include "SimTestSupport.h"
 #include "engine/PrintableText.h"
-#include "platform/headless/SimOptions.h"
+#include "sim/SimOptions.h"
 
 namespace {
 
-using headless::AutopilotOptions;
-using headless::parseSimOptions;
-using headless::SimOptions;
+using autopilot::AutopilotOptions;
+using sim::parseSimOptions;
+using sim::SimOptions;
 
 std::optional<SimOptions> parse(const std::vector<std::string>& args, std::string& error) {
     return parseSimOptions(args, error);

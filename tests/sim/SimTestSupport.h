@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/headless/Sim.h"
+#include "sim/Sim.h"
 
 namespace simtest {
 
@@ -44,7 +44,7 @@ inline SimResult runSim(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     SimResult result;
-    result.status = headless::runSim(args, out, err);
+    result.status = sim::runSim(args, out, err);
     result.out = out.str();
     result.err = err.str();
     return result;

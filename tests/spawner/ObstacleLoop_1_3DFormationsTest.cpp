@@ -2,11 +2,11 @@
 
 #include <climits>
 
-#include "SpawnerScene.h"
 #include "actors/Enemy_1_3DScript.h"
 #include "actors/Enemy_2_3DScript.h"
 #include "actors/Enemy_3_3DScript.h"
 #include "actors/Enemy_4_3DScript.h"
+#include "SpawnerScene.h"
 
 namespace gametest {
 namespace {

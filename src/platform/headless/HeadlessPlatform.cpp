@@ -1,7 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "assets/Assets.h"
-#include "flow/GameComponents.h"
 #include "platform/common/FileSettingsStore.h"
 
 #ifndef GAPWING_DATA_DIR
@@ -14,7 +13,6 @@ Platform::Platform(PlatformConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
       storage_(config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "gapwing-headless" : config_.dataDir) {
-    game::registerGameComponents(components_);
     if (config_.registerComponents) {
         config_.registerComponents(components_);
     }

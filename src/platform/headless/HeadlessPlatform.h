@@ -10,6 +10,8 @@
 #include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
+#include "platform/common/FolderStorage.h"
+#include "platform/common/SeededRandom.h"
 #include "platform/headless/HeadlessServices.h"
 
 namespace headless {
@@ -23,7 +25,8 @@ struct PlatformConfig {
     std::filesystem::path dataDir;
     int screenWidth = 720;
     int screenHeight = 1280;
-    /// Extra component types (tests register their probes here).
+    /// The component types scene files may name: the game's registration,
+    /// or a test's probes. The host itself knows none.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
 };
 
@@ -60,13 +63,13 @@ private:
     RecordingLog log_;  // before the store, which logs through it
     std::unique_ptr<engine::SettingsStore> settings_;
     engine::Input input_;
-    SeededRandom random_;
+    engine::SeededRandom random_;
     SimulatedAudio audio_;
     FakeMicrophone microphone_;
     FakePermissions permissions_;
     FixedSystemInfo system_;
     RecordingCapture capture_;
-    FolderStorage storage_;
+    engine::FolderStorage storage_;
     std::unique_ptr<engine::SceneLibrary> scenes_;
     std::unique_ptr<engine::World> world_;
 };

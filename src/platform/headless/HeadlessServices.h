@@ -1,8 +1,8 @@
 #pragma once
 
 // The headless host's platform services: deterministic stand-ins that keep
-// what the game can observe (a log, a seeded random source, an audio clock,
-// a microphone, permissions, the date) without any device.
+// what the game can observe (a log, an audio clock, a microphone,
+// permissions, the date) without any device.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,17 +23,6 @@ public:
 
 private:
     std::vector<std::string> lines_;
-};
-
-/// A seedable random source whose sequence is the same on every machine.
-class SeededRandom final : public engine::Random {
-public:
-    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-    int range(int minInclusive, int maxExclusive) override;
-
-private:
-    std::uint64_t next();
-    std::uint64_t state_;
 };
 
 /// Audio with a simulated clock: a started source "is playing" until its
@@ -129,16 +118,6 @@ public:
 
 private:
     std::vector<std::filesystem::path> requests_;
-};
-
-/// A data folder fixed at creation.
-class FolderStorage final : public engine::Storage {
-public:
-    explicit FolderStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::filesystem::path persistentDataPath() const override { return folder_; }
-
-private:
-    std::filesystem::path folder_;
 };
 
 }  // namespace headless

@@ -12,13 +12,13 @@ bool pressable(const engine::GameObject& object) {
     return object.button && object.button->interactable && object.activeInHierarchy();
 }
 
-bool over(const engine::GameObject& object, const ViewLayout& layout, glm::vec2 point) {
+bool over(const engine::GameObject& object, const gl::ViewLayout& layout, glm::vec2 point) {
     return object.rect && layout.widgetRect(*object.rect).contains(point);
 }
 
 }  // namespace
 
-engine::GameObject* buttonAt(const engine::World& world, const ViewLayout& layout, glm::vec2 point) {
+engine::GameObject* buttonAt(const engine::World& world, const gl::ViewLayout& layout, glm::vec2 point) {
     const auto& objects = world.objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         engine::GameObject& object = **it;
@@ -33,7 +33,7 @@ std::vector<ButtonPresser::Hold>::iterator ButtonPresser::findHold(int pointer) 
     return std::find_if(holds_.begin(), holds_.end(), [pointer](const Hold& hold) { return hold.pointer == pointer; });
 }
 
-void ButtonPresser::pointerDown(int pointer, glm::vec2 point, const engine::World& world, const ViewLayout& layout) {
+void ButtonPresser::pointerDown(int pointer, glm::vec2 point, const engine::World& world, const gl::ViewLayout& layout) {
     if (const auto held = findHold(pointer); held != holds_.end()) {
         holds_.erase(held);
     }
@@ -43,7 +43,7 @@ void ButtonPresser::pointerDown(int pointer, glm::vec2 point, const engine::Worl
     }
 }
 
-void ButtonPresser::pointerMove(int pointer, glm::vec2 point, const ViewLayout& layout) {
+void ButtonPresser::pointerMove(int pointer, glm::vec2 point, const gl::ViewLayout& layout) {
     const auto held = findHold(pointer);
     if (held == holds_.end()) {
         return;
@@ -53,7 +53,7 @@ void ButtonPresser::pointerMove(int pointer, glm::vec2 point, const ViewLayout& 
     }
 }
 
-void ButtonPresser::pointerUp(int pointer, glm::vec2 point, engine::World& world, const ViewLayout& layout) {
+void ButtonPresser::pointerUp(int pointer, glm::vec2 point, engine::World& world, const gl::ViewLayout& layout) {
     const auto held = findHold(pointer);
     if (held == holds_.end()) {
         return;

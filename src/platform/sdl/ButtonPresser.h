@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Handle.h"
-#include "platform/sdl/ViewLayout.h"
+#include "platform/gl/ViewLayout.h"
 
 namespace engine {
 class World;
@@ -16,7 +16,7 @@ namespace desktop {
 
 /// The topmost button (the last drawn) of an active object whose rect holds
 /// `point` (view pixels), interactable or not; nullptr when there is none.
-engine::GameObject* buttonAt(const engine::World& world, const ViewLayout& layout, glm::vec2 point);
+engine::GameObject* buttonAt(const engine::World& world, const gl::ViewLayout& layout, glm::vec2 point);
 
 /// Turns pointer downs and ups into button presses as phone interfaces do: a
 /// press counts when the pointer is released over the same interactable
@@ -24,10 +24,10 @@ engine::GameObject* buttonAt(const engine::World& world, const ViewLayout& layou
 /// on its own.
 class ButtonPresser {
 public:
-    void pointerDown(int pointer, glm::vec2 point, const engine::World& world, const ViewLayout& layout);
-    void pointerMove(int pointer, glm::vec2 point, const ViewLayout& layout);
+    void pointerDown(int pointer, glm::vec2 point, const engine::World& world, const gl::ViewLayout& layout);
+    void pointerMove(int pointer, glm::vec2 point, const gl::ViewLayout& layout);
     /// Calls World::pressButton when the release completes a press.
-    void pointerUp(int pointer, glm::vec2 point, engine::World& world, const ViewLayout& layout);
+    void pointerUp(int pointer, glm::vec2 point, engine::World& world, const gl::ViewLayout& layout);
     /// Forgets every held pointer without pressing (focus lost).
     void cancelAll() { holds_.clear(); }
     /// The button to show pressed: held down with its pointer still over it.

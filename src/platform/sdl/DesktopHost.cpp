@@ -5,13 +5,12 @@
 #include <SDL.h>
 
 #include "assets/Assets.h"
-#include "flow/GameComponents.h"
 #include "platform/common/FileSettingsStore.h"
+#include "platform/gl/Gl.h"
+#include "platform/gl/SceneRenderer.h"
+#include "platform/gl/UiRenderer.h"
 #include "platform/sdl/DriverAllocations.h"
-#include "platform/sdl/Gl.h"
-#include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TextRenderer.h"
-#include "platform/sdl/UiRenderer.h"
 
 namespace desktop {
 
@@ -63,11 +62,11 @@ bool DesktopHost::openDevices(std::string& error) {
     if (!text_) {
         return false;
     }
-    sceneRenderer_ = SceneRenderer::create(error);
+    sceneRenderer_ = gl::SceneRenderer::create(error);
     if (!sceneRenderer_) {
         return false;
     }
-    uiRenderer_ = UiRenderer::create(*text_, error);
+    uiRenderer_ = gl::UiRenderer::create(*text_, error);
     if (!uiRenderer_) {
         return false;
     }
@@ -76,7 +75,9 @@ bool DesktopHost::openDevices(std::string& error) {
 }
 
 void DesktopHost::buildWorld() {
-    game::registerGameComponents(components_);
+    if (config_.registerComponents) {
+        config_.registerComponents(components_);
+    }
     const auto orShipped = [this](const std::filesystem::path& dir, const char* shipped) {
         return dir.empty() ? config_.shippedDataDir / shipped : dir;
     };
@@ -174,8 +175,8 @@ void DesktopHost::setBackground(bool focused, bool minimized) {
 }
 
 void DesktopHost::refreshLayout() {
-    layout_ = ViewLayout(window_->drawableSize(), window_->pointSize());
-    const PixelRect view = layout_.view();
+    layout_ = gl::ViewLayout(window_->drawableSize(), window_->pointSize());
+    const gl::PixelRect view = layout_.view();
     input_.setScreenSize(static_cast<int>(view.width), static_cast<int>(view.height));
 }
 
@@ -200,11 +201,11 @@ void DesktopHost::finishDrawing() const { glFinish(); }
 
 int DesktopHost::meshesDrawn() const { return sceneRenderer_->drawnCount(); }
 
-RgbaImage DesktopHost::readFrame() const { return readView(layout_.view()); }
+gl::RgbaImage DesktopHost::readFrame() const { return readView(layout_.view()); }
 
 glm::vec2 DesktopHost::project(glm::vec3 world) const {
-    const PixelRect view = layout_.view();
-    return SceneRenderer::framingOf(*world_).project(world, {view.width, view.height});
+    const gl::PixelRect view = layout_.view();
+    return gl::SceneRenderer::framingOf(*world_).project(world, {view.width, view.height});
 }
 
 }  // namespace desktop

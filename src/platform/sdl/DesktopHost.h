@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,21 +12,25 @@
 #include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
-#include "platform/headless/HeadlessServices.h"
+#include "platform/common/FolderStorage.h"
+#include "platform/common/SeededRandom.h"
+#include "platform/gl/ScreenCapture.h"
 #include "platform/sdl/ButtonPresser.h"
 #include "platform/sdl/DesktopServices.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/ScreenCapture.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlMicrophone.h"
 #include "platform/sdl/Window.h"
 
+namespace gl {
+class SceneRenderer;
+class UiRenderer;
+}  // namespace gl
+
 namespace desktop {
 
-class SceneRenderer;
 class TextRenderer;
-class UiRenderer;
 
 /// What a desktop run is made of.
 struct HostConfig {
@@ -42,6 +47,8 @@ struct HostConfig {
     WindowConfig window;
     /// Random seed; by default one from the clock.
     std::optional<std::uint64_t> seed;
+    /// The component types scene files may name (the game's registration).
+    std::function<void(engine::ComponentRegistry&)> registerComponents;
 };
 
 /// The desktop host: the game's world with real services, a window that
@@ -78,7 +85,7 @@ public:
     void pace();
 
     /// The view as drawn last (call between draw() and present()).
-    RgbaImage readFrame() const;
+    gl::RgbaImage readFrame() const;
     /// Meshes the last draw() drew.
     int meshesDrawn() const;
     /// Where a world point appears in the view, in pixels from the bottom left.
@@ -88,8 +95,8 @@ public:
     engine::Input& input() { return input_; }
     engine::Log& log() { return log_; }
     SdlAudio& audio() { return *audio_; }
-    ScreenCapture& screenshots() { return screenshots_; }
-    const ViewLayout& layout() const { return layout_; }
+    gl::ScreenCapture& screenshots() { return screenshots_; }
+    const gl::ViewLayout& layout() const { return layout_; }
     Window& window() { return *window_; }
     bool inBackground() const { return !focused_ || minimized_; }
     const std::filesystem::path& userDataDir() const { return config_.userDataDir; }
@@ -105,7 +112,7 @@ private:
     HostConfig config_;
     StderrLog log_;
     std::unique_ptr<engine::SettingsStore> settings_;
-    headless::SeededRandom random_;
+    engine::SeededRandom random_;
     GrantedPermissions permissions_;
     DesktopSystemInfo system_;
     engine::Input input_;
@@ -113,14 +120,14 @@ private:
     std::unique_ptr<SdlMicrophone> microphone_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<TextRenderer> text_;
-    std::unique_ptr<SceneRenderer> sceneRenderer_;
-    std::unique_ptr<UiRenderer> uiRenderer_;
-    ScreenCapture screenshots_;
+    std::unique_ptr<gl::SceneRenderer> sceneRenderer_;
+    std::unique_ptr<gl::UiRenderer> uiRenderer_;
+    gl::ScreenCapture screenshots_;
     HostScreenCapture capture_{screenshots_};
-    headless::FolderStorage storage_{config_.userDataDir};
+    engine::FolderStorage storage_{config_.userDataDir};
     ButtonPresser buttons_;
     SdlInput sdlInput_;
-    ViewLayout layout_;
+    gl::ViewLayout layout_;
     FramePacer pacer_;
     double lastFrameSeconds_ = 1.0 / 40.0;
     int swapInterval_ = -1;  // as last set on the window

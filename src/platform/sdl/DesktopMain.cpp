@@ -10,7 +10,6 @@
 
 #include "engine/PrintableText.h"
 #include "platform/common/DataDir.h"
-#include "platform/sdl/AttractDemo.h"
 #include "platform/sdl/DesktopHost.h"
 #include "platform/sdl/DesktopOptions.h"
 #include "platform/sdl/DisplayCheck.h"
@@ -45,7 +44,10 @@ void useOffscreenVideo() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscr
 
 }  // namespace
 
-int runDesktop(const std::vector<std::string>& args, const std::filesystem::path& shippedDataDir) {
+namespace desktop {
+
+int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
+               const std::filesystem::path& shippedDataDir) {
     std::string error;
     const auto options = desktop::parseDesktopOptions(args, error);
     if (!options) {
@@ -53,6 +55,7 @@ int runDesktop(const std::vector<std::string>& args, const std::filesystem::path
         return 2;
     }
     desktop::HostConfig config;
+    config.registerComponents = game.registerComponents;
     config.shippedDataDir = shippedDataDir.empty() ? findShippedData() : shippedDataDir;
     config.userDataDir = options->dataDir.empty() ? engine::defaultDataDir() : options->dataDir;
     config.startScene = options->scene;
@@ -92,9 +95,7 @@ int runDesktop(const std::vector<std::string>& args, const std::filesystem::path
         return 1;
     }
     if (demo) {
-        desktop::DemoConfig demoConfig;
-        demoConfig.paced = !offscreen;
-        const int scenes = desktop::runAttractDemo(*host, demoConfig, std::cout);
+        const int scenes = game.runDemo ? game.runDemo(*host, !offscreen, std::cout) : 0;
         std::cout << "Demo: " << scenes << " scenes, screenshots in " << host->userDataDir().string() << '\n';
     } else {
         while (host->runFrame()) {
@@ -106,3 +107,5 @@ int runDesktop(const std::vector<std::string>& args, const std::filesystem::path
     SDL_Quit();
     return 0;
 }
+
+}  // namespace desktop

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Services.h"
-#include "platform/sdl/ScreenCapture.h"
+#include "platform/gl/ScreenCapture.h"
 
 namespace desktop {
 
@@ -40,11 +40,11 @@ public:
 /// saves the next frame it draws.
 class HostScreenCapture final : public engine::ScreenCapture {
 public:
-    explicit HostScreenCapture(desktop::ScreenCapture& screenshots) : screenshots_(screenshots) {}
+    explicit HostScreenCapture(gl::ScreenCapture& screenshots) : screenshots_(screenshots) {}
     void capture(const std::filesystem::path& file) override { screenshots_.request(file); }
 
 private:
-    desktop::ScreenCapture& screenshots_;
+    gl::ScreenCapture& screenshots_;
 };
 
 }  // namespace desktop

@@ -27,7 +27,7 @@ int engineButton(Uint8 sdlButton) {
 
 }  // namespace
 
-void SdlInput::handle(const SDL_Event& event, engine::World& world, const ViewLayout& layout) {
+void SdlInput::handle(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) {
@@ -55,7 +55,7 @@ void SdlInput::handle(const SDL_Event& event, engine::World& world, const ViewLa
     }
 }
 
-void SdlInput::handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const ViewLayout& layout) {
+void SdlInput::handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const gl::ViewLayout& layout) {
     if (event.button.which == SDL_TOUCH_MOUSEID) {
         return;
     }
@@ -77,7 +77,7 @@ void SdlInput::handleMouseButton(const SDL_Event& event, bool down, engine::Worl
     }
 }
 
-void SdlInput::handleFinger(const SDL_Event& event, engine::World& world, const ViewLayout& layout) {
+void SdlInput::handleFinger(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     if (finger.touchId == SDL_MOUSE_TOUCHID) {
         return;

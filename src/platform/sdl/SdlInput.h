@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Input.h"
+#include "platform/gl/ViewLayout.h"
 #include "platform/sdl/ButtonPresser.h"
-#include "platform/sdl/ViewLayout.h"
 
 union SDL_Event;
 
@@ -28,7 +28,7 @@ public:
     SdlInput(engine::Input& input, ButtonPresser& buttons) : input_(input), buttons_(buttons) {}
 
     /// Reports one event; events of other kinds are ignored.
-    void handle(const SDL_Event& event, engine::World& world, const ViewLayout& layout);
+    void handle(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout);
     /// Lets go of every press and touch (the window lost the focus).
     void releaseAll();
 
@@ -36,8 +36,8 @@ public:
     static constexpr int kMousePointer = 0;
 
 private:
-    void handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const ViewLayout& layout);
-    void handleFinger(const SDL_Event& event, engine::World& world, const ViewLayout& layout);
+    void handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const gl::ViewLayout& layout);
+    void handleFinger(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout);
     void handleKey(const SDL_Event& event, bool down);
     /// The primary press is held while the left button or Space is.
     void updatePrimary(bool mouseHeld, bool spaceHeld);

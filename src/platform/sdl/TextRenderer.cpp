@@ -25,7 +25,7 @@ int wrappedAlign(engine::TextAlign align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-Texture textureFromSurface(SDL_Surface* rendered) {
+gl::Texture textureFromSurface(SDL_Surface* rendered) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba == nullptr) {
         return {};
@@ -39,7 +39,7 @@ Texture textureFromSurface(SDL_Surface* rendered) {
                     pixels.begin() + static_cast<std::ptrdiff_t>(row) * width * 4);
     }
     SDL_FreeSurface(rgba);
-    return Texture(width, height, pixels);
+    return gl::Texture(width, height, pixels);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ TextRenderer::~TextRenderer() {
     TTF_Quit();
 }
 
-const Texture* TextRenderer::label(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) {
+const gl::Texture* TextRenderer::label(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) {
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
@@ -95,7 +95,7 @@ void TextRenderer::endFrame() {
     ++frame_;
 }
 
-Texture TextRenderer::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) {
+gl::Texture TextRenderer::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) {
     ++renders_;
     TTF_Font* font = bold ? bold_ : regular_;
     TTF_SetFontSize(font, std::clamp(pixelSize, 4, 512));
@@ -106,7 +106,7 @@ Texture TextRenderer::render(const std::string& text, int pixelSize, bool bold, 
     if (rendered == nullptr) {
         return {};
     }
-    Texture texture = textureFromSurface(rendered);
+    gl::Texture texture = textureFromSurface(rendered);
     SDL_FreeSurface(rendered);
     return texture;
 }

@@ -8,7 +8,8 @@
 #include <tuple>
 
 #include "engine/Parts.h"
-#include "platform/sdl/Texture.h"
+#include "platform/gl/TextLabels.h"
+#include "platform/gl/Texture.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -18,7 +19,7 @@ namespace desktop {
 /// interface tints. A label is rendered once and kept while it is drawn;
 /// a label not drawn for a while is let go, so a changing score does not
 /// pile up textures.
-class TextRenderer {
+class TextRenderer final : public gl::TextLabels {
 public:
     /// The renderer with DejaVuSans.ttf and DejaVuSans-Bold.ttf from
     /// `fontsDir`, or nullptr with `error` set.
@@ -26,23 +27,21 @@ public:
 
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
-    ~TextRenderer();
+    ~TextRenderer() override;
 
-    /// The label's texture (lines broken at "\n", aligned within the block),
-    /// or nullptr for an empty text. Valid until the next endFrame().
-    const Texture* label(const std::string& text, int pixelSize, bool bold, engine::TextAlign align);
-    /// Ends a drawn frame: forgets labels that were not drawn lately.
-    void endFrame();
+    const gl::Texture* label(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) override;
+    /// Forgets labels that were not drawn lately.
+    void endFrame() override;
     /// Labels rendered so far (for tests of the cache).
     std::uint64_t renderCount() const { return renders_; }
 
 private:
     TextRenderer(TTF_Font* regular, TTF_Font* bold) : regular_(regular), bold_(bold) {}
-    Texture render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align);
+    gl::Texture render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align);
 
     using Key = std::tuple<std::string, int, bool, engine::TextAlign>;
     struct Entry {
-        Texture texture;
+        gl::Texture texture;
         std::uint64_t lastFrame = 0;
     };
     TTF_Font* regular_;

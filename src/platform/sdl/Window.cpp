@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/gl/Gl.h"
 #include "platform/sdl/DriverAllocations.h"
-#include "platform/sdl/Gl.h"
 
 namespace desktop {
 

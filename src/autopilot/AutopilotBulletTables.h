@@ -1,0 +1,76 @@
+#pragma once
+
+// The craft's own bullets over the coming frames: those in flight and those
+// it will fire on its rhythm. Along they move the same under every plan, so
+// which enemies each one is level with in each frame is worked out once per
+// decision; a plan only decides the lift a new bullet leaves at.
+
+#include <vector>
+
+#include "autopilot/AutopilotHazardWays.h"
+#include "autopilot/AutopilotView.h"
+
+namespace autopilot {
+
+class BulletTables {
+public:
+    /// An enemy level along with a bullet in one frame: it is hit when
+    /// their lifts differ by less than `liftRoom`.
+    struct Contact {
+        int hazard = 0;
+        float lift = 0.0f;
+        float liftRoom = 0.0f;
+    };
+    /// Its lift after k frames is `lift + liftVelocity * k`; a bullet still
+    /// to come leaves from the lift the plan has the craft at before
+    /// `fromFrame`.
+    struct Bullet {
+        float lift = 0.0f;
+        float liftVelocity = 0.0f;
+        int fromFrame = 0;
+        bool firedByPlan = false;
+        /// Lifts outside these cannot hit anything (a little wider than needed).
+        float hitLiftLow = 0.0f;
+        float hitLiftHigh = 0.0f;
+    };
+    /// A bullet and the enemies level along with it in one frame.
+    struct InReach {
+        int bullet = 0;
+        const Contact* begin = nullptr;
+        const Contact* end = nullptr;
+    };
+
+    void build(const FieldView& field, const HazardWays& ways, int damageFrames);
+
+    /// In the order they were or will be fired.
+    const std::vector<Bullet>& bullets() const { return bullets_; }
+    /// The bullets that have enemies level along with them in `frame` (1 to
+    /// the damage frames), in the order they were fired.
+    const InReach* inReachBegin(int frame) const { return inReach_.data() + inReachStart_[static_cast<std::size_t>(frame)]; }
+    const InReach* inReachEnd(int frame) const {
+        return inReach_.data() + inReachStart_[static_cast<std::size_t>(frame) + 1];
+    }
+    /// The last frame in which `bullet`, at `lift` when fired, is level with
+    /// an enemy at its lift (alive or not); 0 for none.
+    int lastChance(int bullet, float lift) const;
+
+private:
+    std::size_t slot(int bullet, int frame) const {
+        return static_cast<std::size_t>(bullet) * static_cast<std::size_t>(damageFrames_ + 1) +
+               static_cast<std::size_t>(frame);
+    }
+    void addBullets(const FieldView& field);
+    void addContacts(const HazardWays& ways);
+    void addReach();
+
+    int damageFrames_ = 0;
+    std::vector<Bullet> bullets_;
+    std::vector<float> along_;          // per bullet: along at fromFrame
+    std::vector<float> alongVelocity_;
+    std::vector<Contact> contacts_;     // by bullet, then by frame
+    std::vector<int> slotStart_;        // per bullet and frame, one more at the end
+    std::vector<InReach> inReach_;      // by frame, then by bullet
+    std::vector<int> inReachStart_;     // per frame, one more at the end
+};
+
+}  // namespace autopilot

@@ -1,0 +1,52 @@
+#pragma once
+
+// Where each hazard within reach of the craft will be in each coming frame,
+// worked out once per decision into one flat array.
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "autopilot/AutopilotView.h"
+
+namespace autopilot {
+
+struct SteeringOptions;
+
+class HazardWays {
+public:
+    struct Hazard {
+        bool fatal = false;
+        int enemyId = -1;  // none for walls and bullets
+        float hitPoints = 1.0f;
+        glm::vec2 halves{0.0f};  // (along, lift)
+    };
+
+    /// Keeps the hazards that can come level with the craft within their
+    /// frames (the look-ahead for walls, the damage frames for the rest) and
+    /// their ways; the arrays keep their room for the next decision.
+    void build(const FieldView& field, int lookAheadFrames, int damageFrames, float safetyMargin);
+
+    int count() const { return static_cast<int>(hazards_.size()); }
+    const Hazard& hazard(int index) const { return hazards_[static_cast<std::size_t>(index)]; }
+    /// The hazards that are enemies, in order.
+    const std::vector<int>& enemies() const { return enemies_; }
+    /// The hazard of an enemy id, -1 for none.
+    int hazardOfEnemy(int enemyId) const;
+
+    /// Its centre after `frame` frames (0: now), none once it is gone.
+    const glm::vec2* centreAt(int index, int frame) const {
+        const int at = start_[static_cast<std::size_t>(index)] + frame;
+        return at < start_[static_cast<std::size_t>(index) + 1] ? &centres_[static_cast<std::size_t>(at)] : nullptr;
+    }
+
+private:
+    std::vector<Hazard> hazards_;
+    std::vector<int> enemies_;
+    std::vector<int> hazardOfEnemy_;  // per enemy id
+    std::vector<glm::vec2> centres_;  // each hazard's centres, one run after another
+    std::vector<int> start_;          // per hazard: where its run begins; one more at the end
+};
+
+}  // namespace autopilot

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "autopilot/AutopilotPlanPlayer.h"
+#include "autopilot/AutopilotPlanTables.h"
+#include "autopilot/AutopilotTarget.h"
+#include "autopilot/AutopilotView.h"
+
+namespace autopilot {
+
+struct SteeringOptions {
+    /// Frames each plan is played forward against the walls: long enough to
+    /// climb from one edge of the field to a gap before its wall arrives.
+    int lookAheadFrames = 120;
+    /// Frames within which enemies and bullets count: they turn and dash, so
+    /// where they go later is only a guess.
+    int damageLookAheadFrames = 48;
+    /// Extra room kept around every hazard, in play-field units.
+    float safetyMargin = 6.0f;
+};
+
+/// The press/release controller. Each frame it plays a few plans forward
+/// (press or release for a while, then follow the target greedily, hover or
+/// turn back) against where the hazards will be, and keeps the first step of
+/// the best plan: the one that ends the game latest (a wall, the bottom line,
+/// the last hit point), then the one that takes fewest hits, then kills most,
+/// then keeps closest to the target.
+///
+/// It keeps its working arrays from one decision to the next, so one
+/// Steering must not decide on two threads at once.
+class Steering {
+public:
+    explicit Steering(SteeringOptions options = {}) : options_(options) {}
+
+    /// True to hold the press during the coming frame.
+    bool choosePress(const FieldView& field, const SteeringTarget& target) const;
+
+private:
+    void listPlans(bool greedy, bool enemiesNear) const;
+
+    SteeringOptions options_;
+    // Working arrays only: no decision depends on the one before.
+    mutable PlanTables tables_;
+    mutable PlanPlayer player_;
+    mutable std::vector<Plan> plans_;
+};
+
+/// The press that brings the craft closest to `targetLift` in one frame.
+bool greedyPress(const CraftView& craft, float lift, float targetLift);
+
+/// The craft's lift after one frame with or without the press.
+float nextLift(const CraftView& craft, float lift, bool press);
+
+}  // namespace autopilot

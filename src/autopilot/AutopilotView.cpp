@@ -1,0 +1,327 @@
+#include "autopilot/AutopilotView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+
+#include "autopilot/AutopilotEnemies.h"
+#include "autopilot/AutopilotFields.h"
+#include "engine/Component.h"
+#include "engine/Fields.h"
+
+namespace autopilot {
+
+namespace {
+
+// The craft is found by its component's type name, so the bot needs no game
+// header and keeps working whatever else the craft's class offers.
+constexpr std::string_view kCraftComponent = "Player_1_3DScript";
+
+using CraftFields = ComponentFields;
+
+/// Parent space to lane coordinates (see the header).
+glm::vec2 toLane(const glm::vec3& inParent, bool sideMove) {
+    return sideMove ? glm::vec2(inParent.y, -inParent.x) : glm::vec2(inParent.x, inParent.y);
+}
+
+glm::vec2 halvesToLane(const glm::vec3& size, bool sideMove) {
+    const glm::vec3 half = size * 0.5f;
+    return sideMove ? glm::vec2(half.y, half.x) : glm::vec2(half.x, half.y);
+}
+
+struct Bounds {
+    float low;
+    float high;
+};
+
+// The craft's movement bounds along the pressed axis, as the craft computes
+// them at start, from its configured screen size, size and margins.
+std::optional<Bounds> liftBounds(const CraftFields& fields, bool sideMove) {
+    const float craftWidth = fields.get("W", 0.0f);
+    const float craftHeight = fields.get("H", 0.0f);
+    if (sideMove) {
+        const int screenWidth = fields.get("SCREEN_W", 0);
+        if (screenWidth <= 0) {
+            return std::nullopt;
+        }
+        const float minX = fields.get("OFFSET_MIN_X", 0.0f) + (craftWidth * 0.5f - screenWidth * 0.5f);
+        const float maxX = screenWidth * 0.5f - craftWidth * 0.5f - fields.get("OFFSET_MAX_X", 0.0f);
+        return Bounds{-maxX, -minX};
+    }
+    const int screenHeight = fields.get("SCREEN_H", 0);
+    if (screenHeight <= 0) {
+        return std::nullopt;
+    }
+    const float minY = fields.get("OFFSET_MIN_Y", 0.0f) + (craftHeight * 0.5f - screenHeight * 0.5f);
+    const float maxY = screenHeight * 0.5f - craftHeight * 0.5f - fields.get("OFFSET_MAX_Y", 0.0f);
+    return Bounds{minY, maxY};
+}
+
+CraftView describeCraft(const engine::GameObject& object, engine::Component& component, bool& sideMove) {
+    const CraftFields fields(component);
+    sideMove = fields.get("SIDE_MOVE", true);
+    CraftView craft;
+    const glm::vec3 local = object.transform().localPosition;
+    const glm::vec2 lane =
+        toLane({fields.get("floatX", local.x), fields.get("floatY", local.y), local.z}, sideMove);
+    craft.along = lane.x;
+    craft.lift = lane.y;
+
+    const glm::vec2 halves =
+        object.collider ? halvesToLane(object.collider->size * object.transform().localScale, sideMove)
+                        : halvesToLane({fields.get("W", 64.0f), fields.get("H", 64.0f), 0.0f}, sideMove);
+    craft.halfAlong = halves.x;
+    craft.halfLift = halves.y;
+
+    const float speed = sideMove ? fields.get("SPEED_X", 5.0f) : fields.get("SPEED_Y", 5.0f);
+    craft.pressStep = speed;
+    craft.releaseStep = speed * 1.5f;
+    if (const std::optional<Bounds> bounds = liftBounds(fields, sideMove); bounds && bounds->low <= bounds->high) {
+        craft.liftMin = bounds->low;
+        craft.liftMax = bounds->high;
+    }
+    const int screenHeight = fields.get("SCREEN_H", 0);
+    if (!sideMove && screenHeight > 0) {
+        craft.floorLift = fields.get("H", 0.0f) * 0.5f + static_cast<float>(-(screenHeight / 2));
+    }
+    craft.flyingIn = fields.get("boolIsInitail", false);
+    craft.hitPoints = fields.get("floatHP", 3.0f);
+    const int screenAlong = sideMove ? fields.get("SCREEN_H", 0) : fields.get("SCREEN_W", 0);
+    craft.quarterLine = static_cast<float>(screenAlong / 4);
+    craft.fireCounter = fields.get("floatTimeOfBullet", 0.0f);
+    craft.fireEvery = fields.get("BULLET_TIME", 0.0f);
+    return craft;
+}
+
+glm::mat4 parentToWorld(const engine::GameObject& craft) {
+    const engine::GameObject* parent = craft.parent();
+    return parent == nullptr ? glm::mat4(1.0f) : parent->worldMatrix();
+}
+
+glm::vec3 parentScale(const engine::GameObject& craft) {
+    const engine::GameObject* parent = craft.parent();
+    return parent == nullptr ? glm::vec3(1.0f) : parent->worldScale();
+}
+
+}  // namespace
+
+glm::vec2 LaneSpace::point(const glm::vec3& inWorld) const {
+    return toLane(glm::vec3(worldToParent * glm::vec4(inWorld, 1.0f)), sideMove);
+}
+
+glm::vec2 LaneSpace::halves(const glm::vec3& worldSize) const {
+    return halvesToLane(worldSize / parentScale, sideMove);
+}
+
+std::optional<FieldView> FieldReader::read(const engine::World& world) {
+    engine::GameObject* craftObject = findCraft(world);
+    if (craftObject == nullptr) {
+        forget();
+        return std::nullopt;
+    }
+    engine::Component* craftComponent = craftObject->getComponent(kCraftComponent);
+    FieldView field;
+    bool sideMove = true;
+    field.craft = describeCraft(*craftObject, *craftComponent, sideMove);
+
+    const LaneSpace lanes{glm::inverse(parentToWorld(*craftObject)), parentScale(*craftObject), sideMove};
+    Tracks seen;
+    addBoxes(world, "Obstacle", true, lanes, field.hazards, seen);
+    addEnemies(world, lanes, *craftObject, field, seen);
+    addEnemyBullets(world, lanes, field.hazards, seen);
+    addCraftBullets(world, lanes, field);
+    addBoxes(world, "Point", false, lanes, field.points, seen);
+    tracks_ = std::move(seen);
+    return field;
+}
+
+void FieldReader::forget() {
+    craft_ = {};
+    tracks_.clear();
+}
+
+engine::GameObject* FieldReader::findCraft(const engine::World& world) {
+    if (engine::GameObject* known = craft_.get(); known != nullptr && known->activeInHierarchy()) {
+        return known;
+    }
+    craft_ = {};
+    for (const auto& object : world.objects()) {
+        if (object->activeInHierarchy() && !object->isDestroyPending() &&
+            object->getComponent(kCraftComponent) != nullptr) {
+            craft_ = object.get();
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool canTouch(const engine::GameObject& object) {
+    return object.collider && object.collider->enabled && !object.isDestroyPending();
+}
+
+glm::vec3 colliderCentre(const engine::GameObject& object) {
+    return object.worldMatrix() * glm::vec4(object.collider->center, 1.0f);
+}
+
+/// Local points of one object's parent space to lane coordinates.
+class ParentToLane {
+public:
+    ParentToLane(const LaneSpace& lanes, const engine::GameObject& object)
+        : lanes_(lanes),
+          depth_(object.transform().localPosition.z),
+          toWorld_(object.parent() == nullptr ? glm::mat4(1.0f) : object.parent()->worldMatrix()),
+          // Enemies usually sit in the craft's own space: no matrix then.
+          sameSpace_(toWorld_ == glm::mat4(1.0f) && lanes.worldToParent == glm::mat4(1.0f)) {}
+
+    glm::vec2 operator()(glm::vec2 local) const {
+        if (sameSpace_) {
+            return toLane({local.x, local.y, depth_}, lanes_.sideMove);
+        }
+        return lanes_.point(toWorld_ * glm::vec4(local.x, local.y, depth_, 1.0f));
+    }
+
+private:
+    const LaneSpace& lanes_;
+    float depth_;
+    glm::mat4 toWorld_;
+    bool sameSpace_;
+};
+
+}  // namespace
+
+BoxView FieldReader::track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes, Tracks& seen) const {
+    const glm::vec2 centre = lanes.point(colliderCentre(object));
+    const glm::vec2 halves = lanes.halves(object.collider->size * object.worldScale());
+    BoxView box;
+    box.along = centre.x;
+    box.lift = centre.y;
+    box.halfAlong = halves.x;
+    box.halfLift = halves.y;
+    box.fatal = fatal;
+    const auto previous = tracks_.find(&object);
+    if (previous != tracks_.end() && previous->second.object.get() == &object) {
+        box.alongVelocity = box.along - previous->second.along;
+        box.liftVelocity = box.lift - previous->second.lift;
+    }
+    seen[&object] = Track{const_cast<engine::GameObject*>(&object), box.along, box.lift};
+    return box;
+}
+
+void FieldReader::addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
+                           std::vector<BoxView>& boxes, Tracks& seen) const {
+    for (engine::GameObject* object : world.findWithTag(tag)) {
+        if (canTouch(*object)) {
+            boxes.push_back(track(*object, fatal, lanes, seen));
+        }
+    }
+}
+
+void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
+                             FieldView& field, Tracks& seen) const {
+    const ComponentFields craftFields(*craft.getComponent(kCraftComponent));
+    const glm::vec3 craftLocal = craft.transform().localPosition;
+    const ForecastContext context{
+        {craftFields.get("floatX", craftLocal.x), craftFields.get("floatY", craftLocal.y)},
+        craftFields.get("SCREEN_W", 0),
+        craftFields.get("SCREEN_H", 0),
+        kForecastFrames};
+    for (engine::GameObject* object : world.findWithTag("Enemy")) {
+        if (!canTouch(*object)) {
+            continue;
+        }
+        BoxView box = track(*object, false, lanes, seen);
+        const std::optional<EnemyForecast> forecast = forecastEnemy(*object, context);
+        if (forecast) {
+            box.enemyId = field.enemyCount++;
+            box.hitPoints = forecast->hitPoints;
+            // The collider may sit off the object's origin: keep that offset.
+            const ParentToLane toLane(lanes, *object);
+            const glm::vec3 local = object->transform().localPosition;
+            const glm::vec2 offset = glm::vec2(box.along, box.lift) - toLane({local.x, local.y});
+            box.followsPath = true;
+            box.path.reserve(forecast->placements.size());
+            for (const glm::vec2& placement : forecast->placements) {
+                box.path.push_back(toLane(placement) + offset);
+            }
+            for (const EnemyShot& shot : forecast->shots) {
+                field.shots.push_back({shot.frame, box.enemyId, toLane(shot.muzzle), shot.speed});
+            }
+        }
+        field.hazards.push_back(std::move(box));
+    }
+}
+
+void FieldReader::addEnemyBullets(const engine::World& world, const LaneSpace& lanes, std::vector<BoxView>& boxes,
+                                  Tracks& seen) const {
+    for (engine::GameObject* object : world.findWithTag("Bullet_Enemy")) {
+        if (!canTouch(*object)) {
+            continue;
+        }
+        BoxView box = track(*object, false, lanes, seen);
+        // A bullet flies straight from its first frame: take its speeds
+        // rather than wait a frame to see it move.
+        if (engine::Component* bullet = object->getComponent("Bullet3DScript")) {
+            const ComponentFields fields(*bullet);
+            const ParentToLane toLane(lanes, *object);
+            const glm::vec3 local = object->transform().localPosition;
+            const glm::vec2 from{local.x, local.y};
+            const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
+            const glm::vec2 velocity = toLane(from + step) - toLane(from);
+            box.alongVelocity = velocity.x;
+            box.liftVelocity = velocity.y;
+        }
+        boxes.push_back(box);
+    }
+}
+
+void FieldReader::addCraftBullets(const engine::World& world, const LaneSpace& lanes, FieldView& field) const {
+    for (engine::GameObject* object : world.findWithTag("Bullet_Player")) {
+        engine::Component* bullet = object->getComponent("Bullet3DScript");
+        if (!canTouch(*object) || bullet == nullptr) {
+            continue;
+        }
+        const ComponentFields fields(*bullet);
+        const ParentToLane toLane(lanes, *object);
+        const glm::vec3 local = object->transform().localPosition;
+        const glm::vec2 from{local.x, local.y};
+        const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
+        const glm::vec2 centre = toLane(from);
+        field.craftBullets.push_back({centre, toLane(from + step) - centre});
+    }
+}
+
+std::optional<glm::vec2> BoxView::centreAt(int frames) const {
+    if (!followsPath) {
+        return glm::vec2(alongAt(frames), lift + liftVelocity * static_cast<float>(frames));
+    }
+    if (frames <= 0) {
+        return glm::vec2(along, lift);
+    }
+    if (static_cast<std::size_t>(frames) > path.size()) {
+        return std::nullopt;
+    }
+    return path[static_cast<std::size_t>(frames) - 1];
+}
+
+float BoxView::alongAt(int frames) const {
+    const float step = static_cast<float>(frames);
+    if (dashFactor == 1.0f || alongVelocity >= 0.0f) {
+        return along + alongVelocity * step;
+    }
+    const float dashVelocity = alongVelocity * dashFactor;
+    if (along <= dashLine) {
+        return along + dashVelocity * step;
+    }
+    const float framesToLine = (along - dashLine) / -alongVelocity;
+    if (step <= framesToLine) {
+        return along + alongVelocity * step;
+    }
+    return dashLine + dashVelocity * (step - framesToLine);
+}
+
+}  // namespace autopilot

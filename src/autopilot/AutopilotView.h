@@ -1,0 +1,146 @@
+#pragma once
+
+// What the autopilot sees of a stage, in lane coordinates: `along` is the
+// axis on which walls, points and enemies travel towards the craft (towards
+// smaller values), `lift` the axis a press moves the craft on, signed so that
+// a press makes it grow. Without SIDE_MOVE along is x and lift is y; with it
+// along is y and lift is -x. Everything is in the craft's parent's space.
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/World.h"
+
+namespace autopilot {
+
+struct CraftView {
+    float along = 0.0f;
+    float lift = 0.0f;
+    float halfAlong = 32.0f;
+    float halfLift = 32.0f;
+    float liftMin = -1e9f;
+    float liftMax = 1e9f;
+    float pressStep = 5.0f;    // lift gained in a frame with the press held
+    float releaseStep = 7.5f;  // lift lost in a frame without it
+    /// At or below this lift the craft is lost (the bottom line); none with
+    /// SIDE_MOVE.
+    std::optional<float> floorLift;
+    bool flyingIn = false;  // input is ignored until the fly-in ends
+    float hitPoints = 3.0f;
+    /// A quarter of the screen along the travel axis, where most enemies
+    /// speed up.
+    float quarterLine = 0.0f;
+    /// The craft fires on its own: every `fireEvery` frames, counted up to
+    /// now by `fireCounter`, from 64 units ahead, 20 units a frame.
+    float fireCounter = 0.0f;
+    float fireEvery = 0.0f;
+};
+
+/// One of the craft's bullets on its way (along, lift), moving `velocity` a frame.
+struct CraftBulletView {
+    glm::vec2 centre{0.0f};
+    glm::vec2 velocity{0.0f};
+};
+
+/// A box in lane coordinates and how far it moved since the last frame.
+struct BoxView {
+    float along = 0.0f;
+    float lift = 0.0f;
+    float halfAlong = 0.0f;
+    float halfLift = 0.0f;
+    float alongVelocity = 0.0f;
+    float liftVelocity = 0.0f;
+    /// A wall ends the game at once; an enemy or a bullet costs a hit point.
+    bool fatal = false;
+    /// Enemies that speed up once on their way: from the frame after they
+    /// pass `dashLine` (along) they travel `dashFactor` times as fast.
+    float dashLine = -1e9f;
+    float dashFactor = 1.0f;
+
+    /// Enemies whose way is worked out from their fields: the centre after
+    /// each coming frame (index 0: next frame); past its end the enemy is gone.
+    std::vector<glm::vec2> path;
+    bool followsPath = false;
+    /// For enemies: which one (shots name it) and the hits it still takes.
+    int enemyId = -1;
+    float hitPoints = 1.0f;
+
+    /// Where it will be along its way after `frames` frames.
+    float alongAt(int frames) const;
+    /// Its centre (along, lift) after `frames` frames, none once it is gone.
+    std::optional<glm::vec2> centreAt(int frames) const;
+};
+
+/// A shot an enemy will fire: the bullet appears at `muzzle` in frame
+/// `frame` and flies at `speed` towards where the craft is then.
+struct ShotView {
+    int frame = 0;
+    int enemyId = -1;        // the enemy that fires it: none if that one dies first
+    glm::vec2 muzzle{0.0f};  // (along, lift)
+    float speed = 0.0f;
+    float halfAlong = 16.0f;
+    float halfLift = 16.0f;
+};
+
+struct FieldView {
+    CraftView craft;
+    std::vector<BoxView> hazards;  // walls, enemies, enemy bullets, in that order
+    std::vector<BoxView> points;
+    std::vector<ShotView> shots;  // enemy shots still to come
+    std::vector<CraftBulletView> craftBullets;
+    int enemyCount = 0;
+};
+
+/// World space to lane coordinates, through the craft's parent's space.
+struct LaneSpace {
+    glm::mat4 worldToParent{1.0f};
+    glm::vec3 parentScale{1.0f};
+    bool sideMove = true;
+
+    glm::vec2 point(const glm::vec3& inWorld) const;
+    /// Half extents (along, lift) of a box of that world size.
+    glm::vec2 halves(const glm::vec3& worldSize) const;
+};
+
+/// Reads the field every frame and remembers last frame's positions, so that
+/// it can tell how things move. A new object's first frame reads as still.
+class FieldReader {
+public:
+    /// Frames over which enemies' ways and shots are worked out.
+    static constexpr int kForecastFrames = 64;
+
+    /// The field around the craft, or nullopt when the scene has no craft.
+    std::optional<FieldView> read(const engine::World& world);
+    void forget();
+
+private:
+    struct Track {
+        engine::Ref<engine::GameObject> object;
+        float along = 0.0f;
+        float lift = 0.0f;
+    };
+    using Tracks = std::unordered_map<const engine::GameObject*, Track>;
+
+    engine::GameObject* findCraft(const engine::World& world);
+    BoxView track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes, Tracks& seen) const;
+    void addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
+                  std::vector<BoxView>& boxes, Tracks& seen) const;
+    void addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
+                    FieldView& field, Tracks& seen) const;
+    void addCraftBullets(const engine::World& world, const LaneSpace& lanes, FieldView& field) const;
+    void addEnemyBullets(const engine::World& world, const LaneSpace& lanes, std::vector<BoxView>& boxes,
+                         Tracks& seen) const;
+
+    engine::Ref<engine::GameObject> craft_;
+    Tracks tracks_;
+};
+
+}  // namespace autopilot

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "platform/gl/ShaderProgram.h"
+#include "platform/gl/SpriteCache.h"
+#include "platform/gl/TextLabels.h"
+#include "platform/gl/Texture.h"
+#include "platform/gl/ViewLayout.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace gl {
+
+/// Draws the interface widgets (images, sliders, text) of active objects over
+/// the scene, in creation order so that later widgets lie on top. Buttons
+/// show a pressed look while held and a dimmed look when disabled.
+class UiRenderer {
+public:
+    /// The renderer, or nullptr with `error` set when its shader fails.
+    /// The text labels are used for the renderer's whole life.
+    static std::unique_ptr<UiRenderer> create(TextLabels& text, std::string& error);
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+    ~UiRenderer();
+
+    /// `pressed` is the button held down at the moment, or nullptr.
+    void draw(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed);
+
+private:
+    UiRenderer(ShaderProgram program, TextLabels& text);
+    void drawWidget(const engine::GameObject& object, const ViewLayout& layout, bool pressed);
+    void drawText(const engine::Text& text, const PixelRect& rect, float uiScale, float alpha);
+    void drawSlider(const engine::Slider& slider, const PixelRect& rect);
+    /// `uvRight` < 1 shows only that much of the image, from its left.
+    void drawQuad(const PixelRect& rect, const Texture& texture, glm::vec4 tint, float uvRight = 1.0f) const;
+
+    ShaderProgram program_;
+    TextLabels& text_;
+    SpriteCache sprites_;
+    GLuint quadArray_ = 0;
+    GLuint quadBuffer_ = 0;
+    GLint rectLocation_;
+    GLint viewSizeLocation_;
+    GLint tintLocation_;
+    GLint uvRightLocation_;
+    GLint textureLocation_;
+};
+
+}  // namespace gl

@@ -1,0 +1,279 @@
+#include "sim/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "engine/PrintableText.h"
+
+namespace sim {
+
+namespace {
+
+using namespace input_event;
+
+/// Thrown inside the parser for one bad line; parse() turns it into the
+/// message.
+struct LineError {
+    std::string why;
+};
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t position = 0;
+    while (position < line.size()) {
+        while (position < line.size() && (line[position] == ' ' || line[position] == '\t')) {
+            ++position;
+        }
+        const std::size_t start = position;
+        while (position < line.size() && line[position] != ' ' && line[position] != '\t') {
+            ++position;
+        }
+        if (position > start) {
+            words.push_back(line.substr(start, position - start));
+        }
+    }
+    return words;
+}
+
+std::string_view withoutComment(std::string_view line) {
+    const std::size_t hash = line.find('#');
+    line = line.substr(0, hash);
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+template <class Integer>
+bool parseWhole(std::string_view word, Integer& value) {
+    if (word.empty() || word.front() == '+') {
+        return false;
+    }
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    return result.ec == std::errc() && result.ptr == word.data() + word.size();
+}
+
+float parseNumber(std::string_view word, std::string_view what) {
+    float value = 0.0f;
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size() ||
+        !std::isfinite(value)) {
+        throw LineError{"expected a number for " + std::string(what) + ", got \"" + std::string(word) + "\""};
+    }
+    return value;
+}
+
+float parseSample(std::string_view word, std::string_view what) {
+    const float value = parseNumber(word, what);
+    if (value < -1.0f || value > 1.0f) {
+        throw LineError{std::string(what) + " must lie between -1 and 1, got " + std::string(word)};
+    }
+    return value;
+}
+
+std::int64_t parseFrame(std::string_view word) {
+    std::int64_t frame = 0;
+    if (!parseWhole(word, frame) || frame < 1) {
+        throw LineError{"expected a frame number (1 or more) at the start, got \"" + std::string(word) + "\""};
+    }
+    return frame;
+}
+
+void expectCount(const std::vector<std::string_view>& words, std::size_t count, std::string_view form) {
+    if (words.size() != count) {
+        throw LineError{"expected \"FRAME " + std::string(form) + "\""};
+    }
+}
+
+glm::vec2 parsePosition(std::string_view x, std::string_view y) {
+    return {parseNumber(x, "x"), parseNumber(y, "y")};
+}
+
+Touch parseTouch(const std::vector<std::string_view>& words) {
+    constexpr std::string_view form = "touch begin|move|end|cancel FINGER X Y";
+    expectCount(words, 6, form);
+    Touch touch;
+    if (words[2] == "begin") {
+        touch.action = TouchAction::Begin;
+    } else if (words[2] == "move") {
+        touch.action = TouchAction::Move;
+    } else if (words[2] == "end") {
+        touch.action = TouchAction::End;
+    } else if (words[2] == "cancel") {
+        touch.action = TouchAction::Cancel;
+    } else {
+        throw LineError{"expected \"FRAME " + std::string(form) + "\""};
+    }
+    if (!parseWhole(words[3], touch.fingerId) || touch.fingerId < 0) {
+        throw LineError{"expected a finger id (0 or more), got \"" + std::string(words[3]) + "\""};
+    }
+    touch.position = parsePosition(words[4], words[5]);
+    return touch;
+}
+
+Mouse parseMouse(const std::vector<std::string_view>& words) {
+    constexpr std::string_view form = "mouse down|up [X Y]\" or \"FRAME mouse move X Y";
+    Mouse mouse;
+    if (words.size() < 3) {
+        throw LineError{"expected \"FRAME " + std::string(form) + "\""};
+    }
+    if (words[2] == "down" || words[2] == "up") {
+        mouse.action = words[2] == "down" ? MouseAction::Down : MouseAction::Up;
+        if (words.size() == 3) {
+            return mouse;
+        }
+        expectCount(words, 5, form);
+    } else if (words[2] == "move") {
+        mouse.action = MouseAction::Move;
+        expectCount(words, 5, form);
+    } else {
+        throw LineError{"expected \"FRAME " + std::string(form) + "\""};
+    }
+    mouse.position = parsePosition(words[3], words[4]);
+    return mouse;
+}
+
+Focus parseFocus(const std::vector<std::string_view>& words) {
+    expectCount(words, 3, "focus on|off");
+    if (words[2] != "on" && words[2] != "off") {
+        throw LineError{"expected \"FRAME focus on|off\""};
+    }
+    return Focus{words[2] == "on"};
+}
+
+MicSamples parseMicSamples(const std::vector<std::string_view>& words) {
+    if (words.size() < 3) {
+        throw LineError{"expected \"FRAME mic-samples S1 S2 ...\" with at least one sample"};
+    }
+    MicSamples block;
+    for (std::size_t index = 2; index < words.size(); ++index) {
+        block.samples.push_back(parseSample(words[index], "a sample"));
+    }
+    return block;
+}
+
+InputAction parseAction(const std::vector<std::string_view>& words, std::string_view line) {
+    const std::string_view verb = words.size() > 1 ? words[1] : std::string_view();
+    if (verb == "touch") {
+        return parseTouch(words);
+    }
+    if (verb == "mouse") {
+        return parseMouse(words);
+    }
+    if (verb == "back") {
+        expectCount(words, 2, "back");
+        return Back{};
+    }
+    if (verb == "press") {
+        if (words.size() < 3) {
+            throw LineError{"expected \"FRAME press OBJECT_NAME\""};
+        }
+        // The name is the rest of the line, so names with spaces work too.
+        std::string_view name = line.substr(static_cast<std::size_t>(words[2].data() - line.data()));
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) {
+            name.remove_suffix(1);
+        }
+        return Press{std::string(name)};
+    }
+    if (verb == "focus") {
+        return parseFocus(words);
+    }
+    if (verb == "mic") {
+        expectCount(words, 3, "mic AMPLITUDE");
+        return MicLevel{parseSample(words[2], "the amplitude")};
+    }
+    if (verb == "mic-samples") {
+        return parseMicSamples(words);
+    }
+    if (verb.empty()) {
+        throw LineError{"expected an event after the frame number"};
+    }
+    throw LineError{"unknown event \"" + std::string(verb) +
+                    "\" (known: touch, mouse, back, press, focus, mic, mic-samples)"};
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::parse(std::string_view text, const std::string& sourceName,
+                                              std::string& error) {
+    InputScript script;
+    int lineNumber = 0;
+    std::size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+        const std::string_view line = withoutComment(text.substr(lineStart, lineEnd - lineStart));
+        ++lineNumber;
+        lineStart = lineEnd + 1;
+        const std::vector<std::string_view> words = splitWords(line);
+        if (words.empty()) {
+            continue;
+        }
+        try {
+            InputEvent event;
+            event.line = lineNumber;
+            event.frame = parseFrame(words[0]);
+            if (!script.events_.empty() && event.frame < script.events_.back().frame) {
+                throw LineError{"frame " + std::to_string(event.frame) + " comes after frame " +
+                                std::to_string(script.events_.back().frame) + "; keep the lines in frame order"};
+            }
+            event.action = parseAction(words, line);
+            script.events_.push_back(std::move(event));
+        } catch (const LineError& lineError) {
+            // The line may hold any bytes; the message goes to a terminal.
+            error = engine::printable(sourceName + ":" + std::to_string(lineNumber) + ": " + lineError.why);
+            return std::nullopt;
+        }
+    }
+    return script;
+}
+
+std::vector<const InputEvent*> InputScript::eventsOf(std::int64_t frame) const {
+    const auto byFrame = [](const InputEvent& event, std::int64_t value) { return event.frame < value; };
+    auto it = std::lower_bound(events_.begin(), events_.end(), frame, byFrame);
+    std::vector<const InputEvent*> found;
+    for (; it != events_.end() && it->frame == frame; ++it) {
+        found.push_back(&*it);
+    }
+    return found;
+}
+
+namespace {
+
+struct Describer {
+    std::ostringstream& out;
+
+    void position(const glm::vec2& at) const { out << ' ' << at.x << ' ' << at.y; }
+    void operator()(const Touch& touch) const {
+        constexpr const char* names[] = {"begin", "move", "end", "cancel"};
+        out << "touch " << names[static_cast<int>(touch.action)] << ' ' << touch.fingerId;
+        position(touch.position);
+    }
+    void operator()(const Mouse& mouse) const {
+        constexpr const char* names[] = {"down", "up", "move"};
+        out << "mouse " << names[static_cast<int>(mouse.action)];
+        if (mouse.position) {
+            position(*mouse.position);
+        }
+    }
+    void operator()(const Back&) const { out << "back"; }
+    void operator()(const Press& press) const { out << "press " << press.objectName; }
+    void operator()(const Focus& focus) const { out << "focus " << (focus.hasFocus ? "on" : "off"); }
+    void operator()(const MicLevel& level) const { out << "mic " << level.amplitude; }
+    void operator()(const MicSamples& block) const {
+        out << "mic-samples (" << block.samples.size() << " samples)";
+    }
+};
+
+}  // namespace
+
+std::string InputScript::describe(const InputEvent& event) {
+    std::ostringstream out;
+    out << event.frame << ' ';
+    std::visit(Describer{out}, event.action);
+    return engine::printable(out.str());
+}
+
+}  // namespace sim

@@ -1,0 +1,87 @@
+#pragma once
+
+// The simulator's input script: one timed event per line, for example
+//
+//   12 touch begin 0 360 200
+//   20 mouse down 360 640
+//   40 press BUTTON_PLAY
+//   60 mic 0.5
+//
+// Positions are pixels from the bottom left (y grows upwards). Events of
+// frame N are applied, in file order, just before frame N is stepped; frame 1
+// is the first step. docs/cli.md has the full format.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace sim {
+
+namespace input_event {
+
+enum class TouchAction { Begin, Move, End, Cancel };
+enum class MouseAction { Down, Up, Move };
+
+struct Touch {
+    TouchAction action = TouchAction::Begin;
+    int fingerId = 0;
+    glm::vec2 position{0.0f};
+};
+/// The primary button; a down or up without a position keeps the pointer
+/// where it is.
+struct Mouse {
+    MouseAction action = MouseAction::Down;
+    std::optional<glm::vec2> position;
+};
+struct Back {};
+/// A press of the interface button on the object of that name.
+struct Press {
+    std::string objectName;
+};
+struct Focus {
+    bool hasFocus = true;
+};
+/// From now on the microphone hears this steady amplitude (-1 to 1).
+struct MicLevel {
+    float amplitude = 0.0f;
+};
+/// A block of microphone samples (-1 to 1), heard before the steady level.
+struct MicSamples {
+    std::vector<float> samples;
+};
+
+}  // namespace input_event
+
+using InputAction = std::variant<input_event::Touch, input_event::Mouse, input_event::Back, input_event::Press,
+                                 input_event::Focus, input_event::MicLevel, input_event::MicSamples>;
+
+struct InputEvent {
+    std::int64_t frame = 1;
+    int line = 0;  // line number in the script, for messages
+    InputAction action;
+};
+
+/// A parsed script: its events in file order, frames never decreasing.
+class InputScript {
+public:
+    /// The script in `text`, or nullopt with one message in `error` that
+    /// names `sourceName` and the line.
+    static std::optional<InputScript> parse(std::string_view text, const std::string& sourceName,
+                                            std::string& error);
+
+    const std::vector<InputEvent>& events() const { return events_; }
+    /// The events of `frame`, in file order (empty when there are none).
+    std::vector<const InputEvent*> eventsOf(std::int64_t frame) const;
+    /// The event as a script line would write it, for messages.
+    static std::string describe(const InputEvent& event);
+
+private:
+    std::vector<InputEvent> events_;
+};
+
+}  // namespace sim

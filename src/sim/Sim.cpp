@@ -1,0 +1,101 @@
+#include "sim/Sim.h"
+
+#include <fstream>
+#include <optional>
+#include <iterator>
+
+#include "engine/ComponentRegistry.h"
+#include "flow/GameComponents.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "sim/SimRun.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+/// One line on `err`, and the usage error status.
+int refuse(std::ostream& err, const std::string& message) {
+    err << "gapwing sim: " << message << '\n';
+    return kUsageError;
+}
+
+std::optional<std::vector<Watch>> parseWatches(const std::vector<std::string>& texts, std::string& error) {
+    engine::ComponentRegistry components;
+    game::registerGameComponents(components);
+    std::vector<Watch> watches;
+    for (const std::string& text : texts) {
+        WatchParse parsed = parseWatch(text, components);
+        if (!parsed.watch) {
+            error = parsed.error;
+            return std::nullopt;
+        }
+        watches.push_back(std::move(*parsed.watch));
+    }
+    return watches;
+}
+
+std::optional<std::string> missingScene(const SimOptions& options) {
+    const std::filesystem::path folder =
+        options.scenesDir.empty() ? headless::Platform::shippedDataDir() / "scenes" : options.scenesDir;
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(folder / (options.scene + ".json"), ignored)) {
+        return std::nullopt;
+    }
+    return "--scene: there is no scene \"" + options.scene + "\" in " + folder.string();
+}
+
+std::optional<InputScript> readScript(const std::filesystem::path& file, std::string& error) {
+    if (file.empty()) {
+        return InputScript{};
+    }
+    std::error_code ignored;
+    std::ifstream in(file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(file, ignored) || !in) {
+        error = "--input: cannot read \"" + file.string() + "\"";
+        return std::nullopt;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        error = "--input: cannot read \"" + file.string() + "\"";
+        return std::nullopt;
+    }
+    return InputScript::parse(text, file.string(), error);
+}
+
+}  // namespace
+
+int runSim(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    std::optional<SimOptions> options = parseSimOptions(args, error);
+    if (!options) {
+        return refuse(err, error);
+    }
+    if (options->help) {
+        out << simUsage();
+        return 0;
+    }
+    std::optional<std::vector<Watch>> watches = parseWatches(options->watches, error);
+    if (!watches) {
+        return refuse(err, error);
+    }
+    if (const std::optional<std::string> missing = missingScene(*options)) {
+        return refuse(err, *missing);
+    }
+    std::optional<InputScript> script = readScript(options->inputFile, error);
+    if (!script) {
+        return refuse(err, error);
+    }
+    std::ofstream traceFile;
+    if (!options->traceFile.empty()) {
+        traceFile.open(options->traceFile, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            return refuse(err, "--trace: cannot write \"" + options->traceFile.string() + "\"");
+        }
+    }
+    const SimPlan plan{std::move(*options), std::move(*watches), std::move(*script)};
+    return runSimPlan(plan, out, err, traceFile.is_open() ? &traceFile : nullptr);
+}
+
+}  // namespace sim

@@ -1,0 +1,42 @@
+#pragma once
+
+// The command line of `gapwing sim`. Parsing checks every flag and value and
+// touches nothing: a run starts only from options that parsed cleanly.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "autopilot/Autopilot.h"
+
+namespace sim {
+
+struct SimOptions {
+    std::string scene = "Intro";
+    std::int64_t frames = 400;
+    std::uint64_t seed = 1;
+    std::filesystem::path dataDir;       // empty: settings in memory only
+    std::filesystem::path scenesDir;     // empty: the shipped scenes
+    std::filesystem::path templatesDir;  // empty: the shipped templates
+    std::filesystem::path inputFile;     // empty: no input script
+    std::filesystem::path traceFile;     // empty: no trace
+    /// --set KEY=VALUE, in the order given (a later one wins).
+    std::vector<std::pair<std::string, std::int32_t>> settings;
+    /// --watch texts, in the order given, each once.
+    std::vector<std::string> watches;
+    bool autopilot = false;
+    autopilot::AutopilotOptions autopilotOptions;
+    bool help = false;
+};
+
+/// The options, or nullopt with one message in `error`.
+std::optional<SimOptions> parseSimOptions(std::span<const std::string> args, std::string& error);
+
+/// The usage text of `gapwing sim`.
+const char* simUsage();
+
+}  // namespace sim

@@ -1,0 +1,150 @@
+#include "sim/SimRun.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "autopilot/Autopilot.h"
+#include "engine/SceneLibrary.h"
+#include "flow/GameComponents.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "sim/InputReplay.h"
+#include "sim/SimRecord.h"
+#include "sim/SimTrace.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kRunFailed = 1;
+
+void writeLine(std::ostream& stream, const Json& line) { stream << line.dump() << '\n'; }
+
+headless::PlatformConfig platformConfig(const SimOptions& options) {
+    headless::PlatformConfig config;
+    config.registerComponents = game::registerGameComponents;
+    config.seed = options.seed;
+    config.scenesDir = options.scenesDir;
+    config.templatesDir = options.templatesDir;
+    config.dataDir = options.dataDir;
+    return config;
+}
+
+/// The run itself: the platform, the recorder and the per-frame outputs.
+class SimRun {
+public:
+    SimRun(const SimPlan& plan, std::ostream& out, std::ostream* trace)
+        : plan_(plan), out_(out), trace_(trace), platform_(platformConfig(plan.options)) {
+        if (plan.options.autopilot) {
+            autopilot_.emplace(plan.options.autopilotOptions);
+        }
+    }
+
+    /// Stores the --set values and saves them; false when the save failed.
+    bool storeSettings() {
+        if (plan_.options.settings.empty()) {
+            return true;
+        }
+        for (const auto& [key, value] : plan_.options.settings) {
+            platform_.settings().setInt(key, value);
+        }
+        return platform_.settings().save();
+    }
+
+    /// Loads the first scene now, so that a broken file stops the run with
+    /// its own message before any frame is stepped.
+    void checkFirstScene() { platform_.scenes().scene(plan_.options.scene); }
+
+    void run() {
+        engine::World& world = platform_.world();
+        record_.collectLog(0, platform_.log());
+        const engine::Subscription recordLoads = world.onSceneLoaded(
+            [this](const std::string& scene) { record_.sceneLoaded(currentFrame_, scene); });
+        world.loadScene(plan_.options.scene);
+        for (std::int64_t frame = 1; frame <= plan_.options.frames; ++frame) {
+            stepFrame(frame);
+            if (world.quitRequested()) {
+                break;
+            }
+        }
+        const engine::World& finished = platform_.world();
+        writeLine(out_, record_.summary(finished.activeSceneName(), finished.quitRequested(), plan_.options.seed,
+                                        platform_.settings()));
+    }
+
+private:
+    void stepFrame(std::int64_t frame) {
+        currentFrame_ = frame;
+        for (const InputEvent* event : plan_.script.eventsOf(frame)) {
+            if (std::optional<std::string> note = replayInputEvent(*event, platform_)) {
+                record_.note(frame, std::move(*note));
+            }
+        }
+        if (autopilot_) {
+            autopilot_->beforeFrame(platform_.world(), platform_.input());
+        }
+        platform_.step();
+        record_.collectLog(frame, platform_.log());
+        record_.frameDone(frame);
+        writeFrameOutputs(frame);
+    }
+
+    void writeFrameOutputs(std::int64_t frame) {
+        const engine::World& world = platform_.world();
+        const bool watching = !plan_.watches.empty();
+        if (trace_ != nullptr) {
+            Json line = traceLine(world, frame);
+            if (watching) {
+                line["watch"] = readWatches(plan_.watches, world);
+            }
+            writeLine(*trace_, line);
+        } else if (watching) {
+            writeLine(out_, Json{{"frame", frame},
+                                 {"scene", world.activeSceneName()},
+                                 {"watch", readWatches(plan_.watches, world)}});
+        }
+    }
+
+    const SimPlan& plan_;
+    std::ostream& out_;
+    std::ostream* trace_;
+    headless::Platform platform_;
+    std::optional<autopilot::Autopilot> autopilot_;
+    SimRecord record_;
+    std::int64_t currentFrame_ = 0;
+};
+
+}  // namespace
+
+int runSimPlan(const SimPlan& plan, std::ostream& out, std::ostream& err, std::ostream* trace) {
+    try {
+        if (!plan.options.dataDir.empty()) {
+            std::error_code failure;
+            std::filesystem::create_directories(plan.options.dataDir, failure);
+            if (failure) {
+                err << "gapwing sim: cannot create the data folder \"" << plan.options.dataDir.string()
+                    << "\": " << failure.message() << '\n';
+                return kRunFailed;
+            }
+        }
+        SimRun run(plan, out, trace);
+        run.checkFirstScene();
+        if (!run.storeSettings()) {
+            err << "gapwing sim: the --set values could not be saved in \"" << plan.options.dataDir.string()
+                << "\"\n";
+            return kRunFailed;
+        }
+        run.run();
+    } catch (const engine::LoadError& error) {
+        err << "gapwing sim: " << error.what() << '\n';
+        return kRunFailed;
+    }
+    if (trace != nullptr && !trace->flush()) {
+        err << "gapwing sim: the trace could not be written\n";
+        return kRunFailed;
+    }
+    return 0;
+}
+
+}  // namespace sim
