@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GamePlatform.h"
 #include "actors/Enemy_1_3DScript.h"
 #include "actors/Enemy_2_3DScript.h"
 #include "actors/Enemy_3_3DScript.h"
@@ -127,7 +128,7 @@ private:
         return platform_.world().instantiate(platform_.scenes().objectTemplate(templateName));
     }
 
-    headless::Platform platform_;
+    headless::Platform platform_{gametest::gameConfig()};
     game::MainGameScript& mainGame_;
     engine::GameObject& spawner_;
     std::vector<engine::Ref<engine::GameObject>> blocks_;

@@ -54,7 +54,7 @@ class FlyInHint : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FlyInHint, MatchesTheStageLayoutWhileTheCraftFliesIn) {
     ScenarioRun run;
-    headless::AutopilotOptions bot;
+    autopilot::AutopilotOptions bot;
     bot.playMenus = false;
     run.useAutopilot(bot);
     run.load(GetParam());

@@ -43,7 +43,7 @@ std::unique_ptr<desktop::DesktopHost> stageHost(const std::string& scene) {
 
 class FirstMinute : public ::testing::Test {
 protected:
-    void save(const desktop::RgbaImage& picture, const std::string& name) {
+    void save(const gl::RgbaImage& picture, const std::string& name) {
         sdltest::savePicture(picture, "first-minute-" + name);
     }
 };
