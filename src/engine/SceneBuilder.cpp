@@ -1,6 +1,7 @@
 #include "engine/SceneBuilder.h"
 
 #include "engine/FieldValues.h"
+#include "engine/SceneLibrary.h"
 #include "engine/World.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "engine/Contract.h"
 #include "engine/SceneBuilder.h"
+#include "engine/SceneLibrary.h"
 
 namespace engine {
 

@@ -13,12 +13,13 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Input.h"
-#include "engine/SceneLibrary.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "engine/Subscriptions.h"
 
 namespace engine {
+
+class SceneLibrary;
 
 /// The platform services a host hands to the world. The host owns them and
 /// keeps them alive for as long as the world lives.
