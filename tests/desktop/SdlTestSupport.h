@@ -59,6 +59,7 @@ struct HostOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 7;
+    std::filesystem::path dataDir;  // empty: one temporary folder all tests share
 };
 
 /// A desktop host on SDL's offscreen driver with silent audio and settings
@@ -72,7 +73,8 @@ inline std::unique_ptr<desktop::DesktopHost> offscreenHost(const HostOptions& op
     config.registerComponents = game::registerGameComponents;
     config.shippedDataDir = shippedData();
     config.scenesDir = options.scenesDir;
-    config.userDataDir = std::filesystem::temp_directory_path() / "gapwing-sdl-tests";
+    config.userDataDir = options.dataDir.empty() ? std::filesystem::temp_directory_path() / "gapwing-sdl-tests"
+                                                 : options.dataDir;
     config.memorySettings = true;
     config.startScene = options.scene;
     config.seed = options.seed;

@@ -9,7 +9,7 @@ using desktop::parseDesktopOptions;
 TEST(DesktopOptions, ReadsEveryFlag) {
     std::string error;
     const auto options = parseDesktopOptions(
-        {"--data-dir", "/tmp/d", "--scene", "Level", "--seed", "42", "--size", "720x1280", "--fullscreen", "--demo"},
+        {"--data-dir", "/tmp/d", "--scene", "Level", "--seed", "42", "--size", "720x1280", "--fullscreen", "--demo", "--debug-log"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->dataDir, "/tmp/d");
@@ -19,6 +19,7 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     EXPECT_EQ(options->height, 1280);
     EXPECT_TRUE(options->fullscreen);
     EXPECT_TRUE(options->demo);
+    EXPECT_TRUE(options->debugLog);
 
     const auto defaults = parseDesktopOptions({}, error);
     ASSERT_TRUE(defaults);
@@ -26,6 +27,7 @@ TEST(DesktopOptions, ReadsEveryFlag) {
     EXPECT_EQ(defaults->width, 540);
     EXPECT_EQ(defaults->height, 960);
     EXPECT_FALSE(defaults->seed);
+    EXPECT_FALSE(defaults->debugLog);
 }
 
 TEST(DesktopOptions, RefusesWhatItCannotUseNamingIt) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopHost.h"
 
 #include <chrono>
+#include <iostream>
 
 #include <SDL.h>
 
@@ -26,7 +27,11 @@ constexpr int kBackgroundWaitMs = 100;
 }  // namespace
 
 DesktopHost::DesktopHost(const HostConfig& config)
-    : config_(config), random_(config.seed.value_or(clockSeed())), sdlInput_(input_, buttons_) {}
+    : config_(config),
+      log_(config.logFileName.empty() ? std::filesystem::path() : config.userDataDir / config.logFileName,
+           config.logToTerminal, std::cerr),
+      notices_(log_, std::cerr, config.toldNotices),
+      random_(config.seed.value_or(clockSeed())), sdlInput_(input_, buttons_) {}
 
 std::unique_ptr<DesktopHost> DesktopHost::create(const HostConfig& config, std::string& error) {
     std::unique_ptr<DesktopHost> host(new DesktopHost(config));
@@ -47,12 +52,12 @@ bool DesktopHost::openDevices(std::string& error) {
         settings_ = std::make_unique<engine::MemorySettingsStore>();
     } else {
         settings_ = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
-            config_.userDataDir, "settings.json", [this](std::string_view line) { log_.write(line); }});
+            config_.userDataDir, "settings.json", [this](std::string_view line) { notices_.write(line); }});
     }
     // Audio first: the microphone shares the driver it settles on.
-    audio_ = std::make_unique<SdlAudio>(log_);
+    audio_ = std::make_unique<SdlAudio>(notices_);
     audio_->preload(assets::clipNames());
-    microphone_ = std::make_unique<SdlMicrophone>(log_, permissions_);
+    microphone_ = std::make_unique<SdlMicrophone>(notices_, permissions_);
 
     window_ = Window::open(config_.window, error);
     if (!window_) {

@@ -16,6 +16,7 @@
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/ScreenCapture.h"
 #include "platform/sdl/ButtonPresser.h"
+#include "platform/sdl/DesktopLog.h"
 #include "platform/sdl/DesktopServices.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlAudio.h"
@@ -49,6 +50,12 @@ struct HostConfig {
     std::optional<std::uint64_t> seed;
     /// The component types scene files may name (the game's registration).
     std::function<void(engine::ComponentRegistry&)> registerComponents;
+    /// The game's debug log goes to this file name in the data folder; with
+    /// logToTerminal it is also printed. Empty: no file.
+    std::filesystem::path logFileName = "gapwing.log";
+    bool logToTerminal = false;
+    /// Player notices already told in this run (may be null).
+    PlayerNotices::Told* toldNotices = nullptr;
 };
 
 /// The desktop host: the game's world with real services, a window that
@@ -93,7 +100,10 @@ public:
 
     engine::World& world() { return *world_; }
     engine::Input& input() { return input_; }
+    /// The game's debug log.
     engine::Log& log() { return log_; }
+    /// The file the debug log is written to (empty: none).
+    const std::filesystem::path& logFile() const { return log_.file(); }
     SdlAudio& audio() { return *audio_; }
     gl::ScreenCapture& screenshots() { return screenshots_; }
     const gl::ViewLayout& layout() const { return layout_; }
@@ -110,7 +120,8 @@ private:
     void refreshLayout();
 
     HostConfig config_;
-    StderrLog log_;
+    FileLog log_;
+    PlayerNotices notices_;
     std::unique_ptr<engine::SettingsStore> settings_;
     engine::SeededRandom random_;
     GrantedPermissions permissions_;

@@ -68,6 +68,9 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
     config.window.width = options->width;
     config.window.height = options->height;
     config.window.fullscreen = options->fullscreen;
+    config.logToTerminal = options->debugLog;
+    desktop::PlayerNotices::Told toldNotices;
+    config.toldNotices = &toldNotices;
 
     bool demo = options->demo;
     bool offscreen = false;

@@ -33,6 +33,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             options.fullscreen = true;
         } else if (flag == "--demo") {
             options.demo = true;
+        } else if (flag == "--debug-log") {
+            options.debugLog = true;
         } else if (flag == "--data-dir" && hasValue) {
             options.dataDir = args[++i];
         } else if (flag == "--scene" && hasValue) {

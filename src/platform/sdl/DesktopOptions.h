@@ -17,6 +17,7 @@ struct DesktopOptions {
     int height = 960;
     bool fullscreen = false;
     bool demo = false;  // the attract demo even with a display
+    bool debugLog = false;  // the game's debug log on the terminal too
 };
 
 /// The options, or nullopt with `error` naming the bad argument.

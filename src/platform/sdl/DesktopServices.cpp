@@ -7,10 +7,6 @@
 
 namespace desktop {
 
-void StderrLog::write(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
-
 std::string DesktopSystemInfo::operatingSystem() const {
     utsname name{};
     if (uname(&name) != 0) {

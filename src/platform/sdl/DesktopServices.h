@@ -11,12 +11,6 @@
 
 namespace desktop {
 
-/// Every log line goes to standard error at once.
-class StderrLog final : public engine::Log {
-public:
-    void write(std::string_view line) override;
-};
-
 /// A desktop has no runtime permissions: everything is granted, and a
 /// request is remembered only so that it can be seen.
 class GrantedPermissions final : public engine::Permissions {
