@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/PrintableText.h"
 #include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/SimRun.h"
@@ -15,10 +16,36 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+constexpr int kRunFailed = 1;
+
 /// One line on `err`, and the usage error status.
 int refuse(std::ostream& err, const std::string& message) {
-    err << "gapwing sim: " << message << '\n';
+    err << "gapwing sim: " << engine::printable(message) << '\n';
     return kUsageError;
+}
+
+// The trace is written beside its place and moved there only when the run
+// ends well, so that a run that fails leaves an earlier trace as it was.
+std::filesystem::path partialTrace(const std::filesystem::path& trace) {
+    std::filesystem::path partial = trace;
+    partial += ".partial";
+    return partial;
+}
+
+int finishTrace(const std::filesystem::path& trace, int status, std::ostream& err) {
+    const std::filesystem::path partial = partialTrace(trace);
+    std::error_code error;
+    if (status == 0) {
+        std::filesystem::rename(partial, trace, error);
+        if (!error) {
+            return status;
+        }
+        err << "gapwing sim: the trace could not be moved to \"" << engine::printable(trace.string())
+            << "\": " << error.message() << '\n';
+        status = kRunFailed;
+    }
+    std::filesystem::remove(partial, error);
+    return status;
 }
 
 std::optional<std::vector<Watch>> parseWatches(const std::vector<std::string>& texts, std::string& error) {
@@ -87,15 +114,25 @@ int runSim(std::span<const std::string> args, std::ostream& out, std::ostream& e
     if (!script) {
         return refuse(err, error);
     }
+    const std::filesystem::path trace = options->traceFile;
     std::ofstream traceFile;
-    if (!options->traceFile.empty()) {
-        traceFile.open(options->traceFile, std::ios::binary | std::ios::trunc);
+    if (!trace.empty()) {
+        traceFile.open(partialTrace(trace), std::ios::binary | std::ios::trunc);
         if (!traceFile) {
-            return refuse(err, "--trace: cannot write \"" + options->traceFile.string() + "\"");
+            return refuse(err, "--trace: cannot write \"" + trace.string() + "\"");
         }
     }
     const SimPlan plan{std::move(*options), std::move(*watches), std::move(*script)};
-    return runSimPlan(plan, out, err, traceFile.is_open() ? &traceFile : nullptr);
+    const int status = runSimPlan(plan, out, err, traceFile.is_open() ? &traceFile : nullptr);
+    if (!traceFile.is_open()) {
+        return status;
+    }
+    traceFile.close();
+    if (status == 0 && !traceFile) {
+        err << "gapwing sim: the trace could not be written\n";
+        return finishTrace(trace, kRunFailed, err);
+    }
+    return finishTrace(trace, status, err);
 }
 
 }  // namespace sim

@@ -68,6 +68,10 @@ std::pair<std::string, std::int32_t> parseSetting(std::string_view value) {
     if (equals == std::string_view::npos || !keyOk) {
         throw OptionError{"--set: expected KEY=VALUE, got \"" + std::string(value) + "\""};
     }
+    if (!engine::isValidUtf8(key)) {
+        // The settings file is JSON, which cannot hold such a key unchanged.
+        throw OptionError{"--set " + std::string(key) + ": the key is not valid UTF-8"};
+    }
     const std::string_view number = value.substr(equals + 1);
     std::int32_t stored = 0;
     if (!parseWhole(number, stored)) {

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "autopilot/Autopilot.h"
+#include "engine/JsonText.h"
+#include "engine/PrintableText.h"
 #include "engine/SceneLibrary.h"
 #include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -19,7 +21,9 @@ namespace {
 
 constexpr int kRunFailed = 1;
 
-void writeLine(std::ostream& stream, const Json& line) { stream << line.dump() << '\n'; }
+// Names from the command line, a script or a path may hold any bytes; the
+// output stays valid JSON with U+FFFD in their place.
+void writeLine(std::ostream& stream, const Json& line) { stream << engine::dumpJsonText(line) << '\n'; }
 
 headless::PlatformConfig platformConfig(const SimOptions& options) {
     headless::PlatformConfig config;
@@ -41,15 +45,21 @@ public:
         }
     }
 
-    /// Stores the --set values and saves them; false when the save failed.
-    bool storeSettings() {
+    /// Stores the --set values and saves them; when the save fails, the
+    /// store's own line says why.
+    std::optional<std::string> storeSettings() {
         if (plan_.options.settings.empty()) {
-            return true;
+            return std::nullopt;
         }
         for (const auto& [key, value] : plan_.options.settings) {
             platform_.settings().setInt(key, value);
         }
-        return platform_.settings().save();
+        const std::size_t linesBefore = platform_.log().lines().size();
+        if (platform_.settings().save()) {
+            return std::nullopt;
+        }
+        const std::vector<std::string>& lines = platform_.log().lines();
+        return lines.size() > linesBefore ? lines.back() : std::string("the store refused them");
     }
 
     /// Loads the first scene now, so that a broken file stops the run with
@@ -123,21 +133,21 @@ int runSimPlan(const SimPlan& plan, std::ostream& out, std::ostream& err, std::o
             std::error_code failure;
             std::filesystem::create_directories(plan.options.dataDir, failure);
             if (failure) {
-                err << "gapwing sim: cannot create the data folder \"" << plan.options.dataDir.string()
-                    << "\": " << failure.message() << '\n';
+                err << "gapwing sim: cannot create the data folder \""
+                    << engine::printable(plan.options.dataDir.string()) << "\": " << failure.message() << '\n';
                 return kRunFailed;
             }
         }
         SimRun run(plan, out, trace);
         run.checkFirstScene();
-        if (!run.storeSettings()) {
-            err << "gapwing sim: the --set values could not be saved in \"" << plan.options.dataDir.string()
-                << "\"\n";
+        if (const std::optional<std::string> failure = run.storeSettings()) {
+            err << "gapwing sim: the --set values could not be saved in \""
+                << engine::printable(plan.options.dataDir.string()) << "\": " << engine::printable(*failure) << '\n';
             return kRunFailed;
         }
         run.run();
     } catch (const engine::LoadError& error) {
-        err << "gapwing sim: " << error.what() << '\n';
+        err << "gapwing sim: " << engine::printable(error.what()) << '\n';
         return kRunFailed;
     }
     if (trace != nullptr && !trace->flush()) {

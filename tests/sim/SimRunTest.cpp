@@ -138,9 +138,6 @@ TEST(SimRun, SetStoresAndSavesBeforeTheRun) {
     EXPECT_EQ(first.summary().at("settings").at("SOUND"), 1);
     EXPECT_EQ(first.summary().at("settings").at("COIN1UP"), -7);
 
-    if (std::filesystem::is_empty(dataDir)) {
-        GTEST_SKIP() << "the headless platform does not keep its settings in --data-dir yet";
-    }
     // A later run on the same folder finds them stored.
     const simtest::SimResult second = runSim(widgets({"--frames", "1", "--data-dir", dataDir}));
     ASSERT_EQ(second.status, 0) << second.err;
