@@ -52,15 +52,19 @@ fuzz: fuzz-build
 		|| { echo "{}: crashed, see $(FUZZ_BUILD)/{}.log and $(FUZZ_BUILD)/crashes/{}/"; exit 1; }'
 
 # The autopilot soak of tests/scenario for SOAK_FRAMES frames in all, under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Each of its four parts
-# prints its counts and the process's peak memory; run it at 100000 and at
-# 1000000 frames to see that memory stays flat.
+# AddressSanitizer and UndefinedBehaviorSanitizer, its four parts side by side
+# in processes of their own. Each part prints its counts and its process's
+# peak memory; run it at 100000 and at 1000000 frames to see that memory
+# stays flat. A finding fails the part.
 SOAK_FRAMES ?= 1000000
 soak-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAPWING_SANITIZE=ON -DGAPWING_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tests_scenario
-	GAPWING_SOAK_FRAMES=$(SOAK_FRAMES) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		$(ASAN_BUILD)/tests/tests_scenario --gtest_filter='Session/Soak.*'
+	@printf '%s\n' 1 2 3 4 | GAPWING_SOAK_FRAMES=$(SOAK_FRAMES) ASAN_OPTIONS=detect_leaks=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 xargs -P 4 -I{} sh -c '\
+		$(ASAN_BUILD)/tests/tests_scenario --gtest_filter="Session/Soak.*/Part{}" > $(ASAN_BUILD)/soak-part{}.log 2>&1; \
+		status=$$?; grep -h "SOAK" $(ASAN_BUILD)/soak-part{}.log; \
+		[ $$status -eq 0 ] || { echo "soak part {} failed: $(ASAN_BUILD)/soak-part{}.log"; exit 1; }'
 
 bench: build
 	@for program in $(BUILD)/bench/bench_*; do echo "== $$program"; $$program; done
