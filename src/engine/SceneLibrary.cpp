@@ -26,7 +26,9 @@ struct Place {
     std::string object;
 
     // Names and problems may quote the file's own bytes: the message is
-    // made printable so that it stays one line on a terminal.
+    // made printable so that it stays one line on a terminal. (A FieldError
+    // arrives here through what(), so names in it are made printable where
+    // it is thrown: a zero byte would end the message.)
     [[noreturn]] void fail(std::string_view field, std::string_view problem) const {
         std::string message = file;
         if (!object.empty()) {
@@ -318,7 +320,7 @@ public:
         const bool carries = std::any_of(spec.components.begin(), spec.components.end(),
                                          [&](const ComponentSpec& component) { return component.type == typeName; });
         if (!carries) {
-            throw FieldError("object \"" + std::string(objectName) + "\" has no " + std::string(typeName));
+            throw FieldError("object \"" + printable(objectName) + "\" has no " + std::string(typeName));
         }
         return nullptr;
     }
@@ -326,7 +328,7 @@ public:
         try {
             return library_.objectTemplate(name);
         } catch (const LoadError& error) {
-            throw FieldError(std::string("template \"") + std::string(name) + "\": " + error.what());
+            throw FieldError("template \"" + printable(name) + "\": " + error.what());
         }
     }
 
@@ -334,10 +336,10 @@ private:
     const ObjectSpec& unique(std::string_view name) {
         const auto count = names_.count(std::string(name));
         if (count == 0) {
-            throw FieldError("no object named \"" + std::string(name) + "\" in this file");
+            throw FieldError("no object named \"" + printable(name) + "\" in this file");
         }
         if (count > 1) {
-            throw FieldError("more than one object is named \"" + std::string(name) + "\"");
+            throw FieldError("more than one object is named \"" + printable(name) + "\"");
         }
         return *names_.find(std::string(name))->second;
     }
@@ -430,11 +432,23 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
     }
 }
 
+// Whether `name` is the stem of a .json file in `dir`. Names come from
+// scene files and the command line: one that is no file name, or too long
+// for one, is simply not there (the throwing overloads would escape).
+bool hasJsonFile(const std::filesystem::path& dir, std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(dir / (std::string(name) + ".json"), error);
+}
+
 std::vector<std::string> jsonStems(const std::filesystem::path& dir) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+        std::error_code notAFile;
+        if (entry.is_regular_file(notAFile) && entry.path().extension() == ".json") {
             names.push_back(entry.path().stem().string());
         }
     }
@@ -452,7 +466,7 @@ SceneLibrary::SceneLibrary(std::filesystem::path scenesDir, std::filesystem::pat
       assets_(std::move(assets)) {}
 
 bool SceneLibrary::hasScene(std::string_view name) const {
-    return scenes_.count(name) > 0 || std::filesystem::is_regular_file(scenesDir_ / (std::string(name) + ".json"));
+    return scenes_.count(name) > 0 || hasJsonFile(scenesDir_, name);
 }
 
 std::vector<std::string> SceneLibrary::sceneNames() const { return jsonStems(scenesDir_); }
@@ -464,8 +478,8 @@ const SceneSpec& SceneLibrary::scene(std::string_view name) {
     }
     const std::filesystem::path path = scenesDir_ / (std::string(name) + ".json");
     const Place place{path.string(), {}};
-    if (name.empty() || name.find('/') != std::string_view::npos || !std::filesystem::is_regular_file(path)) {
-        throw LoadError("no scene named \"" + std::string(name) + "\" in " + scenesDir_.string());
+    if (!hasJsonFile(scenesDir_, name)) {
+        throw LoadError(printable("no scene named \"" + std::string(name) + "\" in " + scenesDir_.string()));
     }
     const json document = readJsonFile(path, place);
     checkKeys(document, {"objects"}, place, "");
@@ -494,8 +508,8 @@ Template SceneLibrary::objectTemplate(std::string_view name) {
         return Template{std::string(name), found->second};
     }
     const std::filesystem::path path = templatesDir_ / (std::string(name) + ".json");
-    if (name.empty() || name.find('/') != std::string_view::npos || !std::filesystem::is_regular_file(path)) {
-        throw LoadError("no template named \"" + std::string(name) + "\" in " + templatesDir_.string());
+    if (!hasJsonFile(templatesDir_, name)) {
+        throw LoadError(printable("no template named \"" + std::string(name) + "\" in " + templatesDir_.string()));
     }
     if (std::find(templatesLoading_.begin(), templatesLoading_.end(), name) != templatesLoading_.end()) {
         throw LoadError("template \"" + std::string(name) + "\" contains itself");

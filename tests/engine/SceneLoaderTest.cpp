@@ -112,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown mesh", R"([{"name":"A","mesh":{"mesh":"teapot"}}])", "unknown mesh \"teapot\""},
         BadScene{"unknown sprite", R"([{"name":"A","image":{"sprite":"mona"}}])", "unknown sprite \"mona\""},
         BadScene{"unknown clip", R"([{"name":"A","audio":[{"clip":"boom"}]}])", "unknown clip \"boom\""},
+        // Found by fuzz_scene_run: a name too long for a file name made the
+        // file system throw out of the loader.
+        BadScene{"template name longer than a file name",
+                 R"([{"name":"A","components":[{"type":"Probe","fields":{"prefab":")" + std::string(300, 'x') + R"("}}]}])",
+                 "no template named"},
+        BadScene{"template name with a zero byte",
+                 R"([{"name":"A","components":[{"type":"Probe","fields":{"prefab":"Good\u0000"}}]}])",
+                 "no template named \"Good\\x00\""},
         BadScene{"unknown sprite in a field",
                  R"([{"name":"A","components":[{"type":"Probe","fields":{"sprites":["stage_1","mona"]}}]}])",
                  "Probe.sprites"},
@@ -142,6 +150,19 @@ TEST(SceneLoader, AcceptsEveryKindOfFieldValue) {
     registry.add<Probe>();
     engine::SceneLibrary library(data.scenes(), data.templates(), registry, gameAssets());
     EXPECT_NO_THROW(library.scene("Full"));
+}
+
+TEST(SceneLoader, ASceneNameThatIsNoFileNameIsNotThere) {
+    DataFolder data;
+    data.scene("Good", R"({"objects":[]})");
+    engine::ComponentRegistry registry;
+    engine::SceneLibrary library(data.scenes(), data.templates(), registry);
+    for (const std::string& name : {std::string(300, 'x'), std::string("Good\0", 5), std::string("../scenes/Good"),
+                                    std::string()}) {
+        EXPECT_FALSE(library.hasScene(name));
+        EXPECT_THROW(library.scene(name), engine::LoadError);
+    }
+    EXPECT_TRUE(library.hasScene("Good"));
 }
 
 }  // namespace
