@@ -59,13 +59,15 @@ struct HostOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 7;
-    std::filesystem::path dataDir;  // empty: one temporary folder all tests share
+    std::filesystem::path dataDir{};  // empty: one temporary folder all tests share
+    std::string videoDriver = "offscreen";  // "x11" for a window on $DISPLAY
 };
 
-/// A desktop host on SDL's offscreen driver with silent audio and settings
-/// in memory. Fails the test when it cannot be made.
+/// A desktop host on SDL's offscreen driver (or the one the options name)
+/// with silent audio and settings in memory. Fails the test when it cannot
+/// be made.
 inline std::unique_ptr<desktop::DesktopHost> offscreenHost(const HostOptions& options) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", options.videoDriver.c_str(), 1);
     if (std::getenv("SDL_AUDIODRIVER") == nullptr) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }

@@ -136,6 +136,8 @@ bool DesktopHost::pollEvents() {
             sdlInput_.handle(event, *world_, layout_);
         }
     }
+    // A resize or a full screen switch among the events is drawn this frame.
+    refreshLayout();
     return !quit_;
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/gl/Gl.h"
 #include "platform/sdl/DriverAllocations.h"
+#include "platform/sdl/WindowSizing.h"
+#include "platform/sdl/X11Window.h"
 
 namespace desktop {
 
@@ -23,20 +25,19 @@ void requestEsContext() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
-// A window taller than the screen would hide part of the field: shrink it,
-// keeping its shape, to fit nine tenths of the usable screen height.
-// Offscreen there is no screen to fit, only the size asked for.
+// A window larger than the screen would hide part of the field: shrink it,
+// keeping its shape. Offscreen there is no screen to fit, only the size
+// asked for.
 glm::ivec2 fitToDisplay(int width, int height) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::string_view(driver) == "offscreen") {
         return {width, height};
     }
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) {
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return {width, height};
     }
-    const double scale = std::min({1.0, usable.h * 0.9 / height, usable.w * 0.9 / width});
-    return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+    return fitWindowSize({width, height}, {usable.w, usable.h});
 }
 
 }  // namespace
@@ -56,9 +57,6 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
-    }
-    if (config.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     const glm::ivec2 size = fitToDisplay(config.width, config.height);
     SDL_Window* window =
@@ -80,7 +78,11 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     while (glGetError() != GL_NO_ERROR) {
     }
     std::unique_ptr<Window> result(new Window(window, context));
-    result->fullscreen_ = config.fullscreen;
+    // Opened as a window first, so that leaving full screen has a window to
+    // go back to, even where the full screen is made by hand.
+    if (config.fullscreen) {
+        result->setFullscreen(true);
+    }
     return result;
 }
 
@@ -104,10 +106,44 @@ glm::ivec2 Window::pointSize() const {
     return {width, height};
 }
 
-void Window::toggleFullscreen() {
-    fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void Window::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+void Window::setFullscreen(bool fullscreen) {
+    if (fullscreen == fullscreen_) {
+        return;
+    }
+    fullscreen_ = fullscreen;
+    if (screenSized_ || (fullscreen && x11WindowManagerRuns(window_) == false)) {
+        setScreenSized(fullscreen);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
+
+void Window::setScreenSized(bool screenSized) {
+    if (screenSized) {
+        SDL_GetWindowPosition(window_, &windowedPosition_.x, &windowedPosition_.y);
+        SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) {
+            fullscreen_ = false;
+            return;
+        }
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+        SDL_SetWindowPosition(window_, windowedPosition_.x, windowedPosition_.y);
+    }
+    screenSized_ = screenSized;
+}
+
+std::optional<glm::ivec2> Window::serverSize() const { return x11WindowSize(window_); }
+
+std::optional<bool> Window::windowManagerRuns() const { return x11WindowManagerRuns(window_); }
 
 bool Window::setSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -36,6 +37,16 @@ public:
     /// The size in the units of mouse events.
     glm::ivec2 pointSize() const;
     void toggleFullscreen();
+    /// Full screen on the window's display, or back to the window it was.
+    /// Where no window manager would carry the request out (X11 without
+    /// one), the window itself is made borderless and screen-sized.
+    void setFullscreen(bool fullscreen);
+    bool fullscreen() const { return fullscreen_; }
+    /// The size the display server has for the window, where it can be
+    /// asked (X11), to check SDL's idea against; nullopt elsewhere.
+    std::optional<glm::ivec2> serverSize() const;
+    /// Whether a window manager runs, where that can be asked (X11).
+    std::optional<bool> windowManagerRuns() const;
     /// 0 swaps at once, 1 waits for the display; false when the driver
     /// cannot do it.
     bool setSwapInterval(int interval);
@@ -46,9 +57,14 @@ public:
 
 private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    void setScreenSized(bool screenSized);
+
     SDL_Window* window_;
     void* context_;
     bool fullscreen_ = false;
+    bool screenSized_ = false;  // full screen done by hand, not by SDL
+    glm::ivec2 windowedPosition_{0};
+    glm::ivec2 windowedSize_{0};
 };
 
 }  // namespace desktop
