@@ -10,7 +10,6 @@
 #include "platform/gl/Gl.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/gl/UiRenderer.h"
-#include "platform/sdl/DriverAllocations.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace desktop {
@@ -196,7 +195,6 @@ void DesktopHost::stepWorld() {
 }
 
 void DesktopHost::draw() {
-    [[maybe_unused]] const DriverAllocations driverAllocations;
     sceneRenderer_->draw(*world_, layout_);
     uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
     screenshots_.afterDraw(layout_.view());

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "platform/gl/Gl.h"
-#include "platform/sdl/DriverAllocations.h"
+#include "platform/sdl/DriverLibraries.h"
 #include "platform/sdl/WindowSizing.h"
 #include "platform/sdl/X11Window.h"
 
@@ -48,7 +48,6 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    [[maybe_unused]] const DriverAllocations driverAllocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -87,6 +86,8 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
 }
 
 Window::~Window() {
+    // By now the driver has loaded all it draws with.
+    keepDriverLibrariesLoaded();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
