@@ -106,14 +106,12 @@ TEST(Microphone, TheGamesMeterHearsTheDeviceThroughTheDesktopHost) {
 
 TEST(Microphone, NoDeviceOrNoPermissionRecordsNothingAndSaysSoOnce) {
     {
-        // ALSA on a machine without a sound card lists no capture device.
-        const sdltest::ScopedEnv env{{"SDL_AUDIODRIVER", "alsa"}};
+        // A driver SDL does not have gives no capture device on any machine.
+        const sdltest::ScopedEnv env{{"SDL_AUDIODRIVER", "no-such-driver"}};
         headless::RecordingLog log;
         desktop::GrantedPermissions permissions;
         desktop::SdlMicrophone microphone(log, permissions);
-        if (!microphone.devices().empty()) {
-            GTEST_SKIP() << "this machine has a microphone";
-        }
+        ASSERT_TRUE(microphone.devices().empty());
         EXPECT_FALSE(microphone.start("", true, 999, 44100));
         EXPECT_FALSE(microphone.start("", true, 999, 44100));
         EXPECT_EQ(microphone.position(""), 0);

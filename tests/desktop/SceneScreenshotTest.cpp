@@ -83,11 +83,13 @@ TEST_P(SceneScreenshot, EveryLabelShowsItsTextInItsPlace) {
     RecordProperty("labels", labels);
 }
 
-TEST_P(SceneScreenshot, TheCraftIsDrawnWhereTheWorldHasIt) {
+// The same pictures of the stages that have a craft: the menus have none,
+// and Stage5 to Stage10 are placeholders without one so far.
+class CraftScreenshot : public SceneScreenshot {};
+
+TEST_P(CraftScreenshot, TheCraftIsDrawnWhereTheWorldHasIt) {
     engine::GameObject* craft = findCraft(host_->world());
-    if (craft == nullptr) {
-        GTEST_SKIP() << "no craft in this scene";
-    }
+    ASSERT_NE(craft, nullptr) << "no craft in " << GetParam();
     // The same frame again without the craft: what changes is the craft.
     craft->meshRenderer->enabled = false;
     host_->draw();
@@ -103,6 +105,8 @@ TEST_P(SceneScreenshot, TheCraftIsDrawnWhereTheWorldHasIt) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SceneScreenshot, ::testing::ValuesIn(shippedScenes()),
                          [](const auto& info) { return info.param; });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SceneScreenshot);
+INSTANTIATE_TEST_SUITE_P(Stages, CraftScreenshot,
+                         ::testing::Values("Stage", "Stage1", "Stage2", "Stage3", "Stage4"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
-// A small scene for the controller and the audio players: the scene names
-// the game loads exist as empty files, so a test can enter "Intro" or
+// A small scene for the controller and the audio players: every shipped
+// scene has an empty stand-in under its name, so a test can enter "Intro" or
 // "Level", build the objects it needs in code, and watch which scene the
-// controller asks for next.
+// controller asks for next. A scene the game asks for and does not ship is
+// refused here as it is in the game.
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,32 +54,40 @@ inline void setComponentRef(engine::Component& component, std::string_view name,
     std::get<engine::ComponentRefField>(field->target).ref->assign(target);
 }
 
-inline std::vector<std::string> gameSceneNames() {
-    std::vector<std::string> names = {"Intro", "Level", "Stage", "Custom", "Over", "Share", "ShareIOS"};
-    for (int stage = 1; stage <= 10; ++stage) {
-        names.push_back("Stage" + std::to_string(stage));
+/// The names of the scenes in data/scenes.
+inline std::vector<std::string> shippedSceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(headless::Platform::shippedDataDir() / "scenes")) {
+        if (entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem().string());
+        }
     }
     return names;
 }
 
-/// Empty scene files under every name the game loads, written once per run.
-inline const std::filesystem::path& emptyScenesDir() {
-    static const std::filesystem::path dir = [] {
-        const auto root = std::filesystem::temp_directory_path() / ("gapwing-flow-" + std::to_string(::getpid()));
+/// A folder of empty scene files under the name of every shipped scene and
+/// of each of `unshipped`, written once per run.
+inline std::filesystem::path standInScenesDir(const std::vector<std::string>& unshipped = {}) {
+    static std::map<std::vector<std::string>, std::filesystem::path> written;
+    std::filesystem::path& root = written[unshipped];
+    if (root.empty()) {
+        root = std::filesystem::temp_directory_path() /
+               ("gapwing-flow-" + std::to_string(::getpid()) + "-" + std::to_string(written.size()));
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "templates");
-        for (const std::string& name : gameSceneNames()) {
+        std::vector<std::string> names = shippedSceneNames();
+        names.insert(names.end(), unshipped.begin(), unshipped.end());
+        for (const std::string& name : names) {
             std::ofstream(root / "scenes" / (name + ".json")) << R"({"objects": []})";
         }
-        return root;
-    }();
-    return dir;
+    }
+    return root;
 }
 
-inline headless::PlatformConfig emptyScenesConfig() {
+inline headless::PlatformConfig standInScenesConfig(const std::vector<std::string>& unshipped = {}) {
     headless::PlatformConfig config = gametest::gameConfig();
-    config.scenesDir = emptyScenesDir() / "scenes";
-    config.templatesDir = emptyScenesDir() / "templates";
+    config.scenesDir = standInScenesDir(unshipped) / "scenes";
+    config.templatesDir = standInScenesDir(unshipped) / "templates";
     return config;
 }
 
@@ -95,15 +105,18 @@ inline const std::vector<engine::SpriteId>& stageSprites() {
 
 class FlowScene {
 public:
-    /// Enters `sceneName` (an empty scene); the test then adds what it needs
-    /// and the next step() starts it.
-    explicit FlowScene(std::string_view sceneName = "Level") : platform(emptyScenesConfig()) {
+    /// Enters `sceneName` (an empty stand-in); the test then adds what it
+    /// needs and the next step() starts it. Names in `unshipped` get a
+    /// stand-in too, for rules that name scenes the game does not ship yet.
+    explicit FlowScene(std::string_view sceneName = "Level", const std::vector<std::string>& unshipped = {})
+        : platform(standInScenesConfig(unshipped)) {
         enter(sceneName);
     }
 
     void enter(std::string_view sceneName) {
         world().loadScene(sceneName);
         platform.step();
+        ASSERT_EQ(world().activeSceneName(), sceneName) << "no stand-in for a scene of that name";
     }
 
     headless::Platform platform{gametest::gameConfig()};

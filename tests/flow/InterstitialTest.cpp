@@ -152,10 +152,14 @@ TEST(Interstitial, WithoutAdvertisingTheGateNeverCloses) {
 }
 
 TEST(Banner, HiddenOnTitleStagesAndShareShownElsewhereSetOnce) {
-    for (const std::string& name : gameSceneNames()) {
+    // The share screens are not shipped yet, but the rule names them.
+    const std::vector<std::string> shareScreens = {"Share", "ShareIOS"};
+    std::vector<std::string> names = shippedSceneNames();
+    names.insert(names.end(), shareScreens.begin(), shareScreens.end());
+    for (const std::string& name : names) {
         const bool hidden = name == "Intro" || name == "Share" || name == "ShareIOS" ||
                             (name.rfind("Stage", 0) == 0 && name != "Stage");
-        FlowScene scene{name};
+        FlowScene scene{name, shareScreens};
         game::AdmobScript& admob = scene.addAdmob();
         scene.addController();
         scene.step(5);

@@ -145,9 +145,6 @@ TEST(MenuScenes, OverShowsTheHiScoreAndKeepsTheGameOverTrack) {
 
 TEST(MenuScenario, FromTheTitleThroughALevelPresetIntoTheStage) {
     ShippedScene game{"Intro"};
-    if (!game.platform.scenes().hasScene("Stage")) {
-        GTEST_SKIP() << "the Stage scene is not shipped yet";
-    }
     game.platform.settings().setInt("CUSTOM_SPEED", 17);
     game.press("BUTTON_PLAY");
     ASSERT_EQ(game.scene(), "Level");
@@ -163,9 +160,6 @@ TEST(MenuScenario, FromTheTitleThroughALevelPresetIntoTheStage) {
 
 TEST(MenuScenario, TheCustomMenuLeadsIntoTheStageWithItsValues) {
     ShippedScene game{"Level"};
-    if (!game.platform.scenes().hasScene("Stage")) {
-        GTEST_SKIP() << "the Stage scene is not shipped yet";
-    }
     game.press("BUTTON_CUSTOM");
     ASSERT_EQ(game.scene(), "Custom");
     game.press("BUTTON_PLUS_5");

@@ -3,8 +3,9 @@
 // each of the four level presets. A clear stores the next stage's unlock and
 // loads that stage 50 frames later.
 //
-// Cases the bot cannot survive yet are marked with what beats it; they run
-// all the same and are skipped, with the reason, while they still lose.
+// Cases the bot does not survive are marked with what beats it, and must
+// lose: when the bot gets better and clears one, the test says the mark can
+// go.
 
 #include <map>
 #include <string>
@@ -21,7 +22,7 @@ using scenario::ScenarioRun;
 struct ClearCase {
     const char* scene;
     int preset;            // 0: a fresh store
-    const char* notYet;    // why the bot still loses this one, or nullptr
+    const char* losesTo;   // what beats the bot here, or nullptr
 };
 
 void PrintTo(const ClearCase& params, std::ostream* out) {
@@ -72,17 +73,13 @@ TEST_P(AutopilotClear, ClearsWithinFortyThousandFrames) {
     const bool ended = run.stepUntil([&] { return run.controller()->STOP; }, 40000);
     const std::uint64_t endFrame = run.frame();
     const bool cleared = ended && run.text("UI_STATUS") != "OH! NO";
-    if (!cleared && params.notYet != nullptr) {
-        GTEST_SKIP() << "the autopilot does not clear " << params.scene << " here yet (" << params.notYet
-                     << "): it lost the craft in frame " << endFrame << " after running into "
-                     << contactsOf(run.logLines());
-    }
     ASSERT_TRUE(ended) << "neither a clear nor a loss in 40000 frames";
+    if (params.losesTo != nullptr) {
+        EXPECT_FALSE(cleared) << "cleared although marked as losing (" << params.losesTo << "); the mark can go";
+        return;
+    }
     ASSERT_TRUE(cleared) << "lost the craft in frame " << endFrame << " after running into "
                          << contactsOf(run.logLines());
-    if (params.notYet != nullptr) {
-        std::cout << "[ NOTE     ] cleared although marked as not yet (" << params.notYet << "); the mark can go\n";
-    }
     EXPECT_EQ(run.stored(unlockKey), 1);
     ASSERT_TRUE(run.stepUntil([&] { return run.world().activeSceneName() != params.scene; }, 100));
     EXPECT_EQ(run.world().activeSceneName(), nextScene);

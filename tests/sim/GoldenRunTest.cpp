@@ -60,7 +60,11 @@ std::string rowOf(const GoldenRun& run, std::uint64_t hash) {
            std::to_string(run.frames) + ", " + hex + "},";
 }
 
-void PrintTo(const GoldenRun& run, std::ostream* out) { *out << rowOf(run, run.hash); }
+void PrintTo(const GoldenRun& run, std::ostream* out) {
+    for (const std::string& arg : argsOf(run)) {
+        *out << arg << ' ';
+    }
+}
 
 class GoldenRunTest : public testing::TestWithParam<GoldenRun> {};
 

@@ -1,5 +1,4 @@
-// Runs of `gapwing sim` over the shipped scenes. Each waits for the scenes it
-// needs: it is skipped while they are not in data/scenes yet.
+// Runs of `gapwing sim` over the shipped scenes.
 
 #include <filesystem>
 #include <fstream>
@@ -17,15 +16,6 @@ namespace {
 using nlohmann::json;
 using simtest::runSim;
 using simtest::ScratchDir;
-
-bool shipped(std::initializer_list<const char*> scenes) {
-    for (const char* scene : scenes) {
-        if (!std::filesystem::exists(simtest::shippedScenes() / (std::string(scene) + ".json"))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 json sceneFile(const std::string& scene) {
     std::ifstream in(simtest::shippedScenes() / (scene + ".json"));
@@ -57,14 +47,7 @@ std::optional<std::string> buttonFor(const std::string& scene, const std::string
     return buttonIn(sceneFile(scene).at("objects"), handler, argument);
 }
 
-bool hasCraft(const std::string& scene) {
-    return shipped({scene.c_str()}) && sceneFile(scene).dump().find("\"Player_1_3DScript\"") != std::string::npos;
-}
-
 TEST(SimScenario, MenusToALevelPresetStoreItsSixValues) {
-    if (!shipped({"Intro", "Level", "Stage"})) {
-        GTEST_SKIP() << "needs the Intro, Level and Stage scenes";
-    }
     const auto play = buttonFor("Intro", "OnButtonPlayPressed");
     const auto preset = buttonFor("Level", "OnButtonLevelPressed", 3);
     ASSERT_TRUE(play && preset) << "Intro needs a play button and Level a button of preset 3";
@@ -89,9 +72,6 @@ TEST(SimScenario, MenusToALevelPresetStoreItsSixValues) {
 }
 
 TEST(SimScenario, LevelOnAFreshStoreOpensOnlyStageOne) {
-    if (!shipped({"Level"})) {
-        GTEST_SKIP() << "needs the Level scene";
-    }
     std::vector<std::string> args{"--scene", "Level", "--frames", "2", "--watch",
                                   "GameController.MainGameScript.SPRITE_BUTTON_STAGES"};
     for (int stage = 1; stage <= 10; ++stage) {
@@ -112,9 +92,6 @@ TEST(SimScenario, LevelOnAFreshStoreOpensOnlyStageOne) {
 }
 
 TEST(SimScenario, AutopilotClearsStageOne) {
-    if (!hasCraft("Stage1") || !shipped({"Stage2"})) {
-        GTEST_SKIP() << "needs a playable Stage1 and a Stage2";
-    }
     const simtest::SimResult result =
         runSim({"--scene", "Stage1", "--autopilot", "--autopilot-no-menus", "--frames", "40000"});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -127,20 +104,14 @@ TEST(SimScenario, AutopilotClearsStageOne) {
 // The same seed and script give the same bytes, on stdout and in the trace;
 // the autopilot and the random walls of a stage make this a real test.
 TEST(SimScenario, SameSeedAndScriptGiveIdenticalRuns) {
-    const bool stage = hasCraft("Stage1");
     ScratchDir scratch;
     const std::string script =
         scratch.write("input.txt", "5 mouse down 360 640\n9 mouse up\n12 touch begin 0 100 100\n14 touch end 0 1 1\n"
                                    "20 mic 0.5\n30 back\n");
     const auto runOnce = [&](const std::string& name, const std::string& seed) {
-        std::vector<std::string> args{"--frames", "1500", "--seed", seed, "--input", script, "--trace",
-                                      scratch.file(name), "--watch", "Player.position"};
-        if (stage) {
-            args.insert(args.end(), {"--scene", "Stage1", "--autopilot"});
-        } else {
-            args.insert(args.end(), {"--scenes", simtest::fixtureScenes().string(), "--scene", "Widgets"});
-        }
-        simtest::SimResult result = runSim(args);
+        simtest::SimResult result =
+            runSim({"--scene", "Stage1", "--autopilot", "--frames", "1500", "--seed", seed, "--input", script,
+                    "--trace", scratch.file(name), "--watch", "Player.position"});
         EXPECT_EQ(result.status, 0) << result.err;
         return std::make_pair(result.out, simtest::readFile(scratch.file(name)));
     };
@@ -148,10 +119,8 @@ TEST(SimScenario, SameSeedAndScriptGiveIdenticalRuns) {
     const auto second = runOnce("second.jsonl", "7");
     EXPECT_EQ(first.first, second.first);
     EXPECT_TRUE(first.second == second.second) << "the traces differ";
-    if (stage) {
-        const auto otherSeed = runOnce("other.jsonl", "8");
-        EXPECT_FALSE(first.second == otherSeed.second) << "the seed should change where the walls come";
-    }
+    const auto otherSeed = runOnce("other.jsonl", "8");
+    EXPECT_FALSE(first.second == otherSeed.second) << "the seed should change where the walls come";
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ TEST(SimRun, SetStoresAndSavesBeforeTheRun) {
     EXPECT_EQ(first.summary().at("settings").at("SOUND"), 1);
     EXPECT_EQ(first.summary().at("settings").at("COIN1UP"), -7);
 
+    ASSERT_FALSE(std::filesystem::is_empty(dataDir)) << "the settings are saved in --data-dir";
     // A later run on the same folder finds them stored.
     const simtest::SimResult second = runSim(widgets({"--frames", "1", "--data-dir", dataDir}));
     ASSERT_EQ(second.status, 0) << second.err;
