@@ -6,6 +6,8 @@
 #include <thread>
 
 #include <SDL.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
@@ -62,7 +64,9 @@ TEST(DesktopHost, InTheBackgroundNoFrameIsSteppedAndTheGameIsTold) {
 /// Plays "Intro" for a while with the stored sound switch at `sound` and
 /// gives the loudest sample the disk driver wrote.
 int loudestOnIntro(int sound) {
-    const auto file = std::filesystem::temp_directory_path() / "gapwing-intro-sound.raw";
+    // One file per process: other test runs may play at the same time.
+    const auto file =
+        std::filesystem::temp_directory_path() / ("gapwing-intro-sound-" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(file);
     {
         const sdltest::ScopedEnv env{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file.c_str()}};
@@ -83,6 +87,8 @@ int loudestOnIntro(int sound) {
     while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
         loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
     }
+    in.close();
+    std::filesystem::remove(file);
     return loudest;
 }
 
