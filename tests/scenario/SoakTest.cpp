@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,16 @@ struct SoakCounts {
     int gameOvers = 0;
     int clears = 0;
     std::size_t mostObjects = 0;
+    std::map<std::string, int> clearsByStage;  // by the stage cleared
 };
+
+std::string clearsPerStage(const SoakCounts& counts) {
+    std::string text;
+    for (const auto& [stage, clears] : counts.clearsByStage) {
+        text += (text.empty() ? "" : ", ") + stage + " " + std::to_string(clears);
+    }
+    return text.empty() ? "none" : text;
+}
 
 /// The most memory the process has held so far, in KiB (VmHWM of Linux's
 /// /proc/self/status; 0 where there is none). Printed with each part, so that
@@ -162,7 +172,10 @@ TEST_P(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
             const std::string& from = loads[index - 1].scene;
             const std::string& to = loads[index].scene;
             counts.gameOvers += to == "Over" ? 1 : 0;
-            counts.clears += (from.rfind("Stage", 0) == 0 && to.rfind("Stage", 0) == 0) ? 1 : 0;
+            if (from.rfind("Stage", 0) == 0 && to.rfind("Stage", 0) == 0) {
+                ++counts.clears;
+                ++counts.clearsByStage[from];
+            }
         }
     }
     for (const std::string& line : run.logLines()) {
@@ -172,7 +185,7 @@ TEST_P(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
     std::cout << "[ SOAK     ] part " << shard + 1 << " of " << kShards << ": " << counts.frames << " frames, "
               << counts.rounds << " rounds, " << counts.clears << " clears, " << counts.gameOvers
               << " game overs, at most " << counts.mostObjects << " objects, peak memory " << peakMemoryKiB()
-              << " KiB\n";
+              << " KiB; clears per stage: " << clearsPerStage(counts) << "\n";
     EXPECT_GE(counts.frames, target);
     EXPECT_GT(counts.clears, 0);
     EXPECT_GT(counts.gameOvers, 0);
