@@ -2,6 +2,8 @@
 #include "presentation/Character3DScript.h"
 #include "presentation/EnemyPatternNoteScript.h"
 #include "presentation/FlyInHintScript.h"
+#include "presentation/LaneGuide3DScript.h"
+#include "presentation/LaneTint3DScript.h"
 #include "presentation/MicrophoneNoticeScript.h"
 #include "presentation/MusicPlayerScript.h"
 #include "presentation/PauseOverlayScript.h"
@@ -23,6 +25,8 @@ void registerPresentationComponents(engine::ComponentRegistry& registry) {
     registry.add<StoredSwitchLabelScript>();
     registry.add<MicrophoneNoticeScript>();
     registry.add<EnemyPatternNoteScript>();
+    registry.add<LaneGuide3DScript>();
+    registry.add<LaneTint3DScript>();
 }
 
 }  // namespace game

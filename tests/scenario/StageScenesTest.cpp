@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "autopilot/Autopilot.h"
 #include "GamePlatform.h"
 #include "player/GameFixture.h"
+#include "player/Player_2_3DScript.h"
+#include "player/SwipeGestureScript.h"
+#include "spawner/ObstacleLoop_2_3DScript.h"
 
 namespace gametest {
 namespace {
@@ -57,6 +61,55 @@ TEST(StageScenesTest, EachSingleLaneStageCanBeClearedWithTheDefaultValues) {
         }
         EXPECT_EQ(platform.world().activeSceneName(), stage.nextScene);
         EXPECT_EQ(platform.settings().getInt(stage.unlockKey), 1);
+    }
+}
+
+/// What a component-reference field of `component` points at.
+const engine::Object* referenced(engine::Component& component, std::string_view name) {
+    engine::Fields fields;
+    component.describe(fields);
+    const engine::Field* field = fields.findField(name);
+    const auto* ref = field == nullptr ? nullptr : std::get_if<engine::ComponentRefField>(&field->target);
+    return ref == nullptr ? nullptr : ref->ref->getObject();
+}
+
+// Every numbered stage is a real stage: a craft, a spawner switched by it,
+// and a next scene that exists. The campaign runs 1 to 10 in order; after
+// the last stage it starts again at stage 1.
+TEST(StageScenesTest, EveryNumberedStageHoldsACraftASpawnerAndANextStageThatExists) {
+    for (int number = 1; number <= 10; ++number) {
+        const std::string scene = "Stage" + std::to_string(number);
+        SCOPED_TRACE(scene);
+        headless::Platform platform{gametest::gameConfig()};
+        platform.world().loadScene(scene);
+        platform.step();
+        engine::World& world = platform.world();
+        std::string nextScene;
+        if (auto* craft = world.findComponent<game::Player_1_3DScript>()) {
+            nextScene = fieldOf<std::string>(*craft, "NEXT_SCENE");
+            EXPECT_NE(world.findComponent<game::ObstacleLoop_1_3DScript>(), nullptr);
+            EXPECT_EQ(world.findComponent<game::Player_2_3DScript>(), nullptr) << "one craft a stage";
+        } else {
+            auto* laneCraft = world.findComponent<game::Player_2_3DScript>();
+            ASSERT_NE(laneCraft, nullptr) << "no craft";
+            nextScene = fieldOf<std::string>(*laneCraft, "NEXT_SCENE");
+            auto* spawner = world.findComponent<game::ObstacleLoop_2_3DScript>();
+            ASSERT_NE(spawner, nullptr);
+            EXPECT_EQ(referenced(*laneCraft, "SCRIPT_OBSTACLE_LOOP_2_3D"), spawner);
+            EXPECT_EQ(referenced(*spawner, "SCRIPT_PLAYER_2_3D"), laneCraft);
+            EXPECT_NE(boolField(*laneCraft, "SIDE_MOVE"), boolField(*spawner, "MOVE_HORIZONTAL"));
+            // The lanes of walls, enemies and craft lie at the same depths, or
+            // pattern 2 would never aim and walls would stand between lanes.
+            EXPECT_EQ(static_cast<float>(intField(*spawner, "O_POS_Z")), floatField(*laneCraft, "POS_Z"));
+            EXPECT_EQ(static_cast<float>(intField(*spawner, "E_POS_Z")), floatField(*laneCraft, "POS_Z"));
+            auto* swipe = world.findComponent<game::SwipeGestureScript>();
+            ASSERT_NE(swipe, nullptr) << "nothing changes lanes";
+            EXPECT_EQ(referenced(*swipe, "SCRIPT_PLAYER_2_3D"), laneCraft);
+        }
+        const std::string expected = "STAGE" + std::to_string(number % 10 + 1);
+        EXPECT_EQ(nextScene, expected);
+        const std::string nextFile = "Stage" + nextScene.substr(5) + ".json";
+        EXPECT_TRUE(std::filesystem::exists(headless::Platform::shippedDataDir() / "scenes" / nextFile));
     }
 }
 

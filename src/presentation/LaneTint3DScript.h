@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/AssetIds.h"
+#include "engine/Component.h"
+
+namespace game {
+
+/// Gives a copied wall block or enemy the colour of the lane it was placed
+/// in, so that three walls seen one behind the other are told apart. It
+/// looks once, when the copy starts; the copy's own component may change the
+/// material later (a passed wall turns see-through).
+class LaneTint3DScript final : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "LaneTint3DScript";
+    std::string_view typeName() const override { return kTypeName; }
+    void describe(engine::Fields& fields) override;
+
+    void Start() override;
+
+private:
+    float MIDDLE_Z = 0.0f;  // depth of the middle lane
+    engine::Material MATERIAL_NEAR;
+    engine::Material MATERIAL_MIDDLE;
+    engine::Material MATERIAL_FAR;
+};
+
+}  // namespace game
