@@ -42,7 +42,7 @@ TEST(LanePictures, ALaneChangeUnderWay) {
     game::Player_2_3DScript& craft = laneCraft(*host);
     ASSERT_FALSE(craft.getZ() != 0.0f);
     craft.changeLane(3);  // towards the near lane
-    const desktop::RgbaImage picture = sdltest::stepAndGrab(*host, 6);
+    const gl::RgbaImage picture = sdltest::stepAndGrab(*host, 6);
     sdltest::savePicture(picture, "Lanes-ChangeUnderWay");
     EXPECT_EQ(craft.getZ(), 150.0f) << "between the middle and the near lane";
     EXPECT_GT(sdltest::distinctColours(picture), 200);
@@ -52,7 +52,7 @@ TEST(LanePictures, AWaveWithClosedLanes) {
     auto host = sdltest::offscreenHost({.scene = "Stage9"});
     ASSERT_NE(host, nullptr);
     // Until the first wave is well inside the field.
-    desktop::RgbaImage picture;
+    gl::RgbaImage picture;
     for (int frame = 0; frame < 400; ++frame) {
         picture = sdltest::stepAndGrab(*host, 1);
         const auto blocks = host->world().findWithTag("Obstacle");
@@ -72,7 +72,7 @@ TEST(LanePictures, EnemiesInAllThreeLanes) {
     host->world().settings().setInt("CUSTOM_SPAWN_OBSTACLE", 0);  // straight into the enemy phase
     host->world().settings().setInt("CUSTOM_ENEMY_PATTERN", 8);
     host->world().loadScene("Stage7");
-    desktop::RgbaImage picture;
+    gl::RgbaImage picture;
     for (int frame = 0; frame < 400; ++frame) {
         picture = sdltest::stepAndGrab(*host, 1);
         const auto enemies = host->world().findWithTag("Enemy");

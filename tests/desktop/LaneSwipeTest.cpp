@@ -6,12 +6,13 @@
 
 #include <SDL.h>
 
+#include "GamePlatform.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/ButtonPresser.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/ViewLayout.h"
+#include "platform/gl/ViewLayout.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         }
     }
     static headless::PlatformConfig config() {
-        headless::PlatformConfig config;
+        headless::PlatformConfig config = gametest::gameConfig();
         config.screenWidth = 540;
         config.screenHeight = 960;
         return config;
@@ -63,7 +64,7 @@ protected:
     headless::Platform platform_;
     desktop::ButtonPresser buttons_;
     desktop::SdlInput sdlInput_;
-    desktop::ViewLayout layout_{{540, 960}, {540, 960}};
+    gl::ViewLayout layout_{{540, 960}, {540, 960}};
     engine::Component* craft_ = nullptr;
 };
 
