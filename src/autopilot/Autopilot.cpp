@@ -1,5 +1,7 @@
 #include "autopilot/Autopilot.h"
 
+#include "autopilot/AutopilotFields.h"
+#include "autopilot/AutopilotLanes.h"
 #include "autopilot/AutopilotMenus.h"
 #include "autopilot/AutopilotTarget.h"
 
@@ -13,7 +15,11 @@ void Autopilot::beforeFrame(engine::World& world, engine::Input& input) {
     }
     ++framesInScene_;
     if (const std::optional<FieldView> field = reader_.read(world)) {
-        setPressed(steering_.choosePress(*field, chooseTarget(*field)), input);
+        if (field->craft.lanes) {
+            playLanes(*field, world, input);
+        } else {
+            setPressed(steering_.choosePress(*field, chooseTarget(*field)), input);
+        }
         return;
     }
     setPressed(false, input);
@@ -26,7 +32,50 @@ void Autopilot::onNewScene(const std::string& scene, engine::Input& input) {
     scene_ = scene;
     framesInScene_ = 0;
     reader_.forget();
+    swipeToRelease_.reset();
     setPressed(false, input);
+}
+
+void Autopilot::playLanes(const FieldView& field, engine::World& world, engine::Input& input) {
+    if (swipeToRelease_) {
+        releaseAsSwipe(*swipeToRelease_, world, input);
+        swipeToRelease_.reset();
+        return;
+    }
+    const LaneChoice lane = chooseLane(field, steering_);
+    if (lane.swipe) {
+        if (pressing_) {
+            releaseAsSwipe(*lane.swipe, world, input);
+        } else {
+            // A swipe starts with a press, which lifts the craft for a frame.
+            setPressed(true, input);
+            swipeToRelease_ = lane.swipe;
+        }
+        return;
+    }
+    const FieldView inLane = fieldInLane(field, lane.depth);
+    setPressed(steering_.choosePress(inLane, chooseTarget(inLane)), input);
+}
+
+void Autopilot::releaseAsSwipe(int code, const engine::World& world, engine::Input& input) {
+    const float width = static_cast<float>(input.screenWidth());
+    // Half as far again as the threshold, measured on a screen 640 wide.
+    float threshold = 100.0f;
+    for (const auto& object : world.objects()) {
+        if (engine::Component* swipe = object->getComponent("SwipeGestureScript")) {
+            threshold = ComponentFields(*swipe).get("SWIPE_THRESHOLD", threshold);
+            break;
+        }
+    }
+    const float reach = threshold * 1.5f * width / 640.0f;
+    const glm::vec2 offsets[] = {{-reach, 0.0f}, {reach, 0.0f}, {0.0f, reach}, {0.0f, -reach}};
+    const glm::vec2 at = pressPosition(input) + offsets[code];
+    pressing_ = false;
+    if (options_.pointer == AutopilotOptions::Pointer::Touch) {
+        input.touchEnd(kFingerId, at);
+    } else {
+        input.mouseUp(0, at);
+    }
 }
 
 void Autopilot::playMenu(engine::World& world) {

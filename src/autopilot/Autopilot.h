@@ -9,8 +9,11 @@
 // Each frame: find the craft; pick a target (the nearest point still ahead,
 // else the middle of the field); then a look-ahead controller tries a few
 // press/release plans against where the walls, enemies and bullets will be
-// and keeps the first step of the best plan.
+// and keeps the first step of the best plan. The three-lane craft first
+// picks its lane (AutopilotLanes.h) and changes lanes by swiping, as a
+// player does: the press is let go of away from where it went down.
 
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -57,6 +60,10 @@ private:
     void onNewScene(const std::string& scene, engine::Input& input);
     void playMenu(engine::World& world);
     void setPressed(bool press, engine::Input& input);
+    /// Plays the three-lane craft: a swipe when it should change lane, else presses.
+    void playLanes(const FieldView& field, engine::World& world, engine::Input& input);
+    /// Lets go of the press at the far end of a swipe for lane code `code`.
+    void releaseAsSwipe(int code, const engine::World& world, engine::Input& input);
     glm::vec2 pressPosition(const engine::Input& input) const;
 
     static constexpr int kFingerId = 0;
@@ -67,6 +74,8 @@ private:
     std::string scene_;
     int framesInScene_ = 0;
     bool pressing_ = false;
+    /// A swipe whose press went down last frame and is let go of this frame.
+    std::optional<int> swipeToRelease_;
 };
 
 }  // namespace autopilot

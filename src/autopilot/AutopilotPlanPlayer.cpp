@@ -115,7 +115,8 @@ bool PlanPlayer::step(PlayState& state, bool press) const {
     const PlanTables& tables = *tables_;
     const int frame = ++state.frame;
     const float liftBefore = state.lift;
-    state.lift = nextLift(craft, state.lift, press);
+    // A lane change holds the craft where it is.
+    state.lift = frame <= craft.frozenFrames ? liftBefore : nextLift(craft, state.lift, press);
     const bool sunk = craft.floorLift && state.lift <= *craft.floorLift;
     PlanOutcome& outcome = state.outcome;
     if (frame <= tables.damageFrames()) {

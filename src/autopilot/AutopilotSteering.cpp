@@ -24,10 +24,14 @@ bool greedyPress(const CraftView& craft, float lift, float targetLift) {
 }
 
 bool Steering::choosePress(const FieldView& field, const SteeringTarget& target) const {
-    const CraftView& craft = field.craft;
-    if (craft.flyingIn) {
+    if (field.craft.flyingIn) {
         return false;  // the craft ignores input until it has flown in
     }
+    return choose(field, target).press;
+}
+
+Steering::Choice Steering::choose(const FieldView& field, const SteeringTarget& target) const {
+    const CraftView& craft = field.craft;
     tables_.build(field, target, options_);
     const bool greedy = greedyPress(craft, craft.lift, target.liftAt(1));
 
@@ -50,7 +54,7 @@ bool Steering::choosePress(const FieldView& field, const SteeringTarget& target)
             bestOutcome = *outcome;
         }
     }
-    return best.firstPress;
+    return {best.firstPress, bestOutcome};
 }
 
 void Steering::listPlans(bool greedy, bool enemiesNear) const {

@@ -36,6 +36,13 @@ public:
     /// True to hold the press during the coming frame.
     bool choosePress(const FieldView& field, const SteeringTarget& target) const;
 
+    /// The press of the best plan and how that plan turns out.
+    struct Choice {
+        bool press = false;
+        PlanOutcome outcome;
+    };
+    Choice choose(const FieldView& field, const SteeringTarget& target) const;
+
 private:
     void listPlans(bool greedy, bool enemiesNear) const;
 

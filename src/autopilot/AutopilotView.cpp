@@ -17,10 +17,34 @@ namespace autopilot {
 namespace {
 
 // The craft is found by its component's type name, so the bot needs no game
-// header and keeps working whatever else the craft's class offers.
+// header and keeps working whatever else the craft's class offers. The
+// three-lane craft has the same fields and lanes in depth besides.
 constexpr std::string_view kCraftComponent = "Player_1_3DScript";
+constexpr std::string_view kLaneCraftComponent = "Player_2_3DScript";
 
 using CraftFields = ComponentFields;
+
+engine::Component* craftComponentOf(const engine::GameObject& object) {
+    engine::Component* craft = object.getComponent(kCraftComponent);
+    return craft != nullptr ? craft : object.getComponent(kLaneCraftComponent);
+}
+
+DepthLanes describeLanes(const CraftFields& fields, const engine::GameObject& object, bool sideMove) {
+    DepthLanes lanes;
+    lanes.home = fields.get("POS_Z", 0.0f);
+    lanes.depth = fields.get("floatZ", object.transform().localPosition.z);
+    lanes.changing = fields.get("boolIsChangeLane", false);
+    lanes.targetDepth = lanes.changing ? fields.get("floatTargetLane", lanes.depth) : lanes.depth;
+    lanes.sideMove = sideMove;
+    if (object.collider) {
+        lanes.halfDepth = object.collider->size.z * object.transform().localScale.z * 0.5f;
+    }
+    return lanes;
+}
+
+// A lane change moves 25 units a frame.
+constexpr float kLaneStep = 25.0f;
+
 
 /// Parent space to lane coordinates (see the header).
 glm::vec2 toLane(const glm::vec3& inParent, bool sideMove) {
@@ -93,6 +117,13 @@ CraftView describeCraft(const engine::GameObject& object, engine::Component& com
     craft.quarterLine = static_cast<float>(screenAlong / 4);
     craft.fireCounter = fields.get("floatTimeOfBullet", 0.0f);
     craft.fireEvery = fields.get("BULLET_TIME", 0.0f);
+    if (object.getComponent(kLaneCraftComponent) != nullptr) {
+        craft.lanes = describeLanes(fields, object, sideMove);
+        if (craft.lanes->changing) {
+            craft.frozenFrames =
+                static_cast<int>(std::ceil(std::abs(craft.lanes->targetDepth - craft.lanes->depth) / kLaneStep));
+        }
+    }
     return craft;
 }
 
@@ -112,6 +143,8 @@ glm::vec2 LaneSpace::point(const glm::vec3& inWorld) const {
     return toLane(glm::vec3(worldToParent * glm::vec4(inWorld, 1.0f)), sideMove);
 }
 
+float LaneSpace::depth(const glm::vec3& inWorld) const { return (worldToParent * glm::vec4(inWorld, 1.0f)).z; }
+
 glm::vec2 LaneSpace::halves(const glm::vec3& worldSize) const {
     return halvesToLane(worldSize / parentScale, sideMove);
 }
@@ -122,7 +155,7 @@ std::optional<FieldView> FieldReader::read(const engine::World& world) {
         forget();
         return std::nullopt;
     }
-    engine::Component* craftComponent = craftObject->getComponent(kCraftComponent);
+    engine::Component* craftComponent = craftComponentOf(*craftObject);
     FieldView field;
     bool sideMove = true;
     field.craft = describeCraft(*craftObject, *craftComponent, sideMove);
@@ -150,7 +183,7 @@ engine::GameObject* FieldReader::findCraft(const engine::World& world) {
     craft_ = {};
     for (const auto& object : world.objects()) {
         if (object->activeInHierarchy() && !object->isDestroyPending() &&
-            object->getComponent(kCraftComponent) != nullptr) {
+            craftComponentOf(*object) != nullptr) {
             craft_ = object.get();
             return object.get();
         }
@@ -202,6 +235,8 @@ BoxView FieldReader::track(const engine::GameObject& object, bool fatal, const L
     box.lift = centre.y;
     box.halfAlong = halves.x;
     box.halfLift = halves.y;
+    box.depth = lanes.depth(colliderCentre(object));
+    box.halfDepth = object.collider->size.z * object.worldScale().z / lanes.parentScale.z * 0.5f;
     box.fatal = fatal;
     const auto previous = tracks_.find(&object);
     if (previous != tracks_.end() && previous->second.object.get() == &object) {
@@ -223,7 +258,7 @@ void FieldReader::addBoxes(const engine::World& world, std::string_view tag, boo
 
 void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
                              FieldView& field, Tracks& seen) const {
-    const ComponentFields craftFields(*craft.getComponent(kCraftComponent));
+    const ComponentFields craftFields(*craftComponentOf(craft));
     const glm::vec3 craftLocal = craft.transform().localPosition;
     const ForecastContext context{
         {craftFields.get("floatX", craftLocal.x), craftFields.get("floatY", craftLocal.y)},
@@ -249,7 +284,9 @@ void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes,
                 box.path.push_back(toLane(placement) + offset);
             }
             for (const EnemyShot& shot : forecast->shots) {
-                field.shots.push_back({shot.frame, box.enemyId, toLane(shot.muzzle), shot.speed});
+                ShotView view{shot.frame, box.enemyId, toLane(shot.muzzle), shot.speed};
+                view.depth = box.depth;
+                field.shots.push_back(view);
             }
         }
         field.hazards.push_back(std::move(box));
@@ -291,7 +328,7 @@ void FieldReader::addCraftBullets(const engine::World& world, const LaneSpace& l
         const glm::vec2 from{local.x, local.y};
         const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
         const glm::vec2 centre = toLane(from);
-        field.craftBullets.push_back({centre, toLane(from + step) - centre});
+        field.craftBullets.push_back({centre, toLane(from + step) - centre, local.z});
     }
 }
 

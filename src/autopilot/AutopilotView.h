@@ -21,6 +21,17 @@
 
 namespace autopilot {
 
+/// The three-lane craft's lanes in depth (none for the single-lane craft).
+/// Depths are in the craft's parent's space, as its own floatZ is.
+struct DepthLanes {
+    float home = 0.0f;         // the middle lane; the others lie 250 either side
+    float depth = 0.0f;        // where the craft is now
+    float targetDepth = 0.0f;  // where the lane change under way ends, else `depth`
+    bool changing = false;
+    bool sideMove = true;  // vertical swipes change lanes; horizontal ones without it
+    float halfDepth = 28.0f;
+};
+
 struct CraftView {
     float along = 0.0f;
     float lift = 0.0f;
@@ -42,12 +53,16 @@ struct CraftView {
     /// now by `fireCounter`, from 64 units ahead, 20 units a frame.
     float fireCounter = 0.0f;
     float fireEvery = 0.0f;
+    /// The coming frames in which the craft neither rises nor sinks (a lane change).
+    int frozenFrames = 0;
+    std::optional<DepthLanes> lanes;
 };
 
 /// One of the craft's bullets on its way (along, lift), moving `velocity` a frame.
 struct CraftBulletView {
     glm::vec2 centre{0.0f};
     glm::vec2 velocity{0.0f};
+    float depth = 0.0f;
 };
 
 /// A box in lane coordinates and how far it moved since the last frame.
@@ -58,6 +73,9 @@ struct BoxView {
     float halfLift = 0.0f;
     float alongVelocity = 0.0f;
     float liftVelocity = 0.0f;
+    /// Where it is in depth and half its depth, for the three-lane stages.
+    float depth = 0.0f;
+    float halfDepth = 0.0f;
     /// A wall ends the game at once; an enemy or a bullet costs a hit point.
     bool fatal = false;
     /// Enemies that speed up once on their way: from the frame after they
@@ -88,6 +106,7 @@ struct ShotView {
     float speed = 0.0f;
     float halfAlong = 16.0f;
     float halfLift = 16.0f;
+    float depth = 0.0f;  // the firing enemy's; its bullet keeps it
 };
 
 struct FieldView {
@@ -106,6 +125,8 @@ struct LaneSpace {
     bool sideMove = true;
 
     glm::vec2 point(const glm::vec3& inWorld) const;
+    /// Depth in the craft's parent's space.
+    float depth(const glm::vec3& inWorld) const;
     /// Half extents (along, lift) of a box of that world size.
     glm::vec2 halves(const glm::vec3& worldSize) const;
 };
