@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include "engine/PrintableText.h"
 
@@ -48,6 +49,21 @@ std::int64_t parseFrames(std::string_view value) {
                           "\""};
     }
     return frames;
+}
+
+// A screen from 1 x 1 to 16384 x 16384 pixels, written WxH.
+std::pair<int, int> parseScreen(std::string_view value) {
+    const std::size_t cross = value.find('x');
+    int width = 0;
+    int height = 0;
+    const bool read = cross != std::string_view::npos && parseWhole(value.substr(0, cross), width) &&
+                      parseWhole(value.substr(cross + 1), height);
+    constexpr int kLargest = 16384;
+    if (!read || width < 1 || height < 1 || width > kLargest || height > kLargest) {
+        throw OptionError{"--screen: expected WIDTHxHEIGHT in pixels, each 1 to 16384, got \"" + std::string(value) +
+                          "\""};
+    }
+    return {width, height};
 }
 
 std::uint64_t parseSeed(std::string_view value) {
@@ -177,6 +193,9 @@ private:
         } else if (flag == "--frames") {
             once(flag);
             options_.frames = parseFrames(value(flag, inlineValue));
+        } else if (flag == "--screen") {
+            once(flag);
+            std::tie(options_.screenWidth, options_.screenHeight) = parseScreen(value(flag, inlineValue));
         } else if (flag == "--seed") {
             once(flag);
             options_.seed = parseSeed(value(flag, inlineValue));
@@ -270,6 +289,7 @@ summary as the last line of standard output.
   --scene NAME            scene to start in (default Intro)
   --frames N              frames to run, fewer when the game quits (default 400)
   --seed N                seed of the random source (default 1)
+  --screen WxH            the screen size in pixels the input reports (default 720x1280)
   --data-dir DIR          keep the stored settings in DIR (default: in memory)
   --set KEY=VALUE         store a 32-bit value before the run and save (repeatable)
   --scenes DIR            read scenes from DIR instead of the shipped ones

@@ -24,6 +24,9 @@ struct SimOptions {
     std::filesystem::path templatesDir;  // empty: the shipped templates
     std::filesystem::path inputFile;     // empty: no input script
     std::filesystem::path traceFile;     // empty: no trace
+    /// The screen the input reports, in pixels (swipes are measured on it).
+    int screenWidth = 720;
+    int screenHeight = 1280;
     /// --set KEY=VALUE, in the order given (a later one wins).
     std::vector<std::pair<std::string, std::int32_t>> settings;
     /// --watch texts, in the order given, each once.

@@ -32,6 +32,8 @@ headless::PlatformConfig platformConfig(const SimOptions& options) {
     config.scenesDir = options.scenesDir;
     config.templatesDir = options.templatesDir;
     config.dataDir = options.dataDir;
+    config.screenWidth = options.screenWidth;
+    config.screenHeight = options.screenHeight;
     return config;
 }
 

@@ -28,6 +28,8 @@ TEST(SimOptions, DefaultsWithoutFlags) {
     EXPECT_FALSE(options->autopilot);
     EXPECT_TRUE(options->dataDir.empty());
     EXPECT_TRUE(options->watches.empty());
+    EXPECT_EQ(options->screenWidth, 720);
+    EXPECT_EQ(options->screenHeight, 1280);
 }
 
 TEST(SimOptions, EveryFlagIsRead) {
@@ -38,7 +40,7 @@ TEST(SimOptions, EveryFlagIsRead) {
                                 "--scenes", scratch.file(""), "--templates", scratch.file(""), "--input", "in.txt",
                                 "--trace", "t.jsonl", "--watch", "Player.position", "--watch", "Player.position",
                                 "--watch", "UI.Text.text", "--autopilot", "--autopilot-level", "preset3",
-                                "--autopilot-no-menus", "--autopilot-touch"},
+                                "--autopilot-no-menus", "--autopilot-touch", "--screen", "1080x2400"},
                                error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->scene, "Stage1");
@@ -56,6 +58,8 @@ TEST(SimOptions, EveryFlagIsRead) {
     EXPECT_EQ(options->autopilotOptions.levelNumber, 3);
     EXPECT_FALSE(options->autopilotOptions.playMenus);
     EXPECT_EQ(options->autopilotOptions.pointer, AutopilotOptions::Pointer::Touch);
+    EXPECT_EQ(options->screenWidth, 1080);
+    EXPECT_EQ(options->screenHeight, 2400);
 }
 
 struct BadCase {
@@ -81,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "12x"}, "--frames"}, BadCase{{"--frames", "+5"}, "--frames"},
                       BadCase{{"--frames", "2147483648"}, "--frames"}, BadCase{{"--frames", ""}, "--frames"},
                       BadCase{{"--seed", "-3"}, "--seed"},
+                      BadCase{{"--screen", "1080"}, "--screen: expected WIDTHxHEIGHT"},
+                      BadCase{{"--screen", "0x1280"}, "--screen"}, BadCase{{"--screen", "720x"}, "--screen"},
+                      BadCase{{"--screen", "16385x100"}, "--screen"}, BadCase{{"--screen", "-720x1280"}, "--screen"},
+                      BadCase{{"--screen", "720X1280"}, "--screen"},
+                      BadCase{{"--screen", "720x1280", "--screen", "640x960"}, "--screen is given twice"},
                       BadCase{{"--seed", "18446744073709551616"}, "--seed"},
                       BadCase{{"--scene", "../etc/passwd"}, "not a scene name"}, BadCase{{"--scene", ""}, "--scene"},
                       BadCase{{"--scene", "A", "--scene", "B"}, "--scene is given twice"},

@@ -158,3 +158,29 @@ TEST(SimRun, BrokenSceneStopsWithItsLoadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same drag of 160 pixels down the screen is more than the swipe
+// threshold on a phone 640 pixels wide and less on one 1080 wide, so only
+// the narrow screen moves the craft to the near lane.
+TEST(SimRun, TheScreenSizeDecidesWhetherADragIsASwipe) {
+    ScratchDir scratch;
+    const std::string input = scratch.write("drag.txt", "40 mouse down 300 600\n41 mouse up 300 440\n");
+    struct Row {
+        const char* screen;
+        double depth;
+    };
+    for (const Row row : {Row{"1080x1920", 0.0}, Row{"640x1136", 250.0}}) {
+        SCOPED_TRACE(row.screen);
+        const simtest::SimResult result =
+            runSim({"--scene", "Stage5", "--frames", "60", "--screen", row.screen, "--input", input, "--watch",
+                    "Player.Player_2_3DScript.floatZ"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::vector<std::string> lines = result.lines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(json::parse(lines[lines.size() - 2]).at("watch").at("Player.Player_2_3DScript.floatZ"), row.depth);
+    }
+}
+
+}  // namespace
