@@ -79,9 +79,10 @@ TEST_P(GoldenRunTest, PrintsTheSameSummary) {
     EXPECT_EQ(hash, run.hash) << "this run now prints\n" << result.out << "its row would be\n" << rowOf(run, hash);
 }
 
-// The seeded runs of three thousand frames start in every shipped scene but
-// the placeholder stages; the long ones play the menus from the title with a
-// level choice, through stages and the game over.
+// The seeded runs of three thousand frames start in every shipped scene
+// (the runs reaching Stage5 play three lanes from there on); the long ones
+// play the menus from the title with a level choice, through stages and the
+// game over.
 // Scene, seed, autopilot level, frames, hash of what the run prints.
 const GoldenRun kRuns[] = {
     // clang-format off
@@ -96,12 +97,19 @@ const GoldenRun kRuns[] = {
     {"Stage1", 2, "", 3000, 0x06ab0981ec289a6full},
     {"Stage2", 1, "", 3000, 0xcbc64a69d9cd3b50ull},
     {"Stage2", 2, "", 3000, 0x519e03dfc8ccc05dull},
-    {"Stage3", 1, "", 3000, 0xb68a469060066723ull},
-    {"Stage4", 1, "", 3000, 0x449e7aa87a7c075full},
-    {"Stage4", 2, "", 3000, 0xadbe194367940932ull},
-    {"Intro", 1, "custom", 20000, 0x944ca2d400f1c88dull},
-    {"Intro", 1, "preset1", 20000, 0xf1de8b538a97b4baull},
-    {"Intro", 1, "preset3", 20000, 0xb7f146c0b8263118ull},
+    {"Stage3", 1, "", 3000, 0xd1db192b7b394295ull},
+    {"Stage4", 1, "", 3000, 0x64aeed21c44c0235ull},
+    {"Stage4", 2, "", 3000, 0xf9dfccb31da3aa26ull},
+    {"Stage5", 1, "", 3000, 0xb8b194faf7469e69ull},
+    {"Stage6", 2, "", 3000, 0xe2260d1c94d056b4ull},
+    {"Stage7", 1, "", 3000, 0x9d09fba65bb60571ull},
+    {"Stage8", 2, "", 3000, 0xbd0de096f0f83704ull},
+    {"Stage9", 1, "", 3000, 0x7a3f9c20f339c298ull},
+    {"Stage10", 2, "", 3000, 0x874d5463cd937ac6ull},
+    {"Stage9", 1, nullptr, 3000, 0x0ea79db4a088b816ull},
+    {"Intro", 1, "custom", 20000, 0xb4eb63becd7f092cull},
+    {"Intro", 1, "preset1", 20000, 0x532722a95537b4c0ull},
+    {"Intro", 1, "preset3", 20000, 0xd34e80fd0cf9619eull},
     {"Intro", 1, "stage3", 20000, 0x4dae39091104eecaull},
     // clang-format on
 };
