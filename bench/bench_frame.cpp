@@ -9,6 +9,14 @@
 //    allows (pattern 8: groups of four kind-4 enemies, 10 groups a phase,
 //    speed 30, one wall between phases), timed only in enemy-phase frames
 //    with enemies on the field; and the same at speed 5, where they fire.
+//  - BM_ThreeLaneEnemyPhaseFrame: the same on the three-lane "Stage7",
+//    where each group is one formation per lane: pattern 8 (four kind-4
+//    enemies a lane, 12 a group) and pattern 5 (five kind-1 a lane, the
+//    15 a group that is the most enemies any pattern sends), at speed 30
+//    and 5.
+//  - BM_ThreeLaneWallPhaseFrame: the closed-lane "Stage9" at speed 30 (six
+//    blocks and a point a wave), timed only in wall-phase frames with walls
+//    on the field.
 //  - BM_SimRun: frames simulated per second of a whole run the way
 //    `gapwing sim --autopilot` makes one, menus included, and the same with a
 //    fixed press pattern instead of the bot, which shows what the game
@@ -32,6 +40,7 @@
 #include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "spawner/ObstacleLoop_1_3DScript.h"
+#include "spawner/ObstacleLoop_2_3DScript.h"
 
 namespace {
 
@@ -56,7 +65,7 @@ int countTagged(const engine::World& world, std::string_view tag) {
 /// benchmark is after are stepped untimed.
 class BusyStage {
 public:
-    enum class Wanted { FilledField, EnemyPhase };
+    enum class Wanted { FilledField, EnemyPhase, WallPhase };
 
     BusyStage(std::string scene, Settings settings, Wanted wanted)
         : scene_(std::move(scene)), settings_(std::move(settings)), wanted_(wanted) {
@@ -121,8 +130,17 @@ private:
         if (wanted_ == Wanted::FilledField) {
             return framesInStage_ >= kFillFrames;
         }
-        auto* spawner = world.findComponent<game::ObstacleLoop_1_3DScript>();
-        return spawner != nullptr && intField(*spawner, "intSpawnMode") == 1 && countTagged(world, "Enemy") > 0;
+        engine::Component* spawner = world.findComponent<game::ObstacleLoop_1_3DScript>();
+        if (spawner == nullptr) {
+            spawner = world.findComponent<game::ObstacleLoop_2_3DScript>();
+        }
+        if (spawner == nullptr) {
+            return false;
+        }
+        if (wanted_ == Wanted::WallPhase) {
+            return intField(*spawner, "intSpawnMode") == 0 && countTagged(world, "Obstacle") > 0;
+        }
+        return intField(*spawner, "intSpawnMode") == 1 && countTagged(world, "Enemy") > 0;
     }
 
     headless::Platform platform_{gametest::gameConfig()};
@@ -172,6 +190,37 @@ BENCHMARK(BM_HeaviestEnemyPhaseFrame)
     ->UseManualTime()
     ->Iterations(20000)
     ->Unit(benchmark::kMicrosecond);
+
+// Ranges: the stored pattern and speed.
+void BM_ThreeLaneEnemyPhaseFrame(benchmark::State& state) {
+    BusyStage stage("Stage7",
+                    {{"CUSTOM_MAX_TARGET", 100000},
+                     {"CUSTOM_ENEMY_PATTERN", static_cast<int>(state.range(0))},
+                     {"CUSTOM_SPAWN_ENEMY", 10},
+                     {"CUSTOM_SPEED", static_cast<int>(state.range(1))},
+                     {"CUSTOM_SPAWN_OBSTACLE", 1},
+                     {"CUSTOM_ENEMY_HP", 10}},
+                    BusyStage::Wanted::EnemyPhase);
+    measureFrames(state, stage);
+}
+BENCHMARK(BM_ThreeLaneEnemyPhaseFrame)
+    ->Args({8, 30})
+    ->Args({8, 5})
+    ->Args({5, 30})
+    ->Args({5, 5})
+    ->UseManualTime()
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ThreeLaneWallPhaseFrame(benchmark::State& state) {
+    BusyStage stage("Stage9",
+                    {{"CUSTOM_MAX_TARGET", 100000},
+                     {"CUSTOM_SPAWN_OBSTACLE", 1000},
+                     {"CUSTOM_SPEED", 30}},
+                    BusyStage::Wanted::WallPhase);
+    measureFrames(state, stage);
+}
+BENCHMARK(BM_ThreeLaneWallPhaseFrame)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 // A run from the title: the bot (or the press pattern) plays, the menus lead
 // on, a lost game goes back through "Over". items_per_second is simulated
