@@ -83,8 +83,7 @@ TEST_P(SceneScreenshot, EveryLabelShowsItsTextInItsPlace) {
     RecordProperty("labels", labels);
 }
 
-// The same pictures of the stages that have a craft: the menus have none,
-// and Stage5 to Stage10 are placeholders without one so far.
+// The same pictures of the stages, each of which has a craft: the menus have none.
 class CraftScreenshot : public SceneScreenshot {};
 
 TEST_P(CraftScreenshot, TheCraftIsDrawnWhereTheWorldHasIt) {
@@ -106,7 +105,8 @@ TEST_P(CraftScreenshot, TheCraftIsDrawnWhereTheWorldHasIt) {
 INSTANTIATE_TEST_SUITE_P(Shipped, SceneScreenshot, ::testing::ValuesIn(shippedScenes()),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Stages, CraftScreenshot,
-                         ::testing::Values("Stage", "Stage1", "Stage2", "Stage3", "Stage4"),
+                         ::testing::Values("Stage", "Stage1", "Stage2", "Stage3", "Stage4", "Stage5", "Stage6",
+                                           "Stage7", "Stage8", "Stage9", "Stage10"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "autopilot/AutopilotMenus.h"
 #include "ScenarioRun.h"
+#include "player/Player_2_3DScript.h"
 
 namespace {
 
@@ -115,10 +116,11 @@ bool invariantsHold(ScenarioRun& run) {
     return !testing::Test::HasFailure();
 }
 
-/// Whether the scene leads nowhere by itself: no craft and no menu button
-/// the bot knows (the stages still to come are such placeholders).
+/// Whether the scene leads nowhere by itself: no craft of either mode and no
+/// menu button the bot knows.
 bool isDeadEnd(ScenarioRun& run, const autopilot::AutopilotOptions& options) {
-    return run.craft() == nullptr && !autopilot::menuChoiceFor(run.world().activeSceneName(), options);
+    const bool craft = run.craft() != nullptr || run.world().findComponent<game::Player_2_3DScript>() != nullptr;
+    return !craft && !autopilot::menuChoiceFor(run.world().activeSceneName(), options);
 }
 
 /// Plays one round: from its stage on, through "Over" and the menus into
