@@ -15,10 +15,19 @@ using game::SwipeGestureScript;
 
 /// A swipe detector wired to a craft that is never stepped (it has no
 /// controller), so every command it receives can be read off and cleared.
+// Set field by field: GCC 12 warns about the fields a designated
+// initializer leaves out, and CI builds with warnings as errors.
+headless::PlatformConfig configWithWidth(int screenWidth) {
+    headless::PlatformConfig config;
+    config.screenWidth = screenWidth;
+    config.screenHeight = 1280;
+    return config;
+}
+
 class SwipeScene {
 public:
     explicit SwipeScene(int screenWidth, bool releaseOnly = false)
-        : platform(headless::PlatformConfig{.screenWidth = screenWidth, .screenHeight = 1280}) {
+        : platform(configWithWidth(screenWidth)) {
         craft = &platform.world().createObject("Player").addComponent<game::Player_2_3DScript>();
         swipe = &platform.world().createObject("Swipe").addComponent<SwipeGestureScript>();
         setRef(*swipe, "SCRIPT_MAIN_GAME", &controller);

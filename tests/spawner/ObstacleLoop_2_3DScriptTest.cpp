@@ -18,7 +18,7 @@ struct Block {
     bool base;
     bool operator==(const Block&) const = default;
 };
-void PrintTo(const Block& block, std::ostream* out) {
+[[maybe_unused]] void PrintTo(const Block& block, std::ostream* out) {
     *out << "(" << block.startX << " -> " << block.endX << ", " << block.startY << " -> " << block.endY
          << ", z " << block.z << ", swing " << block.swing << "/" << block.swingSpeed << (block.base ? ", base" : "")
          << ")";
