@@ -195,12 +195,16 @@ void DesktopHost::stepWorld() {
 }
 
 void DesktopHost::draw() {
-    sceneRenderer_->draw(*world_, layout_);
+    sceneRenderer_->draw(*world_, sceneTarget_.begin(layout_));
+    sceneTarget_.end(layout_);
     uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
     screenshots_.afterDraw(layout_.view());
 }
 
-void DesktopHost::present() { window_->swap(); }
+void DesktopHost::present() {
+    window_->swap();
+    frameFence_.frameHandedOver();
+}
 
 void DesktopHost::finishDrawing() const { glFinish(); }
 

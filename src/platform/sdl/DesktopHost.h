@@ -14,6 +14,8 @@
 #include "engine/World.h"
 #include "platform/common/FolderStorage.h"
 #include "platform/common/SeededRandom.h"
+#include "platform/gl/FrameFence.h"
+#include "platform/gl/SceneTarget.h"
 #include "platform/gl/ScreenCapture.h"
 #include "platform/sdl/ButtonPresser.h"
 #include "platform/sdl/DesktopLog.h"
@@ -56,6 +58,10 @@ struct HostConfig {
     bool logToTerminal = false;
     /// Player notices already told in this run (may be null).
     PlayerNotices::Told* toldNotices = nullptr;
+    /// The 3D scene is drawn at most this many pixels wide and scaled up to
+    /// a wider view (the interface always at the view's own size); 0: never
+    /// scaled. The play field's own width keeps every detail of its units.
+    int sceneWidthLimit = 720;
 };
 
 /// The desktop host: the game's world with real services, a window that
@@ -133,6 +139,9 @@ private:
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<gl::SceneRenderer> sceneRenderer_;
     std::unique_ptr<gl::UiRenderer> uiRenderer_;
+    // Both hold GL objects, so they go before the window and its context.
+    gl::SceneTarget sceneTarget_{config_.sceneWidthLimit};
+    gl::FrameFence frameFence_;
     gl::ScreenCapture screenshots_;
     HostScreenCapture capture_{screenshots_};
     engine::FolderStorage storage_{config_.userDataDir};
