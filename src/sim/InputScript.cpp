@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <istream>
 #include <sstream>
 
 #include "engine/PrintableText.h"
@@ -197,6 +198,34 @@ InputAction parseAction(const std::vector<std::string_view>& words, std::string_
 
 }  // namespace
 
+namespace {
+
+// One line of a script: nullopt for a blank or comment-only line; throws
+// LineError for a bad one. `previousFrame` is the frame of the line before.
+std::optional<InputEvent> parseLine(std::string_view rawLine, int lineNumber, std::int64_t previousFrame) {
+    const std::string_view line = withoutComment(rawLine);
+    const std::vector<std::string_view> words = splitWords(line);
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    InputEvent event;
+    event.line = lineNumber;
+    event.frame = parseFrame(words[0]);
+    if (event.frame < previousFrame) {
+        throw LineError{"frame " + std::to_string(event.frame) + " comes after frame " +
+                        std::to_string(previousFrame) + "; keep the lines in frame order"};
+    }
+    event.action = parseAction(words, line);
+    return event;
+}
+
+std::string lineMessage(const std::string& sourceName, int lineNumber, const LineError& lineError) {
+    // The line may hold any bytes; the message goes to a terminal.
+    return engine::printable(sourceName + ":" + std::to_string(lineNumber) + ": " + lineError.why);
+}
+
+}  // namespace
+
 std::optional<InputScript> InputScript::parse(std::string_view text, const std::string& sourceName,
                                               std::string& error) {
     InputScript script;
@@ -204,30 +233,41 @@ std::optional<InputScript> InputScript::parse(std::string_view text, const std::
     std::size_t lineStart = 0;
     while (lineStart <= text.size()) {
         const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
-        const std::string_view line = withoutComment(text.substr(lineStart, lineEnd - lineStart));
+        const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
         ++lineNumber;
         lineStart = lineEnd + 1;
-        const std::vector<std::string_view> words = splitWords(line);
-        if (words.empty()) {
-            continue;
-        }
         try {
-            InputEvent event;
-            event.line = lineNumber;
-            event.frame = parseFrame(words[0]);
-            if (!script.events_.empty() && event.frame < script.events_.back().frame) {
-                throw LineError{"frame " + std::to_string(event.frame) + " comes after frame " +
-                                std::to_string(script.events_.back().frame) + "; keep the lines in frame order"};
+            const std::int64_t previous = script.events_.empty() ? 1 : script.events_.back().frame;
+            if (std::optional<InputEvent> event = parseLine(line, lineNumber, previous)) {
+                script.events_.push_back(std::move(*event));
             }
-            event.action = parseAction(words, line);
-            script.events_.push_back(std::move(event));
         } catch (const LineError& lineError) {
-            // The line may hold any bytes; the message goes to a terminal.
-            error = engine::printable(sourceName + ":" + std::to_string(lineNumber) + ": " + lineError.why);
+            error = lineMessage(sourceName, lineNumber, lineError);
             return std::nullopt;
         }
     }
     return script;
+}
+
+InputScriptReader::InputScriptReader(std::istream& in, std::string sourceName)
+    : in_(in), sourceName_(std::move(sourceName)) {}
+
+std::optional<InputEvent> InputScriptReader::next() {
+    while (error_.empty() && std::getline(in_, line_)) {
+        ++lineNumber_;
+        try {
+            if (std::optional<InputEvent> event = parseLine(line_, lineNumber_, previousFrame_)) {
+                previousFrame_ = event->frame;
+                return event;
+            }
+        } catch (const LineError& lineError) {
+            error_ = lineMessage(sourceName_, lineNumber_, lineError);
+        }
+    }
+    if (error_.empty() && in_.bad()) {
+        error_ = "--input: cannot read \"" + sourceName_ + "\"";
+    }
+    return std::nullopt;
 }
 
 std::vector<const InputEvent*> InputScript::eventsOf(std::int64_t frame) const {

@@ -12,6 +12,7 @@
 // is the first step. docs/cli.md has the full format.
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,27 @@ public:
 
 private:
     std::vector<InputEvent> events_;
+};
+
+/// Reads a script a line at a time as the run goes, so that a run holds one
+/// event however long its script is. The stream must outlive the reader.
+class InputScriptReader {
+public:
+    InputScriptReader(std::istream& in, std::string sourceName);
+
+    /// The next event in file order; nullopt at the end of the script or at
+    /// the first bad line, which error() then names.
+    std::optional<InputEvent> next();
+    /// Empty, or one message naming the source and the line.
+    const std::string& error() const { return error_; }
+
+private:
+    std::istream& in_;
+    std::string sourceName_;
+    std::string line_;  // kept to reuse its storage
+    int lineNumber_ = 0;
+    std::int64_t previousFrame_ = 1;
+    std::string error_;
 };
 
 }  // namespace sim

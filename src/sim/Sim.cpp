@@ -73,22 +73,23 @@ std::optional<std::string> missingScene(const SimOptions& options) {
     return "--scene: there is no scene \"" + options.scene + "\" in " + folder.string();
 }
 
-std::optional<InputScript> readScript(const std::filesystem::path& file, std::string& error) {
+// Reads the whole script once, keeping nothing, so that a bad line stops
+// the command before it runs; the run reads it again as it goes.
+bool checkScript(const std::filesystem::path& file, std::string& error) {
     if (file.empty()) {
-        return InputScript{};
+        return true;
     }
     std::error_code ignored;
     std::ifstream in(file, std::ios::binary);
     if (!std::filesystem::is_regular_file(file, ignored) || !in) {
         error = "--input: cannot read \"" + file.string() + "\"";
-        return std::nullopt;
+        return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = "--input: cannot read \"" + file.string() + "\"";
-        return std::nullopt;
+    InputScriptReader reader(in, file.string());
+    while (reader.next()) {
     }
-    return InputScript::parse(text, file.string(), error);
+    error = reader.error();
+    return error.empty();
 }
 
 }  // namespace
@@ -110,8 +111,7 @@ int runSim(std::span<const std::string> args, std::ostream& out, std::ostream& e
     if (const std::optional<std::string> missing = missingScene(*options)) {
         return refuse(err, *missing);
     }
-    std::optional<InputScript> script = readScript(options->inputFile, error);
-    if (!script) {
+    if (!checkScript(options->inputFile, error)) {
         return refuse(err, error);
     }
     const std::filesystem::path trace = options->traceFile;
@@ -122,7 +122,8 @@ int runSim(std::span<const std::string> args, std::ostream& out, std::ostream& e
             return refuse(err, "--trace: cannot write \"" + trace.string() + "\"");
         }
     }
-    const SimPlan plan{std::move(*options), std::move(*watches), std::move(*script)};
+    const std::filesystem::path scriptFile = options->inputFile;
+    const SimPlan plan{std::move(*options), std::move(*watches), scriptFile};
     const int status = runSimPlan(plan, out, err, traceFile.is_open() ? &traceFile : nullptr);
     if (!traceFile.is_open()) {
         return status;

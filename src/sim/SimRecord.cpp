@@ -1,13 +1,14 @@
 #include "sim/SimRecord.h"
 
+#include "engine/JsonText.h"
+
 #include "platform/headless/HeadlessServices.h"
 
 namespace sim {
 
-void SimRecord::collectLog(std::int64_t frame, const headless::RecordingLog& log) {
-    const std::vector<std::string>& lines = log.lines();
-    for (; logLinesTaken_ < lines.size(); ++logLinesTaken_) {
-        log_.push_back({frame, lines[logLinesTaken_]});
+void SimRecord::collectLog(std::int64_t frame, headless::RecordingLog& log) {
+    for (std::string& line : log.take()) {
+        log_.push_back({frame, std::move(line)});
     }
 }
 
@@ -15,36 +16,51 @@ void SimRecord::note(std::int64_t frame, std::string text) { notes_.push_back({f
 
 namespace {
 
-Json framedLines(const std::vector<SimRecord::LogLine>& lines, const char* key) {
-    Json list = Json::array();
-    for (const SimRecord::LogLine& line : lines) {
-        list.push_back(Json{{"frame", line.frame}, {key, line.line}});
+// Writes `items` as a JSON array, one element at a time, so that a long run's
+// records never stand twice in memory as a whole JSON tree.
+template <class Item, class ToJson>
+void writeArray(std::ostream& out, const std::vector<Item>& items, ToJson toJson) {
+    out << '[';
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        out << (index == 0 ? "" : ",") << engine::dumpJsonText(toJson(items[index]));
     }
-    return list;
+    out << ']';
+}
+
+void writeKey(std::ostream& out, const char* key, bool first = false) {
+    out << (first ? "" : ",") << engine::dumpJsonText(Json(key)) << ':';
 }
 
 }  // namespace
 
-Json SimRecord::summary(const std::string& finalScene, bool quit, std::uint64_t seed,
-                        const engine::SettingsStore& settings) const {
-    Json loads = Json::array();
-    for (const SceneLoad& load : loads_) {
-        loads.push_back(Json{{"frame", load.frame}, {"scene", load.scene}});
-    }
+// The same text as dumping one JSON object {"summary": {...}} would give.
+void SimRecord::writeSummary(std::ostream& out, const std::string& finalScene, bool quit, std::uint64_t seed,
+                             const engine::SettingsStore& settings) const {
     Json stored = Json::object();
     for (const auto& [key, value] : settings.snapshot()) {
         stored[key] = value;
     }
-    Json body = Json::object();
-    body["frames"] = frames_;
-    body["scene"] = finalScene;
-    body["quit"] = quit;
-    body["seed"] = seed;
-    body["loads"] = std::move(loads);
-    body["log"] = framedLines(log_, "line");
-    body["settings"] = std::move(stored);
-    body["notes"] = framedLines(notes_, "note");
-    return Json{{"summary", std::move(body)}};
+    const auto framed = [](const char* key) {
+        return [key](const LogLine& line) { return Json{{"frame", line.frame}, {key, line.line}}; };
+    };
+    out << "{\"summary\":{";
+    writeKey(out, "frames", true);
+    out << engine::dumpJsonText(Json(frames_));
+    writeKey(out, "scene");
+    out << engine::dumpJsonText(Json(finalScene));
+    writeKey(out, "quit");
+    out << engine::dumpJsonText(Json(quit));
+    writeKey(out, "seed");
+    out << engine::dumpJsonText(Json(seed));
+    writeKey(out, "loads");
+    writeArray(out, loads_, [](const SceneLoad& load) { return Json{{"frame", load.frame}, {"scene", load.scene}}; });
+    writeKey(out, "log");
+    writeArray(out, log_, framed("line"));
+    writeKey(out, "settings");
+    out << engine::dumpJsonText(stored);
+    writeKey(out, "notes");
+    writeArray(out, notes_, framed("note"));
+    out << "}}\n";
 }
 
 }  // namespace sim

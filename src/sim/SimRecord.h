@@ -4,6 +4,7 @@
 // last line of standard output, one JSON object (see docs/cli.md).
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
 
     void sceneLoaded(std::int64_t frame, const std::string& scene) { loads_.push_back({frame, scene}); }
     /// Takes the log lines written since the last call as lines of `frame`.
-    void collectLog(std::int64_t frame, const headless::RecordingLog& log);
+    void collectLog(std::int64_t frame, headless::RecordingLog& log);
     /// Something the simulator itself noticed (an input event that found
     /// nothing to act on).
     void note(std::int64_t frame, std::string text);
@@ -39,16 +40,15 @@ public:
     const std::vector<SceneLoad>& loads() const { return loads_; }
     const std::vector<LogLine>& logLines() const { return log_; }
 
-    /// The summary line's object.
-    Json summary(const std::string& finalScene, bool quit, std::uint64_t seed,
-                 const engine::SettingsStore& settings) const;
+    /// Writes the summary line: one JSON object and a newline.
+    void writeSummary(std::ostream& out, const std::string& finalScene, bool quit, std::uint64_t seed,
+                      const engine::SettingsStore& settings) const;
 
 private:
     std::int64_t frames_ = 0;
     std::vector<SceneLoad> loads_;
     std::vector<LogLine> log_;
     std::vector<LogLine> notes_;
-    std::size_t logLinesTaken_ = 0;
 };
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "sim/SimRun.h"
 
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -37,11 +38,40 @@ headless::PlatformConfig platformConfig(const SimOptions& options) {
     return config;
 }
 
+/// The events of a script as the run reaches their frames, read from the
+/// file a line at a time.
+class ScriptFeed {
+public:
+    explicit ScriptFeed(const std::filesystem::path& file) {
+        if (!file.empty()) {
+            in_.open(file, std::ios::binary);
+            reader_.emplace(in_, file.string());
+            pending_ = reader_->next();
+        }
+    }
+
+    /// Hands `use` every event of frames up to `frame`, in file order.
+    template <class Use>
+    void eventsUpTo(std::int64_t frame, Use use) {
+        while (pending_ && pending_->frame <= frame) {
+            use(*pending_);
+            pending_ = reader_->next();
+        }
+    }
+    /// Why the script stopped early (it changed after it was checked), or empty.
+    std::string error() const { return reader_ ? reader_->error() : std::string(); }
+
+private:
+    std::ifstream in_;
+    std::optional<InputScriptReader> reader_;
+    std::optional<InputEvent> pending_;
+};
+
 /// The run itself: the platform, the recorder and the per-frame outputs.
 class SimRun {
 public:
     SimRun(const SimPlan& plan, std::ostream& out, std::ostream* trace)
-        : plan_(plan), out_(out), trace_(trace), platform_(platformConfig(plan.options)) {
+        : plan_(plan), out_(out), trace_(trace), platform_(platformConfig(plan.options)), script_(plan.scriptFile) {
         if (plan.options.autopilot) {
             autopilot_.emplace(plan.options.autopilotOptions);
         }
@@ -81,17 +111,21 @@ public:
             }
         }
         const engine::World& finished = platform_.world();
-        writeLine(out_, record_.summary(finished.activeSceneName(), finished.quitRequested(), plan_.options.seed,
-                                        platform_.settings()));
+        record_.writeSummary(out_, finished.activeSceneName(), finished.quitRequested(), plan_.options.seed,
+                             platform_.settings());
     }
 
 private:
     void stepFrame(std::int64_t frame) {
         currentFrame_ = frame;
-        for (const InputEvent* event : plan_.script.eventsOf(frame)) {
-            if (std::optional<std::string> note = replayInputEvent(*event, platform_)) {
+        script_.eventsUpTo(frame, [&](const InputEvent& event) {
+            if (std::optional<std::string> note = replayInputEvent(event, platform_)) {
                 record_.note(frame, std::move(*note));
             }
+        });
+        if (const std::string error = script_.error(); !error.empty() && !scriptErrorNoted_) {
+            record_.note(frame, "the input script stopped early: " + error);
+            scriptErrorNoted_ = true;
         }
         if (autopilot_) {
             autopilot_->beforeFrame(platform_.world(), platform_.input());
@@ -123,6 +157,8 @@ private:
     std::ostream* trace_;
     headless::Platform platform_;
     std::optional<autopilot::Autopilot> autopilot_;
+    ScriptFeed script_;
+    bool scriptErrorNoted_ = false;
     SimRecord record_;
     std::int64_t currentFrame_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace sim {
 struct SimPlan {
     SimOptions options;
     std::vector<Watch> watches;
-    InputScript script;
+    /// The input script, read again line by line as the run goes; empty: none.
+    std::filesystem::path scriptFile;
 };
 
 /// Runs the plan: watch lines (unless `trace` takes them) and the summary to

@@ -1,4 +1,7 @@
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -88,9 +91,22 @@ struct BadLine {
 
 class InputScriptRefused : public ::testing::TestWithParam<BadLine> {};
 
+// The reader the run uses, one line at a time: the events before the bad
+// line, then nothing more and the same message as parsing the whole text.
+std::string readAll(const std::string& text, std::vector<std::string>& described) {
+    std::istringstream in(text);
+    sim::InputScriptReader reader(in, "script.txt");
+    while (const std::optional<sim::InputEvent> event = reader.next()) {
+        described.push_back(InputScript::describe(*event) + " @" + std::to_string(event->line));
+    }
+    return reader.error();
+}
+
 TEST_P(InputScriptRefused, NamingFileAndLine) {
     std::string error;
     EXPECT_FALSE(InputScript::parse(GetParam().text, "script.txt", error));
+    std::vector<std::string> described;
+    EXPECT_EQ(readAll(GetParam().text, described), error) << "read line by line";
     const std::string where = "script.txt:" + std::to_string(GetParam().line) + ": ";
     EXPECT_EQ(error.rfind(where, 0), 0u) << error;
     EXPECT_NE(error.find(GetParam().messagePart), std::string::npos) << error;
@@ -125,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"3 jump\x1b[2J\n", 1, "unknown event \"jump\\x1b[2J\""},
                       BadLine{"3 mic \x07\n", 1, "got \"\\x07\""},
                       BadLine{"3 touch begin 0 1 \xff\n", 1, "got \"\\xff\""}));
+
+TEST(InputScript, ReadLineByLineItGivesTheEventsOfTheWholeText) {
+    const std::string text =
+        "# a comment line\n\n12 touch begin 0 360 200\n12 touch move 0 370.5 210   # trailing\n"
+        "16 touch cancel 3 1 2\r\n21 mouse up\n30 back\n40 press BUTTON LEVEL 2\n50 focus off\n"
+        "60 mic 0.5\n61 mic-samples 0.1 0.5 -0.3 1 -1\n70 back";  // no newline at the end
+    std::vector<std::string> expected;
+    const InputScript whole = parseOrFail(text);
+    for (const sim::InputEvent& event : whole.events()) {
+        expected.push_back(InputScript::describe(event) + " @" + std::to_string(event.line));
+    }
+    std::vector<std::string> described;
+    EXPECT_EQ(readAll(text, described), "");
+    EXPECT_EQ(described, expected);
+    EXPECT_EQ(described.size(), 10u);
+}
 
 TEST(InputScript, APressOfAnyNameIsDescribedInPrintableText) {
     // Found by fuzz_input_script: a name that is not UTF-8 reached the

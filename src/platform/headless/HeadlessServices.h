@@ -9,9 +9,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Services.h"
+#include "platform/headless/FakeMicrophone.h"
 
 namespace headless {
 
@@ -20,6 +22,9 @@ class RecordingLog final : public engine::Log {
 public:
     void write(std::string_view line) override { lines_.emplace_back(line); }
     const std::vector<std::string>& lines() const { return lines_; }
+    /// The lines written since the last take, which leaves none behind (a
+    /// long run keeps them once, in its summary).
+    std::vector<std::string> take() { return std::exchange(lines_, {}); }
 
 private:
     std::vector<std::string> lines_;
@@ -52,41 +57,6 @@ private:
     std::map<int, Voice> voices_;
     std::vector<std::string> started_;
     int nextVoice_ = 1;
-};
-
-/// A microphone whose level the input script sets. It keeps the write
-/// position of a looping recording as a real one would, but stores only the
-/// samples fed since the last frame plus a steady level, never the whole clip.
-class FakeMicrophone final : public engine::Microphone {
-public:
-    std::vector<std::string> devices() const override { return devices_; }
-    engine::ClipId start(const std::string& device, bool loop, int lengthSeconds, int sampleRate) override;
-    void end(const std::string& device) override;
-    int position(const std::string& device) const override;
-    bool getData(const engine::ClipId& clip, std::span<float> samples, int offset) const override;
-
-    void setDevices(std::vector<std::string> devices) { devices_ = std::move(devices); }
-    /// From now on every recorded sample has this value (a peak level of
-    /// `amplitude` squared).
-    void setAmplitude(float amplitude) { amplitude_ = amplitude; }
-    /// Samples that arrive before the steady level takes over again; they
-    /// become the most recent samples of the recording.
-    void feed(std::vector<float> samples);
-    /// Moves the recording on by one frame's time.
-    void advance(double seconds);
-    bool recording() const { return recording_; }
-
-private:
-    std::vector<std::string> devices_{"Simulated microphone"};
-    std::string device_;
-    bool recording_ = false;
-    bool loop_ = true;
-    std::int64_t lengthSamples_ = 0;
-    int sampleRate_ = 44100;
-    double positionExact_ = 0.0;
-    std::int64_t written_ = 0;       // samples written since the start
-    std::vector<float> recent_;      // the last samples written, newest last
-    float amplitude_ = 0.0f;
 };
 
 /// Every permission is granted unless the test refuses it; requests are kept.
