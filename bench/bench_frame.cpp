@@ -34,6 +34,7 @@
 #include <variant>
 
 #include "autopilot/Autopilot.h"
+#include "engine/FieldAccess.h"
 #include "engine/Fields.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
@@ -47,10 +48,7 @@ namespace {
 using Settings = std::map<std::string, int>;
 
 int intField(engine::Component& component, std::string_view name) {
-    engine::Fields fields;
-    component.describe(fields);
-    const engine::Field* field = fields.findField(name);
-    return field == nullptr ? 0 : *std::get<int*>(field->target);
+    return engine::FieldAccess(component).get(name, 0);
 }
 
 int countTagged(const engine::World& world, std::string_view tag) {

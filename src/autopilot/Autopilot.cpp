@@ -1,9 +1,10 @@
 #include "autopilot/Autopilot.h"
 
-#include "autopilot/AutopilotFields.h"
 #include "autopilot/AutopilotLanes.h"
 #include "autopilot/AutopilotMenus.h"
 #include "autopilot/AutopilotTarget.h"
+#include "engine/FieldAccess.h"
+#include "player/SwipeGestureScript.h"
 
 namespace autopilot {
 
@@ -62,8 +63,8 @@ void Autopilot::releaseAsSwipe(int code, const engine::World& world, engine::Inp
     // Half as far again as the threshold, measured on a screen 640 wide.
     float threshold = 100.0f;
     for (const auto& object : world.objects()) {
-        if (engine::Component* swipe = object->getComponent("SwipeGestureScript")) {
-            threshold = ComponentFields(*swipe).get("SWIPE_THRESHOLD", threshold);
+        if (engine::Component* swipe = object->getComponent(game::SwipeGestureScript::kTypeName)) {
+            threshold = engine::FieldAccess(*swipe).get("SWIPE_THRESHOLD", threshold);
             break;
         }
     }

@@ -4,7 +4,11 @@
 #include <array>
 #include <string_view>
 
-#include "autopilot/AutopilotFields.h"
+#include "actors/Enemy_1_3DScript.h"
+#include "actors/Enemy_2_3DScript.h"
+#include "actors/Enemy_3_3DScript.h"
+#include "actors/Enemy_4_3DScript.h"
+#include "engine/FieldAccess.h"
 
 namespace autopilot {
 
@@ -21,10 +25,10 @@ struct Kind {
 };
 
 constexpr std::array kKinds{
-    Kind{"Enemy_1_3DScript", true, true, 2.5f, false, false, false},
-    Kind{"Enemy_2_3DScript", true, true, 3.0f, true, false, false},
-    Kind{"Enemy_3_3DScript", false, false, 0.0f, true, true, true},
-    Kind{"Enemy_4_3DScript", true, false, 2.5f, true, true, true},
+    Kind{game::Enemy_1_3DScript::kTypeName, true, true, 2.5f, false, false, false},
+    Kind{game::Enemy_2_3DScript::kTypeName, true, true, 3.0f, true, false, false},
+    Kind{game::Enemy_3_3DScript::kTypeName, false, false, 0.0f, true, true, true},
+    Kind{game::Enemy_4_3DScript::kTypeName, true, false, 2.5f, true, true, true},
 };
 
 constexpr float kMuzzleAhead = 64.0f;
@@ -165,7 +169,7 @@ std::optional<EnemyForecast> forecastEnemy(const engine::GameObject& enemy, cons
         if (component == nullptr) {
             continue;
         }
-        const ComponentFields fields(*component);
+        const engine::FieldAccess fields(*component);
         EnemyState state;
         state.kind = &kind;
         state.path = {fields.get("floatX", 0.0f), fields.get("floatY", 0.0f)};

@@ -8,21 +8,22 @@
 #include <glm/matrix.hpp>
 
 #include "autopilot/AutopilotEnemies.h"
-#include "autopilot/AutopilotFields.h"
 #include "engine/Component.h"
-#include "engine/Fields.h"
+#include "engine/FieldAccess.h"
+#include "player/Bullet3DScript.h"
+#include "player/Player_1_3DScript.h"
+#include "player/Player_2_3DScript.h"
 
 namespace autopilot {
 
 namespace {
 
-// The craft is found by its component's type name, so the bot needs no game
-// header and keeps working whatever else the craft's class offers. The
-// three-lane craft has the same fields and lanes in depth besides.
-constexpr std::string_view kCraftComponent = "Player_1_3DScript";
-constexpr std::string_view kLaneCraftComponent = "Player_2_3DScript";
+// The craft of either mode; the three-lane craft has the same fields and
+// lanes in depth besides.
+constexpr std::string_view kCraftComponent = game::Player_1_3DScript::kTypeName;
+constexpr std::string_view kLaneCraftComponent = game::Player_2_3DScript::kTypeName;
 
-using CraftFields = ComponentFields;
+using CraftFields = engine::FieldAccess;
 
 engine::Component* craftComponentOf(const engine::GameObject& object) {
     engine::Component* craft = object.getComponent(kCraftComponent);
@@ -258,7 +259,7 @@ void FieldReader::addBoxes(const engine::World& world, std::string_view tag, boo
 
 void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
                              FieldView& field, Tracks& seen) const {
-    const ComponentFields craftFields(*craftComponentOf(craft));
+    const engine::FieldAccess craftFields(*craftComponentOf(craft));
     const glm::vec3 craftLocal = craft.transform().localPosition;
     const ForecastContext context{
         {craftFields.get("floatX", craftLocal.x), craftFields.get("floatY", craftLocal.y)},
@@ -302,8 +303,8 @@ void FieldReader::addEnemyBullets(const engine::World& world, const LaneSpace& l
         BoxView box = track(*object, false, lanes, seen);
         // A bullet flies straight from its first frame: take its speeds
         // rather than wait a frame to see it move.
-        if (engine::Component* bullet = object->getComponent("Bullet3DScript")) {
-            const ComponentFields fields(*bullet);
+        if (engine::Component* bullet = object->getComponent(game::Bullet3DScript::kTypeName)) {
+            const engine::FieldAccess fields(*bullet);
             const ParentToLane toLane(lanes, *object);
             const glm::vec3 local = object->transform().localPosition;
             const glm::vec2 from{local.x, local.y};
@@ -318,11 +319,11 @@ void FieldReader::addEnemyBullets(const engine::World& world, const LaneSpace& l
 
 void FieldReader::addCraftBullets(const engine::World& world, const LaneSpace& lanes, FieldView& field) const {
     for (engine::GameObject* object : world.findWithTag("Bullet_Player")) {
-        engine::Component* bullet = object->getComponent("Bullet3DScript");
+        engine::Component* bullet = object->getComponent(game::Bullet3DScript::kTypeName);
         if (!canTouch(*object) || bullet == nullptr) {
             continue;
         }
-        const ComponentFields fields(*bullet);
+        const engine::FieldAccess fields(*bullet);
         const ParentToLane toLane(lanes, *object);
         const glm::vec3 local = object->transform().localPosition;
         const glm::vec2 from{local.x, local.y};

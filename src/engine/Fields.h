@@ -48,7 +48,8 @@ struct Handler {
 
 /// The list of a component's configurable fields and button handlers. Every
 /// component fills it once in describe(); the scene loader, template copies
-/// and the simulator's --watch all read it, so names meet code only here.
+/// and FieldAccess (the simulator's --watch, the autopilot, tests) all read
+/// it, so names meet code only here.
 class Fields {
 public:
     void add(std::string_view name, float& value) { fields_.push_back({name, &value}); }

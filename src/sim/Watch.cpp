@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/Fields.h"
+#include "engine/FieldAccess.h"
 #include "engine/FieldValues.h"
 #include "engine/GameObject.h"
 #include "engine/PrintableText.h"
@@ -71,9 +71,7 @@ WatchParse parseComponentField(Watch watch, const engine::ComponentRegistry& com
     if (probe == nullptr) {
         return failure(watch.text, "no component type \"" + watch.componentType + "\"");
     }
-    engine::Fields fields;
-    probe->describe(fields);
-    if (fields.findField(watch.fieldName) == nullptr) {
+    if (engine::FieldAccess(*probe).field(watch.fieldName) == nullptr) {
         return failure(watch.text, watch.componentType + " has no field \"" + watch.fieldName + "\"");
     }
     return {std::move(watch), {}};
@@ -148,9 +146,8 @@ Json componentField(const Watch& watch, const engine::GameObject& object) {
     if (component == nullptr) {
         return nullptr;
     }
-    engine::Fields fields;
-    component->describe(fields);
-    const engine::Field* field = fields.findField(watch.fieldName);
+    const engine::FieldAccess fields(*component);
+    const engine::Field* field = fields.field(watch.fieldName);
     if (field == nullptr) {
         return nullptr;
     }

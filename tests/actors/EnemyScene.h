@@ -19,6 +19,7 @@
 #include "actors/Enemy_3_3DScript.h"
 #include "actors/Enemy_4_3DScript.h"
 #include "engine/Component.h"
+#include "engine/FieldAccess.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -35,13 +36,12 @@ inline constexpr int kScores[] = {0, 5, 10, 15, 20};
 /// tests see private state without a back door in the classes.
 template <class T>
 T& fieldOf(const engine::Component& component, std::string_view name) {
-    engine::Fields fields;
-    const_cast<engine::Component&>(component).describe(fields);
-    const engine::Field* field = fields.findField(name);
-    if (field == nullptr) {
-        throw std::invalid_argument("no field " + std::string(name) + " on " + std::string(component.typeName()));
+    T* value = engine::FieldAccess(const_cast<engine::Component&>(component)).find<T>(name);
+    if (value == nullptr) {
+        throw std::invalid_argument("no field " + std::string(name) + " of that type on " +
+                                    std::string(component.typeName()));
     }
-    return *std::get<T*>(field->target);
+    return *value;
 }
 
 inline float floatField(const engine::Component& component, std::string_view name) {
@@ -50,10 +50,9 @@ inline float floatField(const engine::Component& component, std::string_view nam
 
 /// Every float and bool field of a component, in declaration order.
 inline std::vector<float> snapshot(const engine::Component& component) {
-    engine::Fields fields;
-    const_cast<engine::Component&>(component).describe(fields);
+    const engine::FieldAccess fields(const_cast<engine::Component&>(component));
     std::vector<float> values;
-    for (const engine::Field& field : fields.fields()) {
+    for (const engine::Field& field : fields.fields().fields()) {
         if (auto* const* number = std::get_if<float*>(&field.target)) {
             values.push_back(**number);
         } else if (auto* const* flag = std::get_if<bool*>(&field.target)) {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdmobScript.h"
+#include "engine/FieldAccess.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
@@ -34,24 +35,20 @@ namespace flowtest {
 /// tests reach the scene-set and private state without a back door.
 template <class T>
 T& fieldOf(engine::Component& component, std::string_view name) {
-    engine::Fields fields;
-    component.describe(fields);
-    const engine::Field* field = fields.findField(name);
-    if (field == nullptr) {
-        throw std::invalid_argument("no field " + std::string(name) + " on " + std::string(component.typeName()));
+    T* value = engine::FieldAccess(component).find<T>(name);
+    if (value == nullptr) {
+        throw std::invalid_argument("no field " + std::string(name) + " of that type on " +
+                                    std::string(component.typeName()));
     }
-    return *std::get<T*>(field->target);
+    return *value;
 }
 
 /// Points a component-reference field at `target` (nullptr empties it).
 inline void setComponentRef(engine::Component& component, std::string_view name, const engine::Object* target) {
-    engine::Fields fields;
-    component.describe(fields);
-    const engine::Field* field = fields.findField(name);
-    if (field == nullptr) {
-        throw std::invalid_argument("no field " + std::string(name) + " on " + std::string(component.typeName()));
+    if (!engine::FieldAccess(component).setRef(name, target)) {
+        throw std::invalid_argument("no reference field " + std::string(name) + " on " +
+                                    std::string(component.typeName()));
     }
-    std::get<engine::ComponentRefField>(field->target).ref->assign(target);
 }
 
 /// The names of the scenes in data/scenes.

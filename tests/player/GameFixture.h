@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
+#include "engine/FieldAccess.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/SceneSpec.h"
@@ -33,15 +34,13 @@ namespace gametest {
 /// The address of a component's field of type T, found by its scene name.
 template <class T>
 T& fieldOf(engine::Component& component, std::string_view name) {
-    engine::Fields fields;
-    component.describe(fields);
-    const engine::Field* field = fields.findField(name);
-    if (field == nullptr) {
-        ADD_FAILURE() << component.typeName() << " has no field " << name;
+    T* value = engine::FieldAccess(component).find<T>(name);
+    if (value == nullptr) {
+        ADD_FAILURE() << component.typeName() << " has no field " << name << " of the expected type";
         static T dummy{};
         return dummy;
     }
-    return *std::get<T*>(field->target);
+    return *value;
 }
 
 inline float floatField(engine::Component& component, std::string_view name) {
@@ -52,15 +51,8 @@ inline bool boolField(engine::Component& component, std::string_view name) { ret
 
 /// Points a component-reference field at `target` (nullptr empties it).
 inline void setRef(engine::Component& component, std::string_view name, const engine::Object* target) {
-    engine::Fields fields;
-    component.describe(fields);
-    const engine::Field* field = fields.findField(name);
-    ASSERT_NE(field, nullptr) << component.typeName() << " has no field " << name;
-    if (auto* componentRef = std::get_if<engine::ComponentRefField>(&field->target)) {
-        componentRef->ref->assign(target);
-    } else {
-        std::get<engine::Ref<engine::GameObject>*>(field->target)->assign(target);
-    }
+    EXPECT_TRUE(engine::FieldAccess(component).setRef(name, target))
+        << component.typeName() << " has no reference field " << name;
 }
 
 /// A template of one object with the given tag, a collider and components.

@@ -19,6 +19,7 @@
 
 #include "autopilot/Autopilot.h"
 #include "engine/Component.h"
+#include "engine/FieldAccess.h"
 #include "engine/Fields.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
@@ -33,16 +34,13 @@ namespace scenario {
 /// gives a dummy, so a renamed field shows as a failure, not a crash.
 template <class T>
 T& field(engine::Component& component, std::string_view name) {
-    engine::Fields fields;
-    component.describe(fields);
-    const engine::Field* found = fields.findField(name);
-    T* const* target = found == nullptr ? nullptr : std::get_if<T*>(&found->target);
-    if (target == nullptr) {
+    T* value = engine::FieldAccess(component).find<T>(name);
+    if (value == nullptr) {
         ADD_FAILURE() << component.typeName() << " has no field " << name << " of the expected type";
         static T dummy{};
         return dummy;
     }
-    return **target;
+    return *value;
 }
 
 inline float floatField(engine::Component& component, std::string_view name) {
