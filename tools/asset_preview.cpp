@@ -1,13 +1,15 @@
-// Disabled by default: writes contact sheets of the sprites and meshes and
-// WAV files of the clips to /tmp so that a person can look and listen.
-// Run with --gtest_also_run_disabled_tests.
-
-#include <gtest/gtest.h>
+// gapwing_asset_preview FOLDER: writes contact sheets of the sprites and
+// meshes (sprites.png, meshes.png) and a WAV file of each clip into FOLDER,
+// so that a person can look at and listen to what the game generates.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
 
 #include <glm/glm.hpp>
 
@@ -58,7 +60,7 @@ void blit(Sheet& sheet, const assets::ImageData& image, int left, int top) {
     }
 }
 
-TEST(AssetPreview, DISABLED_WriteContactSheet) {
+bool writeContactSheet(const std::filesystem::path& file) {
     // Every sprite twice: over the light half and over the dark half. Button
     // sized sprites sit in a grid, wider ones one to a line below it.
     constexpr int cell = 136;
@@ -88,8 +90,7 @@ TEST(AssetPreview, DISABLED_WriteContactSheet) {
         blit(sheet, image, sheet.width / 2 + 4, top);
         top += image.height + 8;
     }
-    ASSERT_TRUE(stbi_write_png("/tmp/gapwing_sprites.png", sheet.width, sheet.height, 3, sheet.rgb.data(),
-                               sheet.width * 3));
+    return stbi_write_png(file.c_str(), sheet.width, sheet.height, 3, sheet.rgb.data(), sheet.width * 3) != 0;
 }
 
 // A flat-shaded orthographic z-buffer render of a mesh, lit from the upper left.
@@ -133,7 +134,7 @@ void renderMesh(Sheet& sheet, const assets::MeshData& mesh, int left, int top, i
     }
 }
 
-TEST(AssetPreview, DISABLED_WriteMeshSheet) {
+bool writeMeshSheet(const std::filesystem::path& file) {
     // Each mesh from the front (as the game's camera sees it) and from above
     // and to the side.
     const auto& names = assets::meshNames();
@@ -151,11 +152,10 @@ TEST(AssetPreview, DISABLED_WriteMeshSheet) {
         renderMesh(sheet, mesh, static_cast<int>(i) * cell, 0, cell, glm::mat3(1.0f));
         renderMesh(sheet, mesh, static_cast<int>(i) * cell, cell, cell, tilt * turn);
     }
-    ASSERT_TRUE(stbi_write_png("/tmp/gapwing_meshes.png", sheet.width, sheet.height, 3, sheet.rgb.data(),
-                               sheet.width * 3));
+    return stbi_write_png(file.c_str(), sheet.width, sheet.height, 3, sheet.rgb.data(), sheet.width * 3) != 0;
 }
 
-void writeWave(const std::string& path, const assets::SoundData& clip) {
+bool writeWave(const std::filesystem::path& path, const assets::SoundData& clip) {
     std::ofstream out(path, std::ios::binary);
     const auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     const auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -175,12 +175,43 @@ void writeWave(const std::string& path, const assets::SoundData& clip) {
     for (const float sample : clip.samples) {
         put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767))));
     }
+    out.close();
+    return static_cast<bool>(out);
 }
 
-TEST(AssetPreview, DISABLED_WriteClipWaves) {
+bool writeClipWaves(const std::filesystem::path& folder) {
     for (const auto& name : assets::clipNames()) {
-        writeWave("/tmp/gapwing_" + name + ".wav", assets::makeClip(name));
+        if (!writeWave(folder / (name + ".wav"), assets::makeClip(name))) {
+            std::cerr << "gapwing_asset_preview: cannot write " << (folder / (name + ".wav")).string() << '\n';
+            return false;
+        }
     }
+    return true;
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "Usage: gapwing_asset_preview FOLDER   (writes sprites.png, meshes.png and a WAV per clip)\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "gapwing_asset_preview: cannot make " << folder.string() << ": " << error.message() << '\n';
+        return 1;
+    }
+    for (const auto& [file, write] : {std::pair{"sprites.png", &writeContactSheet}, std::pair{"meshes.png", &writeMeshSheet}}) {
+        if (!write(folder / file)) {
+            std::cerr << "gapwing_asset_preview: cannot write " << (folder / file).string() << '\n';
+            return 1;
+        }
+    }
+    if (!writeClipWaves(folder)) {
+        return 1;
+    }
+    std::cout << "Asset previews in " << folder.string() << '\n';
+    return 0;
+}
