@@ -71,6 +71,7 @@ void World::step() {
     startComponents();
     reportContacts();
     deliverButtonPresses();
+    deliverPlatformEvents();
     updateComponents();
     runDueRoutines();
     carryOutDestroys();
@@ -349,6 +350,8 @@ void World::deliverButtonPresses() {
         }
     }
 }
+
+void World::deliverPlatformEvents() { services_.advertising.deliverEvents(); }
 
 void World::updateComponents() {
     const std::size_t count = objects_.size();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Advertising.h"
 #include "engine/ContactLayers.h"
 #include "engine/ContactTracker.h"
 #include "engine/Fields.h"
@@ -34,6 +35,7 @@ struct Services {
     SystemInfo& system;
     ScreenCapture& capture;
     Storage& storage;
+    Advertising& advertising;
 };
 
 /// The loaded scenes and everything in them, stepped one frame at a time.
@@ -132,6 +134,7 @@ public:
     SystemInfo& system() const { return services_.system; }
     ScreenCapture& screenCapture() const { return services_.capture; }
     Storage& storage() const { return services_.storage; }
+    Advertising& advertising() const { return services_.advertising; }
     FramePacing& pacing() { return pacing_; }
     SceneLibrary& scenes() const { return scenes_; }
     Registry& registry() { return registry_; }
@@ -152,6 +155,7 @@ private:
     void reportContacts();
     void collectContactBoxes();
     void deliverButtonPresses();
+    void deliverPlatformEvents();
     void updateComponents();
     void runDueRoutines();
     void carryOutDestroys();

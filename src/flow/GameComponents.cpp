@@ -8,6 +8,7 @@ void registerSpawnerComponents(engine::ComponentRegistry& registry);
 void registerActorComponents(engine::ComponentRegistry& registry);
 void registerEnemyComponents(engine::ComponentRegistry& registry);
 void registerPresentationComponents(engine::ComponentRegistry& registry);
+void registerAdsComponents(engine::ComponentRegistry& registry);
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     registerFlowComponents(registry);
@@ -16,5 +17,6 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registerActorComponents(registry);
     registerEnemyComponents(registry);
     registerPresentationComponents(registry);
+    registerAdsComponents(registry);
 }
 }  // namespace game

@@ -170,11 +170,11 @@ TEST(ControllerStart, SwitchButtonsShowTheStoredSwitches) {
 
 TEST(ControllerStart, FindsTheAdvertisingComponentAndRequestsBannerAndInterstitial) {
     FlowScene scene;
-    auto& admob = scene.addAdmob();
+    scene.addAdmob();
     scene.addController();
     scene.step(3);
-    EXPECT_EQ(admob.getBannerRequests(), 1);
-    EXPECT_EQ(admob.getInterstitialRequests(), 1);
+    EXPECT_EQ(scene.adCalls("create", "banner"), 1);
+    EXPECT_EQ(scene.adCalls("create", "interstitial"), 1);
 }
 
 TEST(ControllerStart, StartResetsPlayStateAndDestroyWritesOneLogLine) {

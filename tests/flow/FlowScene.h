@@ -83,6 +83,8 @@ inline std::filesystem::path standInScenesDir(const std::vector<std::string>& un
 
 inline headless::PlatformConfig standInScenesConfig(const std::vector<std::string>& unshipped = {}) {
     headless::PlatformConfig config = gametest::gameConfig();
+    // Advertisements load only when a test says so.
+    config.adLoadFrames = 1'000'000;
     config.scenesDir = standInScenesDir(unshipped) / "scenes";
     config.templatesDir = standInScenesDir(unshipped) / "templates";
     return config;
@@ -159,6 +161,26 @@ public:
     }
 
     game::AdmobScript& addAdmob() { return world().createObject("Admob").addComponent<game::AdmobScript>(); }
+    platform::AdvertisingSdk& ads() { return platform.advertising(); }
+    /// How often the game made `call` ("create", "show", "hide", ...) on a
+    /// `format` ("banner", "interstitial", "rewarded").
+    int adCalls(std::string_view call, std::string_view format) {
+        int count = 0;
+        for (const platform::AdCall& made : ads().calls()) {
+            count += made.call == call && made.format == format ? 1 : 0;
+        }
+        return count;
+    }
+    /// Whether the banner's last show or hide call hid it.
+    bool bannerHidden() {
+        bool hidden = false;
+        for (const platform::AdCall& made : ads().calls()) {
+            if (made.format == "banner" && (made.call == "show" || made.call == "hide")) {
+                hidden = made.call == "hide";
+            }
+        }
+        return hidden;
+    }
 
     /// A button with an image, bound to nothing (tests call handlers directly
     /// or bind it themselves).

@@ -28,19 +28,19 @@ struct TitleWithAdvert : ::testing::Test {
 
 TEST_F(TitleWithAdvert, AReadyInterstitialIsShownInTheFirstFrameAndTurnsSoundOff) {
     scene.settings().setInt("SOUND", 1);
-    admob.setInterstitialLoaded(true);
+    scene.ads().setLoadFrames(0);  // loaded as soon as it is requested
     scene.step();
-    EXPECT_EQ(admob.getInterstitialShows(), 1);
+    EXPECT_EQ(scene.adCalls("show", "interstitial"), 1);
     EXPECT_TRUE(shown());
     EXPECT_EQ(scene.settings().getInt("SOUND", -1), 0);
     EXPECT_EQ(scene.spriteOf("BUTTON_SOUND"), "button_sound_off");
     // The rest of that frame step is skipped: the banner waits a frame.
-    EXPECT_EQ(admob.getHideBannerCalls(), 0);
+    EXPECT_EQ((scene.adCalls("show", "banner") + scene.adCalls("hide", "banner")), 0);
     scene.step();
-    EXPECT_EQ(admob.getHideBannerCalls(), 1);
-    EXPECT_TRUE(admob.isBannerHidden());
+    EXPECT_EQ((scene.adCalls("show", "banner") + scene.adCalls("hide", "banner")), 1);
+    EXPECT_TRUE(scene.bannerHidden());
     scene.step(20);
-    EXPECT_EQ(admob.getInterstitialShows(), 1);
+    EXPECT_EQ(scene.adCalls("show", "interstitial"), 1);
     EXPECT_EQ(scene.settings().getInt("SOUND", -1), 0) << "sound stays off";
 }
 
@@ -50,29 +50,29 @@ TEST_F(TitleWithAdvert, ShowingStopsTheMusicAndSavesTheSwitch) {
     music.PlayMusicTitle();
     ASSERT_TRUE(music.isPlayMusicTitle());
     const int savesBefore = scene.saveCount();
-    admob.setInterstitialLoaded(true);
+    scene.ads().completeLoads(engine::AdFormat::Interstitial);
     scene.step();
-    EXPECT_EQ(admob.getInterstitialShows(), 1);
+    EXPECT_EQ(scene.adCalls("show", "interstitial"), 1);
     EXPECT_FALSE(music.isPlayMusicTitle());
     EXPECT_EQ(scene.saveCount(), savesBefore + 1);
 }
 
 TEST_F(TitleWithAdvert, WithSoundOffShowingChangesNoSwitch) {
-    admob.setInterstitialLoaded(true);
+    scene.ads().setLoadFrames(0);
     scene.step();
-    EXPECT_EQ(admob.getInterstitialShows(), 1);
+    EXPECT_EQ(scene.adCalls("show", "interstitial"), 1);
     EXPECT_FALSE(scene.settings().hasKey("SOUND"));
     EXPECT_EQ(scene.saveCount(), 0);
 }
 
 TEST_F(TitleWithAdvert, GatedButtonsIgnorePressesUntilTheInterstitialIsShown) {
     scene.step(3);  // the interstitial step waits
-    admob.setInterstitialLoaded(true);
+    scene.ads().completeLoads(engine::AdFormat::Interstitial);
     // Pressed in the same frame as it becomes ready: delivered before the
     // frame step shows it, so it is ignored.
     scene.world().pressButton(playButton);
     scene.step();
-    EXPECT_EQ(admob.getInterstitialShows(), 1);
+    EXPECT_EQ(scene.adCalls("show", "interstitial"), 1);
     scene.step();
     EXPECT_EQ(scene.scene(), "Intro");
 
@@ -83,7 +83,7 @@ TEST_F(TitleWithAdvert, GatedButtonsIgnorePressesUntilTheInterstitialIsShown) {
 
 TEST_F(TitleWithAdvert, EveryGatedHandlerIsIgnoredAndStoresNothing) {
     scene.step();  // started; the interstitial step waits
-    admob.setInterstitialLoaded(true);
+    scene.ads().completeLoads(engine::AdFormat::Interstitial);
     const auto storeBefore = scene.settings().snapshot();
     controller.OnButtonPlayPressed();
     controller.OnButtonStagePressed(3);
@@ -100,7 +100,8 @@ TEST_F(TitleWithAdvert, EveryGatedHandlerIsIgnoredAndStoresNothing) {
 }
 
 TEST_F(TitleWithAdvert, TheCloseButtonIsNotGated) {
-    admob.setInterstitialLoaded(true);
+    scene.step();
+    scene.ads().completeLoads(engine::AdFormat::Interstitial);
     scene.bindButton("BUTTON_CLOSE", controller, "OnButtonClosePressed");
     scene.world().pressButton("BUTTON_CLOSE");
     scene.step();
@@ -110,11 +111,11 @@ TEST_F(TitleWithAdvert, TheCloseButtonIsNotGated) {
 TEST_F(TitleWithAdvert, WithNoInterstitialTheRestOfTheFrameStepRuns) {
     scene.step();
     EXPECT_FALSE(shown());
-    EXPECT_EQ(admob.getHideBannerCalls(), 1);
-    EXPECT_TRUE(admob.isBannerHidden());
+    EXPECT_EQ((scene.adCalls("show", "banner") + scene.adCalls("hide", "banner")), 1);
+    EXPECT_TRUE(scene.bannerHidden());
 
     scene.step(10);
-    EXPECT_EQ(admob.getInterstitialShows(), 0);
+    EXPECT_EQ(scene.adCalls("show", "interstitial"), 0);
 
     controller.GameOver();
     scene.step(51);
@@ -130,11 +131,11 @@ TEST_F(TitleWithAdvert, WithNoInterstitialTheBackKeyQuits) {
 
 TEST(Interstitial, OnlyTheTitleSceneShowsIt) {
     FlowScene scene{"Level"};
-    game::AdmobScript& admob = scene.addAdmob();
-    admob.setInterstitialLoaded(true);
+    scene.addAdmob();
+    scene.ads().setLoadFrames(0);
     MainGameScript& controller = scene.addController();
     scene.step();
-    EXPECT_EQ(admob.getInterstitialShows(), 0);
+    EXPECT_EQ(scene.adCalls("show", "interstitial"), 0);
     EXPECT_TRUE(fieldOf<bool>(controller, "boolIsInterstitalShowed"));
     // The gate is open once the step is done.
     controller.OnButtonPlayPressed();
@@ -160,11 +161,11 @@ TEST(Banner, HiddenOnTitleStagesAndShareShownElsewhereSetOnce) {
         const bool hidden = name == "Intro" || name == "Share" || name == "ShareIOS" ||
                             (name.rfind("Stage", 0) == 0 && name != "Stage");
         FlowScene scene{name, shareScreens};
-        game::AdmobScript& admob = scene.addAdmob();
+        scene.addAdmob();
         scene.addController();
         scene.step(5);
-        EXPECT_EQ(admob.getHideBannerCalls(), 1) << name;
-        EXPECT_EQ(admob.isBannerHidden(), hidden) << name;
+        EXPECT_EQ((scene.adCalls("show", "banner") + scene.adCalls("hide", "banner")), 1) << name;
+        EXPECT_EQ(scene.bannerHidden(), hidden) << name;
     }
 }
 

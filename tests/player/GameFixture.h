@@ -145,7 +145,7 @@ public:
         : scenes_(headless::Platform::shippedDataDir() / "scenes", headless::Platform::shippedDataDir() / "templates",
                   registry(extra)),
           world_(engine::Services{settings, input_, audio_, microphone_, random, log_, permissions_, system_,
-                                         capture_, storage_},
+                                         capture_, storage_, advertising_},
                  scenes_) {}
 
     engine::World& world() { return world_; }
@@ -185,6 +185,7 @@ private:
     headless::FixedSystemInfo system_;
     headless::RecordingCapture capture_;
     engine::FolderStorage storage_{std::filesystem::temp_directory_path()};
+    platform::AdvertisingSdk advertising_{platform::AdSdkConfig{}};
     engine::SceneLibrary scenes_;
     engine::World world_;
 };

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "assets/Assets.h"
+#include "platform/common/AdSettings.h"
 #include "platform/common/FileSettingsStore.h"
 
 #ifndef GAPWING_DATA_DIR
@@ -12,7 +13,13 @@ namespace headless {
 Platform::Platform(PlatformConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
-      storage_(config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "gapwing-headless" : config_.dataDir) {
+      storage_(config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "gapwing-headless" : config_.dataDir),
+      advertising_(platform::AdSdkConfig{
+          // The data folder's file only: a headless run never depends on the environment.
+          .units = platform::loadAdUnitSettings(
+              {.dataDir = config_.dataDir, .environment = {}, .log = [this](const std::string& line) { log_.write(line); }}),
+          .loadFrames = config_.adLoadFrames,
+          .autoCloseFrames = config_.adAutoCloseFrames}) {
     if (config_.registerComponents) {
         config_.registerComponents(components_);
     }
@@ -30,13 +37,14 @@ Platform::Platform(PlatformConfig config)
     input_.setScreenSize(config_.screenWidth, config_.screenHeight);
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, audio_, microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_}, *scenes_);
+                         storage_, advertising_}, *scenes_);
 }
 
 Platform::~Platform() { world_.reset(); }
 
 void Platform::step() {
     world_->pacing().deltaTime = static_cast<float>(kFrameSeconds);
+    advertising_.advanceTo(world_->frameCount() + 1);
     world_->step();
     audio_.advance(kFrameSeconds);
     microphone_.advance(kFrameSeconds);

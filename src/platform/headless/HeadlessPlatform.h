@@ -10,6 +10,7 @@
 #include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
+#include "platform/common/AdvertisingSdk.h"
 #include "platform/common/FolderStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/headless/HeadlessServices.h"
@@ -25,6 +26,10 @@ struct PlatformConfig {
     std::filesystem::path dataDir;
     int screenWidth = 720;
     int screenHeight = 1280;
+    /// Frames from an advertisement's load to its outcome, and from its
+    /// showing to its closing by itself.
+    int adLoadFrames = 8;
+    int adAutoCloseFrames = 40;
     /// The component types scene files may name: the game's registration,
     /// or a test's probes. The host itself knows none.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
@@ -52,6 +57,7 @@ public:
     FakeMicrophone& microphone() { return microphone_; }
     FakePermissions& permissions() { return permissions_; }
     RecordingCapture& capture() { return capture_; }
+    platform::AdvertisingSdk& advertising() { return advertising_; }
     engine::SceneLibrary& scenes() { return *scenes_; }
 
     /// The folder the shipped data was copied to at build time.
@@ -70,6 +76,7 @@ private:
     FixedSystemInfo system_;
     RecordingCapture capture_;
     engine::FolderStorage storage_;
+    platform::AdvertisingSdk advertising_;
     std::unique_ptr<engine::SceneLibrary> scenes_;
     std::unique_ptr<engine::World> world_;
 };

@@ -1,5 +1,9 @@
 #include "platform/sdl/DesktopHost.h"
 
+#include <cstdlib>
+
+#include "platform/common/AdSettings.h"
+
 #include <chrono>
 #include <iostream>
 
@@ -22,6 +26,8 @@ std::uint64_t clockSeed() {
 
 // While in the background the host only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
+// House advertisements take a moment to "arrive", as real ones do.
+constexpr int kAdLoadFrames = 20;
 
 }  // namespace
 
@@ -88,9 +94,15 @@ void DesktopHost::buildWorld() {
     scenes_ = std::make_unique<engine::SceneLibrary>(orShipped(config_.scenesDir, "scenes"),
                                                      orShipped(config_.templatesDir, "templates"), components_,
                                                      engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
+    advertising_ = std::make_unique<platform::AdvertisingSdk>(platform::AdSdkConfig{
+        .units = platform::loadAdUnitSettings({.dataDir = storage_.persistentDataPath(),
+                                               .environment = [](const char* name) { return std::getenv(name); },
+                                               .log = [this](const std::string& line) { log_.write(line); }}),
+        .loadFrames = kAdLoadFrames,
+        .autoCloseFrames = 0});
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_}, *scenes_);
+                         storage_, *advertising_}, *scenes_);
     world_->loadScene(config_.startScene);
 }
 

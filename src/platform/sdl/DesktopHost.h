@@ -12,6 +12,7 @@
 #include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
+#include "platform/common/AdvertisingSdk.h"
 #include "platform/common/FolderStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/FrameFence.h"
@@ -133,6 +134,7 @@ private:
     GrantedPermissions permissions_;
     DesktopSystemInfo system_;
     engine::Input input_;
+    std::unique_ptr<platform::AdvertisingSdk> advertising_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlMicrophone> microphone_;
     std::unique_ptr<Window> window_;
