@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdmobScript.h"
+#include "ads/RewardButtonScript.h"
 #include "engine/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -232,6 +233,38 @@ TEST_F(Advertising, DestroyLogsAndReleasesEveryFormat) {
     const std::size_t lines = platform.log().lines().size();
     platform.step();
     EXPECT_EQ(platform.log().lines().size(), lines);
+}
+
+}  // namespace
+
+namespace {
+
+// The level screen's control, with the advertising object kept from the title.
+TEST_F(Advertising, TheRewardButtonAsksForAnAdvertisementAndIsUsableOnceOneIsReady) {
+    enter("Intro");
+    enter("Level");
+    engine::World& world = platform.world();
+    engine::GameObject& button = world.createObject("BUTTON_REWARD");
+    button.button = engine::Button{};
+    engine::GameObject& label = world.createObject("UI_REWARDS");
+    label.text = engine::Text{};
+    auto& control = world.createObject("RewardControl").addComponent<game::RewardButtonScript>();
+    engine::Fields fields;
+    control.describe(fields);
+    std::get<engine::Ref<engine::GameObject>*>(fields.findField("BUTTON_REWARD")->target)->assign(&button);
+    std::get<engine::Ref<engine::GameObject>*>(fields.findField("UI_REWARDS")->target)->assign(&label);
+
+    platform.step();
+    EXPECT_FALSE(button.button->interactable) << "still loading";
+    EXPECT_EQ(label.text->text, "REWARDS 0");
+    platform.stepFrames(3);
+    EXPECT_TRUE(button.button->interactable);
+
+    fields.findHandler("OnButtonRewardPressed")->call(0);
+    sdk().earnReward(AdFormat::Rewarded, 1.0, "coins");
+    platform.step();
+    EXPECT_EQ(label.text->text, "REWARDS 1");
+    EXPECT_FALSE(button.button->interactable) << "the next one is loading";
 }
 
 }  // namespace
