@@ -1,9 +1,12 @@
 #include "platform/common/AdSettings.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonText.h"
 
 namespace platform {
 
@@ -29,9 +32,14 @@ std::string readFile(const std::filesystem::path& file, engine::AdUnitSettings& 
     if (!in) {
         return {};  // no file: nothing configured there
     }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const engine::JsonParse parsed = engine::parseJsonText(text);
+    if (!parsed.document) {
+        return "cannot be read: " + parsed.problem;
+    }
+    const nlohmann::json& json = *parsed.document;
     engine::AdUnitSettings read = units;
     try {
-        const nlohmann::json json = nlohmann::json::parse(in);
         if (!json.is_object()) {
             return "is not a JSON object";
         }
@@ -43,7 +51,7 @@ std::string readFile(const std::filesystem::path& file, engine::AdUnitSettings& 
             } else if (key == "testDeviceIds") {
                 read.testDeviceIds = value.get<std::vector<std::string>>();
             } else {
-                return "has an unknown key \"" + key + "\"";
+                return "has an unknown key " + engine::dumpJsonText(nlohmann::json(key));
             }
         }
     } catch (const nlohmann::json::exception&) {
