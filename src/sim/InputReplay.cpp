@@ -77,6 +77,39 @@ struct Replayer {
         platform.microphone().feed(block.samples);
         return std::nullopt;
     }
+
+    std::optional<std::string> operator()(const Ad& ad) const {
+        platform::AdvertisingSdk& sdk = platform.advertising();
+        bool done = true;
+        switch (ad.action) {
+        case Ad::Action::FailLoad:
+            sdk.setLoadFailure(ad.format, ad.message);
+            break;
+        case Ad::Action::LoadOk:
+            sdk.setLoadFailure(ad.format, std::nullopt);
+            break;
+        case Ad::Action::Open:
+            done = sdk.open(ad.format);
+            break;
+        case Ad::Action::Close:
+            done = sdk.close(ad.format);
+            break;
+        case Ad::Action::Leave:
+            done = sdk.leaveApplication(ad.format);
+            break;
+        case Ad::Action::Reward:
+            done = sdk.earnReward(ad.format, ad.amount, ad.rewardType);
+            break;
+        case Ad::Action::FailShow:
+            done = sdk.failToShow(ad.format, ad.message);
+            break;
+        }
+        if (!done) {
+            return "\"" + InputScript::describe(event) + "\" (line " + std::to_string(event.line) +
+                   "): no " + platform::AdvertisingSdk::formatName(ad.format) + " advertisement in a state for it";
+        }
+        return std::nullopt;
+    }
 };
 
 }  // namespace

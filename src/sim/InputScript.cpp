@@ -156,6 +156,69 @@ MicSamples parseMicSamples(const std::vector<std::string_view>& words) {
     return block;
 }
 
+// The words from `index` on, as they stand in the line.
+std::string restOf(const std::vector<std::string_view>& words, std::size_t index, std::string_view line) {
+    if (index >= words.size()) {
+        return {};
+    }
+    std::string_view rest = line.substr(static_cast<std::size_t>(words[index].data() - line.data()));
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) {
+        rest.remove_suffix(1);
+    }
+    return std::string(rest);
+}
+
+Ad parseAd(const std::vector<std::string_view>& words, std::string_view line) {
+    constexpr std::string_view form =
+        "ad banner|interstitial|rewarded fail-load MESSAGE|load-ok|open|close|leave|reward AMOUNT TYPE|fail-show "
+        "MESSAGE";
+    if (words.size() < 4) {
+        throw LineError{"expected \"FRAME " + std::string(form) + "\""};
+    }
+    Ad ad;
+    if (words[2] == "banner") {
+        ad.format = engine::AdFormat::Banner;
+    } else if (words[2] == "interstitial") {
+        ad.format = engine::AdFormat::Interstitial;
+    } else if (words[2] == "rewarded") {
+        ad.format = engine::AdFormat::Rewarded;
+    } else {
+        throw LineError{"expected an advertising format (banner, interstitial, rewarded), got \"" +
+                        std::string(words[2]) + "\""};
+    }
+    const std::string_view action = words[3];
+    const auto plain = [&](Ad::Action what) {
+        expectCount(words, 4, "ad FORMAT " + std::string(action));
+        ad.action = what;
+        return ad;
+    };
+    if (action == "fail-load" || action == "fail-show") {
+        ad.action = action == "fail-load" ? Ad::Action::FailLoad : Ad::Action::FailShow;
+        ad.message = restOf(words, 4, line);
+        return ad;
+    }
+    if (action == "reward") {
+        expectCount(words, 6, "ad FORMAT reward AMOUNT TYPE");
+        ad.action = Ad::Action::Reward;
+        ad.amount = parseNumber(words[4], "the amount");
+        ad.rewardType = std::string(words[5]);
+        return ad;
+    }
+    if (action == "load-ok") {
+        return plain(Ad::Action::LoadOk);
+    }
+    if (action == "open") {
+        return plain(Ad::Action::Open);
+    }
+    if (action == "close") {
+        return plain(Ad::Action::Close);
+    }
+    if (action == "leave") {
+        return plain(Ad::Action::Leave);
+    }
+    throw LineError{"expected \"FRAME " + std::string(form) + "\""};
+}
+
 InputAction parseAction(const std::vector<std::string_view>& words, std::string_view line) {
     const std::string_view verb = words.size() > 1 ? words[1] : std::string_view();
     if (verb == "touch") {
@@ -189,11 +252,14 @@ InputAction parseAction(const std::vector<std::string_view>& words, std::string_
     if (verb == "mic-samples") {
         return parseMicSamples(words);
     }
+    if (verb == "ad") {
+        return parseAd(words, line);
+    }
     if (verb.empty()) {
         throw LineError{"expected an event after the frame number"};
     }
     throw LineError{"unknown event \"" + std::string(verb) +
-                    "\" (known: touch, mouse, back, press, focus, mic, mic-samples)"};
+                    "\" (known: touch, mouse, back, press, focus, mic, mic-samples, ad)"};
 }
 
 }  // namespace
@@ -304,6 +370,16 @@ struct Describer {
     void operator()(const MicLevel& level) const { out << "mic " << level.amplitude; }
     void operator()(const MicSamples& block) const {
         out << "mic-samples (" << block.samples.size() << " samples)";
+    }
+    void operator()(const Ad& ad) const {
+        constexpr const char* formats[] = {"banner", "interstitial", "rewarded"};
+        constexpr const char* actions[] = {"fail-load", "load-ok", "open", "close", "leave", "reward", "fail-show"};
+        out << "ad " << formats[static_cast<int>(ad.format)] << ' ' << actions[static_cast<int>(ad.action)];
+        if (ad.action == Ad::Action::Reward) {
+            out << ' ' << ad.amount << ' ' << ad.rewardType;
+        } else if (!ad.message.empty()) {
+            out << ' ' << ad.message;
+        }
     }
 };
 

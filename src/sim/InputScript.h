@@ -6,6 +6,7 @@
 //   20 mouse down 360 640
 //   40 press BUTTON_PLAY
 //   60 mic 0.5
+//   80 ad interstitial fail-load No fill
 //
 // Positions are pixels from the bottom left (y grows upwards). Events of
 // frame N are applied, in file order, just before frame N is stepped; frame 1
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "engine/Advertising.h"
 
 namespace sim {
 
@@ -55,11 +58,22 @@ struct MicLevel {
 struct MicSamples {
     std::vector<float> samples;
 };
+/// What the advertising network or the viewer does to the newest
+/// advertisement of a format.
+struct Ad {
+    enum class Action { FailLoad, LoadOk, Open, Close, Leave, Reward, FailShow };
+    engine::AdFormat format = engine::AdFormat::Banner;
+    Action action = Action::Open;
+    std::string message;  // of fail-load and fail-show
+    double amount = 0.0;  // of reward
+    std::string rewardType;
+};
 
 }  // namespace input_event
 
 using InputAction = std::variant<input_event::Touch, input_event::Mouse, input_event::Back, input_event::Press,
-                                 input_event::Focus, input_event::MicLevel, input_event::MicSamples>;
+                                 input_event::Focus, input_event::MicLevel, input_event::MicSamples,
+                                 input_event::Ad>;
 
 struct InputEvent {
     std::int64_t frame = 1;

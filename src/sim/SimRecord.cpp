@@ -35,7 +35,8 @@ void writeKey(std::ostream& out, const char* key, bool first = false) {
 
 // The same text as dumping one JSON object {"summary": {...}} would give.
 void SimRecord::writeSummary(std::ostream& out, const std::string& finalScene, bool quit, std::uint64_t seed,
-                             const engine::SettingsStore& settings) const {
+                             const engine::SettingsStore& settings,
+                             const std::vector<platform::AdCall>& adCalls) const {
     Json stored = Json::object();
     for (const auto& [key, value] : settings.snapshot()) {
         stored[key] = value;
@@ -60,6 +61,10 @@ void SimRecord::writeSummary(std::ostream& out, const std::string& finalScene, b
     out << engine::dumpJsonText(stored);
     writeKey(out, "notes");
     writeArray(out, notes_, framed("note"));
+    writeKey(out, "ads");
+    writeArray(out, adCalls, [](const platform::AdCall& call) {
+        return Json{{"frame", call.frame}, {"call", call.call}, {"format", call.format}, {"detail", call.detail}};
+    });
     out << "}}\n";
 }
 

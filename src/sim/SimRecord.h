@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/SettingsStore.h"
+#include "platform/common/AdvertisingSdk.h"
 #include "sim/SimJson.h"
 
 namespace headless {
@@ -42,7 +43,7 @@ public:
 
     /// Writes the summary line: one JSON object and a newline.
     void writeSummary(std::ostream& out, const std::string& finalScene, bool quit, std::uint64_t seed,
-                      const engine::SettingsStore& settings) const;
+                      const engine::SettingsStore& settings, const std::vector<platform::AdCall>& adCalls) const;
 
 private:
     std::int64_t frames_ = 0;

@@ -112,7 +112,7 @@ public:
         }
         const engine::World& finished = platform_.world();
         record_.writeSummary(out_, finished.activeSceneName(), finished.quitRequested(), plan_.options.seed,
-                             platform_.settings());
+                             platform_.settings(), platform_.advertising().calls());
     }
 
 private:
