@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GamePlatform.h"
 #include "ads/AdmobScript.h"
 #include "ads/RewardButtonScript.h"
 #include "engine/World.h"
@@ -37,7 +38,7 @@ std::filesystem::path adScenes() {
 
 struct Advertising : ::testing::Test {
     headless::Platform platform{[] {
-        headless::PlatformConfig config;
+        headless::PlatformConfig config = gametest::gameConfig();
         config.scenesDir = adScenes() / "scenes";
         config.templatesDir = adScenes() / "templates";
         config.adLoadFrames = 2;
