@@ -61,6 +61,7 @@ struct HostOptions {
     std::uint64_t seed = 7;
     std::filesystem::path dataDir{};  // empty: one temporary folder all tests share
     std::string videoDriver = "offscreen";  // "x11" for a window on $DISPLAY
+    bool houseAds = false;  // on, the title's interstitial covers it after half a second
 };
 
 /// A desktop host on SDL's offscreen driver (or the one the options name)
@@ -80,6 +81,7 @@ inline std::unique_ptr<desktop::DesktopHost> offscreenHost(const HostOptions& op
     config.memorySettings = true;
     config.startScene = options.scene;
     config.seed = options.seed;
+    config.houseAds = options.houseAds;
     config.window.width = options.width;
     config.window.height = options.height;
     std::string error;

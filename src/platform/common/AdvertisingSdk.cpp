@@ -280,6 +280,13 @@ const AdvertisingSdk::Ad* AdvertisingSdk::find(AdId ad) const {
 }
 
 AdvertisingSdk::Ad* AdvertisingSdk::newest(AdFormat format, AdId* id) {
+    // The one on screen first: a reward may already have asked for the next.
+    for (auto& [key, ad] : ads_) {
+        if (ad.format == format && ad.state == State::Showing) {
+            *id = key;
+            return &ad;
+        }
+    }
     for (auto it = ads_.rbegin(); it != ads_.rend(); ++it) {
         if (it->second.format == format) {
             *id = it->first;

@@ -60,7 +60,8 @@ public:
     void setLoadFrames(int frames) { config_.loadFrames = frames; }
     /// Finishes every pending load of `format` now, whatever its delay.
     void completeLoads(engine::AdFormat format);
-    /// Events the viewer causes on the newest advertisement of `format`;
+    /// Events the viewer causes on the advertisement of `format` on screen,
+    /// else on the newest one;
     /// false when there is none in a state that allows it.
     bool open(engine::AdFormat format);
     bool close(engine::AdFormat format);

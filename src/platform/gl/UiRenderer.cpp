@@ -82,6 +82,33 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::draw(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed) {
+    beginDrawing(layout);
+    for (const auto& object : world.objects()) {
+        if (object->rect && object->activeInHierarchy()) {
+            drawWidget(*object, layout, object.get() == pressed);
+        }
+    }
+    endDrawing();
+    text_.endFrame();
+}
+
+void UiRenderer::drawPanels(std::span<const Panel> panels, const ViewLayout& layout) {
+    if (panels.empty()) {
+        return;
+    }
+    beginDrawing(layout);
+    const Texture& white = sprites_.get("white");
+    for (const Panel& panel : panels) {
+        const PixelRect rect = layout.widgetRect(panel.rect);
+        drawQuad(rect, white, premultiplied(panel.color));
+        if (!panel.text.text.empty()) {
+            drawText(panel.text, rect, layout.uiScale(), panel.text.color.a);
+        }
+    }
+    endDrawing();
+}
+
+void UiRenderer::beginDrawing(const ViewLayout& layout) {
     const PixelRect view = layout.view();
     glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y), static_cast<GLsizei>(view.width),
                static_cast<GLsizei>(view.height));
@@ -94,14 +121,11 @@ void UiRenderer::draw(const engine::World& world, const ViewLayout& layout, cons
     glUniform1i(textureLocation_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quadArray_);
-    for (const auto& object : world.objects()) {
-        if (object->rect && object->activeInHierarchy()) {
-            drawWidget(*object, layout, object.get() == pressed);
-        }
-    }
+}
+
+void UiRenderer::endDrawing() {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    text_.endFrame();
 }
 
 void UiRenderer::drawWidget(const engine::GameObject& object, const ViewLayout& layout, bool pressed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -33,8 +34,20 @@ public:
     /// `pressed` is the button held down at the moment, or nullptr.
     void draw(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed);
 
+    /// A plain panel that the host itself shows over the game (its house
+    /// advertisements): `color` fills `rect`; `text`, when set, is centred.
+    struct Panel {
+        engine::UiRect rect;
+        glm::vec4 color{1.0f};
+        engine::Text text;
+    };
+    /// Draws `panels` back to front over everything drawn so far.
+    void drawPanels(std::span<const Panel> panels, const ViewLayout& layout);
+
 private:
     UiRenderer(ShaderProgram program, TextLabels& text);
+    void beginDrawing(const ViewLayout& layout);
+    void endDrawing();
     void drawWidget(const engine::GameObject& object, const ViewLayout& layout, bool pressed);
     void drawText(const engine::Text& text, const PixelRect& rect, float uiScale, float alpha);
     void drawSlider(const engine::Slider& slider, const PixelRect& rect);

@@ -100,6 +100,13 @@ void DesktopHost::buildWorld() {
                                                .log = [this](const std::string& line) { log_.write(line); }}),
         .loadFrames = kAdLoadFrames,
         .autoCloseFrames = 0});
+    houseAds_ = std::make_unique<platform::HouseAdScreen>(*advertising_);
+    if (!config_.houseAds) {
+        for (const engine::AdFormat format :
+             {engine::AdFormat::Banner, engine::AdFormat::Interstitial, engine::AdFormat::Rewarded}) {
+            advertising_->setLoadFailure(format, "House advertisements are switched off");
+        }
+    }
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
                          storage_, *advertising_}, *scenes_);
@@ -143,7 +150,7 @@ bool DesktopHost::pollEvents() {
             handleWindowEvent(event);
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             window_->toggleFullscreen();
-        } else if (!inBackground()) {
+        } else if (!inBackground() && !routeToHouseAds(event)) {
             sdlInput_.handle(event, *world_, layout_);
         }
     }
@@ -203,13 +210,68 @@ void DesktopHost::stepWorld() {
         return;
     }
     world_->pacing().deltaTime = static_cast<float>(lastFrameSeconds_);
+    advertising_->advanceTo(world_->frameCount() + 1);
+    houseAds_->advanceTo(world_->frameCount() + 1);
     world_->step();
+}
+
+void DesktopHost::drawHouseAds() {
+    std::vector<gl::UiRenderer::Panel> panels;
+    for (const platform::HouseAdPanel& panel : houseAds_->panels()) {
+        panels.push_back({panel.rect, panel.color, panel.text});
+    }
+    uiRenderer_->drawPanels(panels, layout_);
+}
+
+bool DesktopHost::routeToHouseAds(const SDL_Event& event) {
+    std::optional<glm::vec2> pressedAt;
+    bool pointerEvent = false;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            pointerEvent = event.button.which != SDL_TOUCH_MOUSEID;
+            if (pointerEvent && event.button.button == SDL_BUTTON_LEFT) {
+                pressedAt = layout_.fromWindowPoint({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            }
+            break;
+        case SDL_FINGERDOWN:
+            pointerEvent = true;
+            pressedAt = layout_.fromNormalizedTouch({event.tfinger.x, event.tfinger.y});
+            break;
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            pointerEvent = true;
+            break;
+        default:
+            break;
+    }
+    if (!pointerEvent) {
+        return false;
+    }
+    if (!pressedAt) {
+        // Releases and moves reach the game unless an advertisement covers it.
+        return houseAds_->coversScreen();
+    }
+    std::optional<platform::HouseAdPanel::Role> hit;
+    for (const platform::HouseAdPanel& panel : houseAds_->panels()) {
+        if (layout_.widgetRect(panel.rect).contains(*pressedAt)) {
+            hit = panel.role;  // the last one drawn lies on top
+        }
+    }
+    const bool covered = houseAds_->coversScreen();
+    const bool taken = houseAds_->press(hit);
+    if (taken && !covered && houseAds_->coversScreen()) {
+        sdlInput_.releaseAll();
+    }
+    return taken;
 }
 
 void DesktopHost::draw() {
     sceneRenderer_->draw(*world_, sceneTarget_.begin(layout_));
     sceneTarget_.end(layout_);
     uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
+    drawHouseAds();
     screenshots_.afterDraw(layout_.view());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "platform/common/AdvertisingSdk.h"
+#include "platform/common/HouseAdScreen.h"
 #include "platform/common/FolderStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/FrameFence.h"
@@ -57,6 +58,9 @@ struct HostConfig {
     /// logToTerminal it is also printed. Empty: no file.
     std::filesystem::path logFileName = "gapwing.log";
     bool logToTerminal = false;
+    /// Whether the house advertisements load and show; without them every
+    /// load fails, as with no network (the attract demo, most tests).
+    bool houseAds = true;
     /// Player notices already told in this run (may be null).
     PlayerNotices::Told* toldNotices = nullptr;
     /// The 3D scene is drawn at most this many pixels wide and scaled up to
@@ -98,6 +102,10 @@ public:
     /// measures the frame time the next step reports.
     void pace();
 
+    /// The house advertisements' SDK and screen (tests press through them).
+    platform::AdvertisingSdk& advertising() { return *advertising_; }
+    platform::HouseAdScreen& houseAds() { return *houseAds_; }
+
     /// The view as drawn last (call between draw() and present()).
     gl::RgbaImage readFrame() const;
     /// Meshes the last draw() drew.
@@ -119,6 +127,10 @@ public:
     const std::filesystem::path& userDataDir() const { return config_.userDataDir; }
 
 private:
+    /// A pointer event while a house advertisement is on screen, or on the
+    /// banner, goes to the advertisement: true when it took the event.
+    bool routeToHouseAds(const union SDL_Event& event);
+    void drawHouseAds();
     explicit DesktopHost(const HostConfig& config);
     bool openDevices(std::string& error);
     void buildWorld();
@@ -135,6 +147,7 @@ private:
     DesktopSystemInfo system_;
     engine::Input input_;
     std::unique_ptr<platform::AdvertisingSdk> advertising_;
+    std::unique_ptr<platform::HouseAdScreen> houseAds_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlMicrophone> microphone_;
     std::unique_ptr<Window> window_;

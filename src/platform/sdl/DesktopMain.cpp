@@ -81,8 +81,10 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
         demo = true;
         offscreen = true;
     }
-    // The demo's bot must not touch the player's scores and unlocks.
+    // The demo's bot must not touch the player's scores and unlocks, and
+    // shows the game, not advertisements.
     config.memorySettings = demo;
+    config.houseAds = !demo;
     auto host = desktop::DesktopHost::create(config, error);
     if (!host && !offscreen) {
         std::cout << "No window (" << error << "): playing the attract demo offscreen\n" << std::flush;
@@ -90,6 +92,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
         demo = true;
         offscreen = true;
         config.memorySettings = true;
+        config.houseAds = false;
         host = desktop::DesktopHost::create(config, error);
     }
     if (!host) {

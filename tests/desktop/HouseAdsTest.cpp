@@ -1,0 +1,122 @@
+// The desktop's house advertisements as a player meets them: the title's
+// interstitial covers the game and closes only after its countdown, the
+// banner strip tops the level screen, and the rewarded advertisement earns
+// its reward when its countdown runs out. Clicks go through SDL's queue.
+
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "PictureChecks.h"
+#include "SdlTestSupport.h"
+
+namespace {
+
+using platform::HouseAdPanel;
+using platform::HouseAdScreen;
+
+class HouseAds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdltest::HostOptions options;
+        options.houseAds = true;
+        host_ = sdltest::offscreenHost(options);
+        ASSERT_NE(host_, nullptr);
+    }
+
+    gl::RgbaImage frames(int count) { return sdltest::stepAndGrab(*host_, count); }
+
+    /// Clicks the middle of `rect` (interface units) through SDL's queue.
+    void click(const engine::UiRect& rect) {
+        const glm::vec2 centre = host_->layout().widgetRect(rect).center();
+        const gl::PixelRect view = host_->layout().view();
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = static_cast<int>(view.x + centre.x);
+            event.button.y = static_cast<int>(static_cast<float>(host_->layout().drawable().y) - (view.y + centre.y));
+            SDL_PushEvent(&event);
+            frames(1);
+        }
+    }
+
+    std::optional<HouseAdPanel> panel(HouseAdPanel::Role role) {
+        for (const HouseAdPanel& shown : host_->houseAds().panels()) {
+            if (shown.role == role) {
+                return shown;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Steps until `condition` holds, at most `limit` frames.
+    template <class Condition>
+    bool within(int limit, Condition condition) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (condition()) {
+                return true;
+            }
+            frames(1);
+        }
+        return condition();
+    }
+
+    std::unique_ptr<desktop::DesktopHost> host_;
+};
+
+TEST_F(HouseAds, TheTitleInterstitialCoversTheGameAndClosesAfterItsCountdown) {
+    ASSERT_TRUE(within(60, [&] { return host_->houseAds().coversScreen(); })) << "it loads in half a second";
+    const gl::RgbaImage covered = frames(1);
+    sdltest::savePicture(covered, "house-ad-interstitial-title");
+    engine::GameObject* play = host_->world().find("BUTTON_PLAY");
+    ASSERT_NE(play, nullptr);
+    click(play->rect.value());
+    EXPECT_EQ(host_->world().activeSceneName(), "Intro") << "the game under the advertisement gets no press";
+
+    const std::optional<HouseAdPanel> close = panel(HouseAdPanel::Role::Close);
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->text.text.rfind("CLOSE IN ", 0), 0u) << close->text.text;
+    click(close->rect);
+    EXPECT_TRUE(host_->houseAds().coversScreen()) << "not before the countdown";
+
+    frames(HouseAdScreen::kInterstitialCountdownFrames);
+    EXPECT_EQ(panel(HouseAdPanel::Role::Close)->text.text, "CLOSE");
+    click(close->rect);
+    EXPECT_FALSE(host_->houseAds().coversScreen());
+    click(play->rect.value());
+    EXPECT_TRUE(within(5, [&] { return host_->world().activeSceneName() == "Level"; })) << "the game has its clicks back";
+}
+
+TEST_F(HouseAds, TheBannerTopsTheLevelScreenAndTheRewardComesAfterItsCountdown) {
+    frames(2);  // the title, which holds the advertising object
+    host_->world().loadScene("Level");
+    ASSERT_TRUE(within(60, [&] { return host_->advertising().visibleBanner().has_value(); }));
+    const gl::RgbaImage level = frames(1);
+    sdltest::savePicture(level, "house-ad-banner-level");
+    // The strip's colour fills the top of the view.
+    const std::optional<HouseAdPanel> banner = panel(HouseAdPanel::Role::Banner);
+    ASSERT_TRUE(banner);
+    gl::PixelRect strip = host_->layout().widgetRect(banner->rect);
+    strip.y += strip.height * 0.05f;
+    strip.height *= 0.1f;  // a band of it above its text
+    EXPECT_GT(sdltest::pixelsOfColour(level, strip, banner->color, 40), 100);
+
+    engine::GameObject* reward = host_->world().find("BUTTON_REWARD");
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(within(60, [&] { return reward->button->interactable; })) << "a rewarded advertisement is ready";
+    click(reward->rect.value());
+    ASSERT_TRUE(host_->houseAds().coversScreen());
+    sdltest::savePicture(frames(1), "house-ad-rewarded-level");
+    frames(HouseAdScreen::kRewardCountdownFrames);
+    EXPECT_EQ(host_->world().settings().getInt("COIN1UP", 0), 1);
+    click(panel(HouseAdPanel::Role::Close)->rect);
+    EXPECT_FALSE(host_->houseAds().coversScreen());
+    engine::GameObject* label = host_->world().find("UI_REWARDS");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text->text, "REWARDS 1");
+}
+
+}  // namespace
