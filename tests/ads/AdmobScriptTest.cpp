@@ -114,6 +114,7 @@ TEST_F(Advertising, EveryEventIsLoggedInItsOwnWords) {
     platform.step();
     sdk().earnReward(AdFormat::Rewarded, 2.5, "coins");
     platform.stepFrames(3);  // the reward asks for a new one, which loads
+    sdk().close(AdFormat::Rewarded);  // the one on screen, let go: nobody hears it
     sdk().failToShow(AdFormat::Rewarded, "busy");
     platform.step();
     sdk().setLoadFailure(AdFormat::Banner, "No fill");
