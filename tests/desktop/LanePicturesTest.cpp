@@ -14,12 +14,6 @@
 
 namespace {
 
-float floatOf(engine::Component& component, std::string_view name) {
-    engine::Fields fields;
-    component.describe(fields);
-    return *std::get<float*>(fields.findField(name)->target);
-}
-
 game::Player_2_3DScript& laneCraft(desktop::DesktopHost& host) {
     auto* craft = host.world().findComponent<game::Player_2_3DScript>();
     EXPECT_NE(craft, nullptr);
@@ -36,7 +30,7 @@ std::set<float> depthsOf(const engine::World& world, std::string_view tag) {
 }
 
 TEST(LanePictures, ALaneChangeUnderWay) {
-    auto host = sdltest::offscreenHost({.scene = "Stage6"});
+    auto host = sdltest::offscreenHost(sdltest::onScene("Stage6"));
     ASSERT_NE(host, nullptr);
     sdltest::stepAndGrab(*host, 60);
     game::Player_2_3DScript& craft = laneCraft(*host);
@@ -49,7 +43,7 @@ TEST(LanePictures, ALaneChangeUnderWay) {
 }
 
 TEST(LanePictures, AWaveWithClosedLanes) {
-    auto host = sdltest::offscreenHost({.scene = "Stage9"});
+    auto host = sdltest::offscreenHost(sdltest::onScene("Stage9"));
     ASSERT_NE(host, nullptr);
     // Until the first wave is well inside the field.
     gl::RgbaImage picture;
@@ -67,7 +61,7 @@ TEST(LanePictures, AWaveWithClosedLanes) {
 }
 
 TEST(LanePictures, EnemiesInAllThreeLanes) {
-    auto host = sdltest::offscreenHost({.scene = "Stage7"});
+    auto host = sdltest::offscreenHost(sdltest::onScene("Stage7"));
     ASSERT_NE(host, nullptr);
     host->world().settings().setInt("CUSTOM_SPAWN_OBSTACLE", 0);  // straight into the enemy phase
     host->world().settings().setInt("CUSTOM_ENEMY_PATTERN", 8);

@@ -64,6 +64,13 @@ struct HostOptions {
     bool houseAds = false;  // on, the title's interstitial covers it after half a second
 };
 
+/// The default options on another scene.
+inline HostOptions onScene(std::string scene) {
+    HostOptions options;
+    options.scene = std::move(scene);
+    return options;
+}
+
 /// A desktop host on SDL's offscreen driver (or the one the options name)
 /// with silent audio and settings in memory. Fails the test when it cannot
 /// be made.
