@@ -236,11 +236,7 @@ InputAction parseAction(const std::vector<std::string_view>& words, std::string_
             throw LineError{"expected \"FRAME press OBJECT_NAME\""};
         }
         // The name is the rest of the line, so names with spaces work too.
-        std::string_view name = line.substr(static_cast<std::size_t>(words[2].data() - line.data()));
-        while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) {
-            name.remove_suffix(1);
-        }
-        return Press{std::string(name)};
+        return Press{restOf(words, 2, line)};
     }
     if (verb == "focus") {
         return parseFocus(words);
