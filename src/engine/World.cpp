@@ -67,6 +67,7 @@ void World::step() {
     require(!stepping_, "World::step called from inside a step of the same world");
     const RaisedFlag stepping(stepping_);
     ++frameCount_;
+    effects_.clear();
     carryOutSceneLoad();
     startComponents();
     reportContacts();

@@ -10,6 +10,7 @@
 #include "engine/Advertising.h"
 #include "engine/ContactLayers.h"
 #include "engine/ContactTracker.h"
+#include "engine/EffectCues.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -120,6 +121,11 @@ public:
     /// frames after the one it is asked in.
     void waitSeconds(Component& owner, double seconds, std::function<void()> routine);
 
+    // --- effects ---
+    /// Effects posted during the last step (cleared when a step begins).
+    EffectCues& effects() { return effects_; }
+    const EffectCues& effects() const { return effects_; }
+
     // --- focus ---
     void setApplicationFocus(bool hasFocus);
 
@@ -170,6 +176,7 @@ private:
     Services services_;
     SceneLibrary& scenes_;
     FramePacing pacing_;
+    EffectCues effects_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<GameObject>> pendingDestroys_;
     std::vector<Ref<GameObject>> pendingPresses_;

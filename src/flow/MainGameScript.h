@@ -40,6 +40,8 @@ public:
     void addScore(int intAddScore);
     int getScore() const { return intScore; }
     int getHiScore() const { return intHiScore; }
+    /// A game over is pending (STOP without it is a stage clear).
+    bool isOverPending() const { return boolIsOver; }
     /// Shows intTarget / intMaxTarget on the "STAGE_PROGRESS" slider, if any.
     void updateStageProgress(int intTarget, int intMaxTarget);
 

@@ -32,6 +32,7 @@ public:
     float getX() const { return floatX; }
     float getY() const { return floatY; }
     float getZ() const { return floatZ; }
+    float getHP() const { return floatHP; }
 
     void Start() override;
     void Update() override;

@@ -7,6 +7,7 @@
 #include "presentation/MicrophoneNoticeScript.h"
 #include "presentation/MusicPlayerScript.h"
 #include "presentation/PauseOverlayScript.h"
+#include "presentation/PlayFeedbackScript.h"
 #include "presentation/SceneLoop3DScript.h"
 #include "presentation/ScoreLabelScript.h"
 #include "presentation/SoundPlayerScript.h"
@@ -27,6 +28,7 @@ void registerPresentationComponents(engine::ComponentRegistry& registry) {
     registry.add<EnemyPatternNoteScript>();
     registry.add<LaneGuide3DScript>();
     registry.add<LaneTint3DScript>();
+    registry.add<PlayFeedbackScript>();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // What a new player sees in the first minute, drawn offscreen at 540x960 and
 // left in build/sdl-pictures (first-minute-*.png) for people to look at: the
 // fly-in, the heads-up line with walls, points and enemies under it, pause,
-// a hit, a loss, a clear and the menus.
+// a hit, a loss, a clear (each with its short effect) and the menus.
 
 #include <string>
 #include <vector>
@@ -107,7 +107,10 @@ TEST_F(FirstMinute, HitLossAndClear) {
         sdltest::stepAndGrab(*host, 60);
         dropOnCraft(host->world(), moment.dropped);
         save(sdltest::stepAndGrab(*host, 3), std::string("Stage1-") + moment.name);
+        EXPECT_EQ(host->effectsRunning(), 1) << moment.name << ": its effect runs";
         save(sdltest::stepAndGrab(*host, 12), std::string("Stage1-") + moment.name + "-later");
+        sdltest::stepAndGrab(*host, 40);
+        EXPECT_EQ(host->effectsRunning(), 0) << moment.name << ": a short effect, gone within two seconds";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "assets/Assets.h"
 #include "platform/common/FileSettingsStore.h"
 #include "platform/gl/Gl.h"
+#include "platform/gl/EffectsRenderer.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/gl/UiRenderer.h"
 #include "platform/sdl/TextRenderer.h"
@@ -74,6 +75,10 @@ bool DesktopHost::openDevices(std::string& error) {
     }
     sceneRenderer_ = gl::SceneRenderer::create(error);
     if (!sceneRenderer_) {
+        return false;
+    }
+    effectsRenderer_ = gl::EffectsRenderer::create(error);
+    if (!effectsRenderer_) {
         return false;
     }
     uiRenderer_ = gl::UiRenderer::create(*text_, error);
@@ -270,6 +275,7 @@ bool DesktopHost::routeToHouseAds(const SDL_Event& event) {
 void DesktopHost::draw() {
     sceneRenderer_->draw(*world_, sceneTarget_.begin(layout_));
     sceneTarget_.end(layout_);
+    effectsRenderer_->draw(*world_, layout_);
     uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
     drawHouseAds();
     screenshots_.afterDraw(layout_.view());
@@ -281,6 +287,8 @@ void DesktopHost::present() {
 }
 
 void DesktopHost::finishDrawing() const { glFinish(); }
+
+int DesktopHost::effectsRunning() const { return effectsRenderer_->running(); }
 
 int DesktopHost::meshesDrawn() const { return sceneRenderer_->drawnCount(); }
 

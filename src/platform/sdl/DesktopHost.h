@@ -29,6 +29,7 @@
 #include "platform/sdl/Window.h"
 
 namespace gl {
+class EffectsRenderer;
 class SceneRenderer;
 class UiRenderer;
 }  // namespace gl
@@ -108,6 +109,8 @@ public:
 
     /// The view as drawn last (call between draw() and present()).
     gl::RgbaImage readFrame() const;
+    /// Effects (flashes, bursts) still running after the last draw().
+    int effectsRunning() const;
     /// Meshes the last draw() drew.
     int meshesDrawn() const;
     /// Where a world point appears in the view, in pixels from the bottom left.
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<gl::SceneRenderer> sceneRenderer_;
+    std::unique_ptr<gl::EffectsRenderer> effectsRenderer_;
     std::unique_ptr<gl::UiRenderer> uiRenderer_;
     // Both hold GL objects, so they go before the window and its context.
     gl::SceneTarget sceneTarget_{config_.sceneWidthLimit};

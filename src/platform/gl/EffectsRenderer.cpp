@@ -1,0 +1,187 @@
+#include "platform/gl/EffectsRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/World.h"
+#include "platform/gl/SceneRenderer.h"
+
+namespace gl {
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;
+uniform vec2 uViewSize;
+out vec2 vCorner;
+void main() {
+    vec2 pixel = uRect.xy + aCorner * uRect.zw;
+    gl_Position = vec4(pixel / uViewSize * 2.0 - 1.0, 0.0, 1.0);
+    vCorner = aCorner * 2.0 - 1.0;
+}
+)";
+
+// Round quads are soft glowing dots; square ones fill (the flash, pieces).
+constexpr const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+uniform vec4 uColor;
+uniform float uRound;
+out vec4 fragColor;
+void main() {
+    float glow = mix(1.0, 1.0 - smoothstep(0.25, 1.0, length(vCorner)), uRound);
+    fragColor = vec4(uColor.rgb * uColor.a, uColor.a) * glow;
+}
+)";
+
+constexpr float kPi = 3.14159265f;
+
+struct Look {
+    glm::vec4 flash;
+    int flashFrames;
+    int sparks;
+    float sparkSpeed;  // view heights per frame
+    glm::vec4 sparkColor;
+    int pieces;  // of the craft, in its own colour
+    int lifeFrames;
+};
+
+Look lookOf(engine::EffectKind kind) {
+    switch (kind) {
+        case engine::EffectKind::Hit:
+            return {{1.0f, 0.15f, 0.1f, 0.38f}, 10, 14, 0.010f, {1.0f, 0.7f, 0.35f, 1.0f}, 0, 16};
+        case engine::EffectKind::Loss:
+            return {{1.0f, 0.35f, 0.1f, 0.6f}, 26, 30, 0.016f, {1.0f, 0.75f, 0.3f, 1.0f}, 12, 44};
+        case engine::EffectKind::Clear:
+            return {{1.0f, 0.95f, 0.6f, 0.45f}, 22, 36, 0.018f, {1.0f, 0.88f, 0.35f, 1.0f}, 0, 34};
+    }
+    return {};
+}
+
+/// A small fixed scatter, so a burst looks natural and the same each time.
+float scatter(int index, int salt) {
+    const std::uint32_t mixed = static_cast<std::uint32_t>(index) * 2654435761u + static_cast<std::uint32_t>(salt) * 40503u;
+    return static_cast<float>((mixed >> 8) % 1000u) / 1000.0f;
+}
+
+glm::vec4 premultipliedAlpha(glm::vec4 color, float alpha) { return {glm::vec3(color), color.a * alpha}; }
+
+}  // namespace
+
+std::unique_ptr<EffectsRenderer> EffectsRenderer::create(std::string& error) {
+    auto program = ShaderProgram::build(kVertex, kFragment, error);
+    if (!program) {
+        return nullptr;
+    }
+    return std::unique_ptr<EffectsRenderer>(new EffectsRenderer(std::move(*program)));
+}
+
+EffectsRenderer::EffectsRenderer(ShaderProgram program)
+    : program_(std::move(program)),
+      rectLocation_(program_.uniform("uRect")),
+      viewSizeLocation_(program_.uniform("uViewSize")),
+      colorLocation_(program_.uniform("uColor")),
+      roundLocation_(program_.uniform("uRound")) {
+    const std::array<float, 8> corners{0, 0, 1, 0, 0, 1, 1, 1};
+    glGenVertexArrays(1, &quadArray_);
+    glBindVertexArray(quadArray_);
+    glGenBuffers(1, &quadBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+}
+
+EffectsRenderer::~EffectsRenderer() {
+    glDeleteVertexArrays(1, &quadArray_);
+    glDeleteBuffers(1, &quadBuffer_);
+}
+
+EffectsRenderer::Effect EffectsRenderer::makeEffect(const engine::EffectCue& cue, glm::vec2 origin,
+                                                    std::uint64_t frame) {
+    const Look look = lookOf(cue.kind);
+    Effect effect{frame, look.lifeFrames, origin, look.flash, look.flashFrames, {}};
+    const int salt = static_cast<int>(cue.kind);
+    for (int i = 0; i < look.sparks; ++i) {
+        const float angle = 2.0f * kPi * (static_cast<float>(i) + scatter(i, salt)) / static_cast<float>(look.sparks);
+        const float speed = look.sparkSpeed * (0.55f + 0.45f * scatter(i, salt + 7));
+        effect.particles.push_back(
+            {glm::vec2(std::cos(angle), std::sin(angle)) * speed, 0.010f + 0.008f * scatter(i, salt + 3), look.sparkColor});
+    }
+    for (int i = 0; i < look.pieces; ++i) {
+        const float angle = 2.0f * kPi * (static_cast<float>(i) + 0.5f * scatter(i, 11)) / static_cast<float>(look.pieces);
+        const float speed = 0.004f + 0.004f * scatter(i, 13);
+        glm::vec4 color = cue.color;
+        color.a = 1.0f;
+        effect.particles.push_back({glm::vec2(std::cos(angle), std::sin(angle)) * speed, -(0.012f + 0.01f * scatter(i, 17)),
+                                    color});
+    }
+    return effect;
+}
+
+void EffectsRenderer::takeUp(const engine::World& world, const PixelRect& view) {
+    if (world.frameCount() == takenFrame_) {
+        return;
+    }
+    takenFrame_ = world.frameCount();
+    const auto& cues = world.effects().posted();
+    if (!cues.empty() && view.width > 0.0f && view.height > 0.0f) {
+        const CameraFraming framing = SceneRenderer::framingOf(world);
+        for (const engine::EffectCue& cue : cues) {
+            const glm::vec2 pixel = framing.project(cue.position, {view.width, view.height});
+            effects_.push_back(makeEffect(cue, {pixel.x / view.width, pixel.y / view.height}, takenFrame_));
+        }
+    }
+    std::erase_if(effects_, [&](const Effect& effect) {
+        return takenFrame_ - effect.bornFrame >= static_cast<std::uint64_t>(effect.lifeFrames);
+    });
+}
+
+void EffectsRenderer::draw(const engine::World& world, const ViewLayout& layout) {
+    const PixelRect view = layout.view();
+    takeUp(world, view);
+    if (effects_.empty()) {
+        return;
+    }
+    glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y), static_cast<GLsizei>(view.width),
+               static_cast<GLsizei>(view.height));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.use();
+    glUniform2f(viewSizeLocation_, view.width, view.height);
+    glBindVertexArray(quadArray_);
+    for (const Effect& effect : effects_) {
+        const float age = static_cast<float>(takenFrame_ - effect.bornFrame);
+        const float life = age / static_cast<float>(effect.lifeFrames);
+        if (age < static_cast<float>(effect.flashFrames)) {
+            const float strength = 1.0f - age / static_cast<float>(effect.flashFrames);
+            drawQuad({view.width * 0.5f, view.height * 0.5f}, {view.width, view.height},
+                     premultipliedAlpha(effect.flash, strength * strength), false);
+        }
+        const glm::vec2 origin = effect.origin * glm::vec2(view.width, view.height);
+        for (const Particle& particle : effect.particles) {
+            // Pieces (negative size) tumble out slowly and stay solid longer.
+            const bool piece = particle.size < 0.0f;
+            const float size = std::abs(particle.size) * view.height * (piece ? 1.0f : 1.0f - 0.5f * life);
+            const glm::vec2 centre = origin + particle.velocity * view.height * age;
+            const float fade = piece ? 1.0f - life * life : 1.0f - life;
+            drawQuad(centre, {size, size}, premultipliedAlpha(particle.color, fade), !piece);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void EffectsRenderer::drawQuad(glm::vec2 centre, glm::vec2 size, glm::vec4 color, bool round) const {
+    glUniform4f(rectLocation_, centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y);
+    glUniform4f(colorLocation_, color.r, color.g, color.b, color.a);
+    glUniform1f(roundLocation_, round ? 1.0f : 0.0f);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace gl

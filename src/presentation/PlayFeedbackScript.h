@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/EffectCues.h"
+#include "engine/Fields.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainGameScript;
+class Player_1_3DScript;
+
+/// Watches the craft and the controller and asks the host for the short
+/// effects a player expects: a flash and a burst when the craft loses a hit
+/// point, the craft breaking up when the game is lost (its mesh is hidden,
+/// the host draws the pieces), a flash, a burst and CLEAR_LABEL when the
+/// stage is cleared. It only shows; nothing it does changes the game.
+class PlayFeedbackScript final : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "PlayFeedbackScript";
+    std::string_view typeName() const override { return kTypeName; }
+    void describe(engine::Fields& fields) override;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void post(engine::EffectKind kind) const;
+
+    engine::Ref<MainGameScript> SCRIPT_MAIN_GAME;
+    engine::Ref<Player_1_3DScript> SCRIPT_PLAYER_1_3D;
+    engine::Ref<engine::GameObject> CLEAR_LABEL;
+    float floatLastHP = 0.0f;
+    bool boolWasStopped = false;
+};
+
+}  // namespace game
