@@ -67,28 +67,79 @@ public:
     virtual void request(std::string_view permission) = 0;
 };
 
+/// A moment of the local calendar and clock, as the phone's clock shows it.
+struct LocalTime {
+    int year = 1970;
+    int month = 1;   // 1 to 12
+    int day = 1;     // 1 to 31
+    int hour = 0;    // 0 to 23
+    int minute = 0;  // 0 to 59
+    int second = 0;  // 0 to 59
+    friend bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
 /// Facts about the machine and the moment.
 class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
+    /// The operating system as it describes itself, for instance
+    /// "Android OS 10 / API-29 (QKQ1)"; the share code reads the API level
+    /// from the three characters after the first "-".
     virtual std::string operatingSystem() const = 0;
-    /// Local date and time as "YYYYMMDD_HHMMSS".
-    virtual std::string localTimestamp() const = 0;
+    virtual LocalTime localTime() const = 0;
 };
 
-/// Screen capture: the next frame the host draws is saved as a PNG file.
-/// Headless hosts draw nothing and only keep the requests.
+/// Screen capture: the host writes a PNG of the next frame it draws into
+/// `file`, replacing the whole file at once, so a reader that sees the file
+/// sees all of it. Headless hosts draw nothing and write a small placeholder
+/// picture instead. A picture that cannot be written never appears.
 class ScreenCapture {
 public:
     virtual ~ScreenCapture() = default;
     virtual void capture(const std::filesystem::path& file) = 0;
 };
 
-/// The application's own folder for the files it keeps.
+/// How a file operation of Storage ended.
+enum class FileResult {
+    done,
+    outsideRoot,    // refused: the path does not resolve inside the storage root
+    alreadyExists,  // refused: a copy never overwrites
+    failed,         // the file system said no (permissions, a full disk, a missing source)
+};
+
+/// Files under one storage root that mirrors a phone's shared storage. The
+/// application's persistent data folder lies four levels below the root, as
+/// root/Android/data/<app>/files does on a phone, so "/../../../.." from it
+/// climbs exactly to the root. Every call that writes refuses a path that does
+/// not resolve inside the root, after lexical normalisation and with symbolic
+/// links followed (a dangling link counts as outside).
 class Storage {
 public:
     virtual ~Storage() = default;
+    virtual std::filesystem::path storageRoot() const = 0;
     virtual std::filesystem::path persistentDataPath() const = 0;
+    /// The test every writing call makes; true when `file` stays inside the root.
+    virtual bool insideRoot(const std::filesystem::path& file) const = 0;
+    virtual bool exists(const std::filesystem::path& file) const = 0;
+    /// Deletes a file; done also when there was nothing to delete.
+    virtual FileResult remove(const std::filesystem::path& file) = 0;
+    /// Creates a folder and its missing parents; done when it is there already.
+    virtual FileResult createFolders(const std::filesystem::path& folder) = 0;
+    /// Copies a file, never over an existing one (alreadyExists).
+    virtual FileResult copyFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+};
+
+/// The phone's picture gallery, as the share code reaches it.
+class Gallery {
+public:
+    virtual ~Gallery() = default;
+    /// Asks the gallery to list a picture already copied into shared storage
+    /// (the media scan of systems before API level 29).
+    virtual void scanFile(const std::filesystem::path& file) = 0;
+    /// Files a copy of the picture at `file` into the media store under
+    /// `title`; the new picture's address, or "" when the store refuses it.
+    virtual std::string insertImage(const std::filesystem::path& file, std::string_view title,
+                                    std::string_view description) = 0;
 };
 
 /// Target frame rate and vertical sync as the game sets them, and the time

@@ -36,6 +36,7 @@ struct Services {
     SystemInfo& system;
     ScreenCapture& capture;
     Storage& storage;
+    Gallery& gallery;
     Advertising& advertising;
 };
 
@@ -140,6 +141,7 @@ public:
     SystemInfo& system() const { return services_.system; }
     ScreenCapture& screenCapture() const { return services_.capture; }
     Storage& storage() const { return services_.storage; }
+    Gallery& gallery() const { return services_.gallery; }
     Advertising& advertising() const { return services_.advertising; }
     FramePacing& pacing() { return pacing_; }
     SceneLibrary& scenes() const { return scenes_; }

@@ -145,7 +145,7 @@ public:
         : scenes_(headless::Platform::shippedDataDir() / "scenes", headless::Platform::shippedDataDir() / "templates",
                   registry(extra)),
           world_(engine::Services{settings, input_, audio_, microphone_, random, log_, permissions_, system_,
-                                         capture_, storage_, advertising_},
+                                         capture_, storage_, gallery_, advertising_},
                  scenes_) {}
 
     engine::World& world() { return world_; }
@@ -182,9 +182,11 @@ private:
     headless::SimulatedAudio audio_;
     headless::FakeMicrophone microphone_;
     headless::FakePermissions permissions_;
-    headless::FixedSystemInfo system_;
-    headless::RecordingCapture capture_;
-    engine::FolderStorage storage_{std::filesystem::temp_directory_path()};
+    headless::SimulatedSystemInfo system_{headless::SimulatedSystemInfo::kDefaultDescription,
+                                          headless::SimulatedSystemInfo::kDefaultStart};
+    headless::PlaceholderCapture capture_;
+    platform::RootedStorage storage_{std::filesystem::temp_directory_path() / "gapwing-fixture-storage"};
+    headless::RecordingGallery gallery_;
     platform::AdvertisingSdk advertising_{platform::AdSdkConfig{}};
     engine::SceneLibrary scenes_;
     engine::World world_;

@@ -4,6 +4,10 @@
 #include "platform/common/AdSettings.h"
 #include "platform/common/FileSettingsStore.h"
 
+#include <stdlib.h>
+
+#include <system_error>
+
 #ifndef GAPWING_DATA_DIR
 #define GAPWING_DATA_DIR "data"
 #endif
@@ -13,13 +17,14 @@ namespace headless {
 Platform::Platform(PlatformConfig config)
     : config_(std::move(config)),
       random_(config_.seed),
-      storage_(config_.dataDir.empty() ? std::filesystem::temp_directory_path() / "gapwing-headless" : config_.dataDir),
+      system_(config_.operatingSystem, config_.startTime),
       advertising_(platform::AdSdkConfig{
           // The data folder's file only: a headless run never depends on the environment.
           .units = platform::loadAdUnitSettings(
               {.dataDir = config_.dataDir, .environment = {}, .log = [this](const std::string& line) { log_.write(line); }}),
           .loadFrames = config_.adLoadFrames,
           .autoCloseFrames = config_.adAutoCloseFrames}) {
+    storage_ = std::make_unique<platform::RootedStorage>(chooseStorageRoot());
     if (config_.registerComponents) {
         config_.registerComponents(components_);
     }
@@ -37,15 +42,39 @@ Platform::Platform(PlatformConfig config)
     input_.setScreenSize(config_.screenWidth, config_.screenHeight);
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, audio_, microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, advertising_}, *scenes_);
+                         *storage_, gallery_, advertising_}, *scenes_);
 }
 
-Platform::~Platform() { world_.reset(); }
+Platform::~Platform() {
+    world_.reset();
+    if (!temporaryRoot_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporaryRoot_, ignored);
+    }
+}
+
+std::filesystem::path Platform::chooseStorageRoot() {
+    if (!config_.storageRoot.empty()) {
+        return config_.storageRoot;
+    }
+    if (!config_.dataDir.empty()) {
+        return config_.dataDir / "storage";
+    }
+    // Each platform its own folder: tests run side by side.
+    std::string pattern = (std::filesystem::temp_directory_path() / "gapwing-storage-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) {
+        temporaryRoot_ = pattern;
+    }
+    return temporaryRoot_.empty() ? std::filesystem::temp_directory_path() / "gapwing-storage" : temporaryRoot_;
+}
 
 void Platform::step() {
     world_->pacing().deltaTime = static_cast<float>(kFrameSeconds);
     advertising_.advanceTo(world_->frameCount() + 1);
+    gallery_.setFrame(world_->frameCount() + 1);
     world_->step();
+    capture_.afterFrame(world_->frameCount());
+    system_.advanceFrame();
     audio_.advance(kFrameSeconds);
     microphone_.advance(kFrameSeconds);
     input_.newFrame();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
@@ -11,9 +12,10 @@
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "platform/common/AdvertisingSdk.h"
-#include "platform/common/FolderStorage.h"
+#include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/headless/HeadlessSystem.h"
 
 namespace headless {
 
@@ -30,6 +32,14 @@ struct PlatformConfig {
     /// showing to its closing by itself.
     int adLoadFrames = 8;
     int adAutoCloseFrames = 40;
+    /// The folder that mirrors a phone's shared storage (the persistent data
+    /// folder lies four levels below it). Empty: <dataDir>/storage, or a
+    /// fresh temporary folder removed with the platform when there is no dataDir.
+    std::filesystem::path storageRoot;
+    /// What the operating system says it is; the share code reads its API level.
+    std::string operatingSystem = SimulatedSystemInfo::kDefaultDescription;
+    /// The local date and time at the first frame; the clock moves on with game time.
+    engine::LocalTime startTime = SimulatedSystemInfo::kDefaultStart;
     /// The component types scene files may name: the game's registration,
     /// or a test's probes. The host itself knows none.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
@@ -56,14 +66,19 @@ public:
     SimulatedAudio& audio() { return audio_; }
     FakeMicrophone& microphone() { return microphone_; }
     FakePermissions& permissions() { return permissions_; }
-    RecordingCapture& capture() { return capture_; }
+    PlaceholderCapture& capture() { return capture_; }
+    RecordingGallery& gallery() { return gallery_; }
     platform::AdvertisingSdk& advertising() { return advertising_; }
+    SimulatedSystemInfo& system() { return system_; }
+    engine::Storage& storage() { return *storage_; }
     engine::SceneLibrary& scenes() { return *scenes_; }
 
     /// The folder the shipped data was copied to at build time.
     static std::filesystem::path shippedDataDir();
 
 private:
+    std::filesystem::path chooseStorageRoot();
+
     PlatformConfig config_;
     engine::ComponentRegistry components_;
     RecordingLog log_;  // before the store, which logs through it
@@ -73,9 +88,11 @@ private:
     SimulatedAudio audio_;
     FakeMicrophone microphone_;
     FakePermissions permissions_;
-    FixedSystemInfo system_;
-    RecordingCapture capture_;
-    engine::FolderStorage storage_;
+    SimulatedSystemInfo system_;
+    PlaceholderCapture capture_;
+    RecordingGallery gallery_;
+    std::filesystem::path temporaryRoot_;  // removed with the platform; empty when the root was given
+    std::unique_ptr<platform::RootedStorage> storage_;
     platform::AdvertisingSdk advertising_;
     std::unique_ptr<engine::SceneLibrary> scenes_;
     std::unique_ptr<engine::World> world_;

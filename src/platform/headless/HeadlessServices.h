@@ -74,20 +74,4 @@ private:
     bool grantOnRequest_ = true;
 };
 
-class FixedSystemInfo final : public engine::SystemInfo {
-public:
-    std::string operatingSystem() const override { return "Headless"; }
-    std::string localTimestamp() const override { return "20260101_120000"; }
-};
-
-/// Keeps every capture request; a headless run draws no frame to save.
-class RecordingCapture final : public engine::ScreenCapture {
-public:
-    void capture(const std::filesystem::path& file) override { requests_.push_back(file); }
-    const std::vector<std::filesystem::path>& requests() const { return requests_; }
-
-private:
-    std::vector<std::filesystem::path> requests_;
-};
-
 }  // namespace headless

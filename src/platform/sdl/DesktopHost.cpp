@@ -100,7 +100,7 @@ void DesktopHost::buildWorld() {
                                                      orShipped(config_.templatesDir, "templates"), components_,
                                                      engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
     advertising_ = std::make_unique<platform::AdvertisingSdk>(platform::AdSdkConfig{
-        .units = platform::loadAdUnitSettings({.dataDir = storage_.persistentDataPath(),
+        .units = platform::loadAdUnitSettings({.dataDir = config_.userDataDir,
                                                .environment = [](const char* name) { return std::getenv(name); },
                                                .log = [this](const std::string& line) { log_.write(line); }}),
         .loadFrames = kAdLoadFrames,
@@ -114,7 +114,7 @@ void DesktopHost::buildWorld() {
     }
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, *advertising_}, *scenes_);
+                         storage_, gallery_, *advertising_}, *scenes_);
     world_->loadScene(config_.startScene);
 }
 

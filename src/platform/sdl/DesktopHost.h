@@ -14,12 +14,13 @@
 #include "engine/World.h"
 #include "platform/common/AdvertisingSdk.h"
 #include "platform/common/HouseAdScreen.h"
-#include "platform/common/FolderStorage.h"
+#include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/FrameFence.h"
 #include "platform/gl/SceneTarget.h"
 #include "platform/gl/ScreenCapture.h"
 #include "platform/sdl/ButtonPresser.h"
+#include "platform/sdl/DesktopGallery.h"
 #include "platform/sdl/DesktopLog.h"
 #include "platform/sdl/DesktopServices.h"
 #include "platform/sdl/FramePacer.h"
@@ -45,7 +46,8 @@ struct HostConfig {
     /// Where scenes and templates are read from; empty: the shipped ones.
     std::filesystem::path scenesDir;
     std::filesystem::path templatesDir;
-    /// The persistent data folder: stored settings and screenshots.
+    /// The data folder: the stored settings, and under storage/ the folder
+    /// that mirrors a phone's shared storage (screenshots, DCIM).
     std::filesystem::path userDataDir;
     /// Keep the stored settings in memory only (tests, benchmarks).
     bool memorySettings = false;
@@ -68,6 +70,10 @@ struct HostConfig {
     /// a wider view (the interface always at the view's own size); 0: never
     /// scaled. The play field's own width keeps every detail of its units.
     int sceneWidthLimit = 720;
+    /// What the operating system says it is; the share code reads its API level.
+    std::string operatingSystem = defaultDesktopDescription();
+    /// Where the media store files pictures; empty: <pictures folder>/Gapwing.
+    std::filesystem::path galleryDir;
 };
 
 /// The desktop host: the game's world with real services, a window that
@@ -125,6 +131,8 @@ public:
     SdlAudio& audio() { return *audio_; }
     gl::ScreenCapture& screenshots() { return screenshots_; }
     const gl::ViewLayout& layout() const { return layout_; }
+    engine::Storage& storage() { return storage_; }
+    DesktopGallery& gallery() { return gallery_; }
     Window& window() { return *window_; }
     bool inBackground() const { return !focused_ || minimized_; }
     const std::filesystem::path& userDataDir() const { return config_.userDataDir; }
@@ -147,7 +155,7 @@ private:
     std::unique_ptr<engine::SettingsStore> settings_;
     engine::SeededRandom random_;
     GrantedPermissions permissions_;
-    DesktopSystemInfo system_;
+    DesktopSystemInfo system_{config_.operatingSystem};
     engine::Input input_;
     std::unique_ptr<platform::AdvertisingSdk> advertising_;
     std::unique_ptr<platform::HouseAdScreen> houseAds_;
@@ -163,7 +171,8 @@ private:
     gl::FrameFence frameFence_;
     gl::ScreenCapture screenshots_;
     HostScreenCapture capture_{screenshots_};
-    engine::FolderStorage storage_{config_.userDataDir};
+    platform::RootedStorage storage_{config_.userDataDir / "storage"};
+    DesktopGallery gallery_{config_.galleryDir.empty() ? defaultGalleryFolder() : config_.galleryDir};
     ButtonPresser buttons_;
     SdlInput sdlInput_;
     gl::ViewLayout layout_;

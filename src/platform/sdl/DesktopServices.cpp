@@ -4,24 +4,24 @@
 
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 
 namespace desktop {
 
-std::string DesktopSystemInfo::operatingSystem() const {
+std::string defaultDesktopDescription() {
     utsname name{};
     if (uname(&name) != 0) {
-        return "Desktop";
+        return "Desktop / API-29 (unknown kernel)";
     }
-    return std::string(name.sysname) + " " + name.release + " " + name.machine;
+    return std::string("Desktop / API-29 (") + name.sysname + " " + name.release + " " + name.machine + ")";
 }
 
-std::string DesktopSystemInfo::localTimestamp() const {
+engine::LocalTime DesktopSystemInfo::localTime() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[32] = {};
-    std::strftime(text, sizeof(text), "%Y%m%d_%H%M%S", &local);
-    return text;
+    return engine::LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                             local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
 }
 
 }  // namespace desktop

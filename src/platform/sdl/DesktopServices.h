@@ -23,11 +23,20 @@ private:
     std::set<std::string> requested_;
 };
 
-/// The kernel's name and release from uname, and the local clock.
+/// The operating-system description a desktop gives by default: API level
+/// 29 (so the share code uses the media store, which files pictures into the
+/// pictures folder) and, in brackets, the kernel's name and release.
+std::string defaultDesktopDescription();
+
+/// A set operating-system description and the local clock.
 class DesktopSystemInfo final : public engine::SystemInfo {
 public:
-    std::string operatingSystem() const override;
-    std::string localTimestamp() const override;
+    explicit DesktopSystemInfo(std::string description) : description_(std::move(description)) {}
+    std::string operatingSystem() const override { return description_; }
+    engine::LocalTime localTime() const override;
+
+private:
+    std::string description_;
 };
 
 /// The engine's screen capture on the desktop: the host's screenshot reader
