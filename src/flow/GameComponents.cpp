@@ -9,6 +9,7 @@ void registerActorComponents(engine::ComponentRegistry& registry);
 void registerEnemyComponents(engine::ComponentRegistry& registry);
 void registerPresentationComponents(engine::ComponentRegistry& registry);
 void registerAdsComponents(engine::ComponentRegistry& registry);
+void registerShareComponents(engine::ComponentRegistry& registry);
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     registerFlowComponents(registry);
@@ -18,5 +19,6 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registerEnemyComponents(registry);
     registerPresentationComponents(registry);
     registerAdsComponents(registry);
+    registerShareComponents(registry);
 }
 }  // namespace game
