@@ -17,6 +17,7 @@
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "share/ScreenCaptureScript.h"
 
@@ -111,6 +112,7 @@ public:
 private:
     headless::PlatformConfig config(const ShareConfig& share) {
         headless::PlatformConfig config;
+        config.registerComponents = game::registerGameComponents;
         config.storageRoot = root.path();
         config.operatingSystem = share.operatingSystem;
         config.startTime = share.startTime;

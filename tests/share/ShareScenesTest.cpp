@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/StoredKeys.h"
+#include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "share/ShareScene.h"
 
@@ -33,6 +34,7 @@ public:
 private:
     headless::PlatformConfig config() {
         headless::PlatformConfig config;
+        config.registerComponents = game::registerGameComponents;
         config.storageRoot = root.path();
         config.startTime = {2024, 3, 7, 9, 5, 2};
         return config;
