@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <map>
@@ -113,6 +114,24 @@ std::filesystem::path parseDataDir(std::string_view value) {
     return std::filesystem::path(value);
 }
 
+// YYYY-MM-DDTHH:MM:SS, a real day of the calendar.
+engine::LocalTime parseClock(std::string_view value) {
+    engine::LocalTime time;
+    const auto field = [&](std::size_t at, std::size_t length, int& target) {
+        return at + length <= value.size() && parseWhole(value.substr(at, length), target);
+    };
+    const bool shaped = value.size() == 19 && value[4] == '-' && value[7] == '-' && value[10] == 'T' &&
+                        value[13] == ':' && value[16] == ':';
+    const bool read = shaped && field(0, 4, time.year) && field(5, 2, time.month) && field(8, 2, time.day) &&
+                      field(11, 2, time.hour) && field(14, 2, time.minute) && field(17, 2, time.second);
+    const std::chrono::year_month_day day{std::chrono::year{time.year}, std::chrono::month(static_cast<unsigned>(time.month)),
+                                          std::chrono::day(static_cast<unsigned>(time.day))};
+    if (!read || time.year < 1 || !day.ok() || time.hour > 23 || time.minute > 59 || time.second > 59) {
+        throw OptionError{"--clock: expected a date and time as 2024-03-07T09:05:02, got \"" + std::string(value) + "\""};
+    }
+    return time;
+}
+
 std::filesystem::path parseFile(std::string_view flag, std::string_view value) {
     if (value.empty()) {
         throw OptionError{std::string(flag) + ": expected a file name"};
@@ -214,6 +233,12 @@ private:
         } else if (flag == "--trace") {
             once(flag);
             options_.traceFile = parseFile(flag, value(flag, inlineValue));
+        } else if (flag == "--clock") {
+            once(flag);
+            options_.startTime = parseClock(value(flag, inlineValue));
+        } else if (flag == "--os-description") {
+            once(flag);
+            options_.operatingSystem = std::string(value(flag, inlineValue));
         } else if (flag == "--set") {
             options_.settings.push_back(parseSetting(value(flag, inlineValue)));
         } else if (flag == "--watch") {
@@ -295,6 +320,10 @@ summary as the last line of standard output.
   --scenes DIR            read scenes from DIR instead of the shipped ones
   --templates DIR         read object templates from DIR instead of the shipped ones
   --input FILE            timed input script (see docs/cli.md)
+  --clock DATE_TIME       local date and time at the first frame, moving on
+                          with game time (default 2026-01-01T12:00:00)
+  --os-description TEXT   what the system says it is; the share code reads its
+                          API level (default: Headless / API-29 (simulated))
   --autopilot             let the bot play the craft and press through the menus
   --autopilot-level C     what the bot picks on Level: stage1..stage10,
                           preset1..preset4 or custom (default stage1)

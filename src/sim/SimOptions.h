@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "autopilot/Autopilot.h"
+#include "engine/Services.h"
+#include "platform/headless/HeadlessSystem.h"
 
 namespace sim {
 
@@ -31,6 +33,10 @@ struct SimOptions {
     std::vector<std::pair<std::string, std::int32_t>> settings;
     /// --watch texts, in the order given, each once.
     std::vector<std::string> watches;
+    /// --os-description: what the simulated system says it is.
+    std::string operatingSystem = headless::SimulatedSystemInfo::kDefaultDescription;
+    /// --clock: the local date and time at the first frame.
+    engine::LocalTime startTime = headless::SimulatedSystemInfo::kDefaultStart;
     bool autopilot = false;
     autopilot::AutopilotOptions autopilotOptions;
     bool help = false;

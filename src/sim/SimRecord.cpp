@@ -36,7 +36,7 @@ void writeKey(std::ostream& out, const char* key, bool first = false) {
 // The same text as dumping one JSON object {"summary": {...}} would give.
 void SimRecord::writeSummary(std::ostream& out, const std::string& finalScene, bool quit, std::uint64_t seed,
                              const engine::SettingsStore& settings,
-                             const std::vector<platform::AdCall>& adCalls) const {
+                             const std::vector<platform::AdCall>& adCalls, const Json& gallery) const {
     Json stored = Json::object();
     for (const auto& [key, value] : settings.snapshot()) {
         stored[key] = value;
@@ -65,6 +65,8 @@ void SimRecord::writeSummary(std::ostream& out, const std::string& finalScene, b
     writeArray(out, adCalls, [](const platform::AdCall& call) {
         return Json{{"frame", call.frame}, {"call", call.call}, {"format", call.format}, {"detail", call.detail}};
     });
+    writeKey(out, "gallery");
+    out << engine::dumpJsonText(gallery);
     out << "}}\n";
 }
 

@@ -43,7 +43,8 @@ public:
 
     /// Writes the summary line: one JSON object and a newline.
     void writeSummary(std::ostream& out, const std::string& finalScene, bool quit, std::uint64_t seed,
-                      const engine::SettingsStore& settings, const std::vector<platform::AdCall>& adCalls) const;
+                      const engine::SettingsStore& settings, const std::vector<platform::AdCall>& adCalls,
+                      const Json& gallery) const;
 
 private:
     std::int64_t frames_ = 0;

@@ -13,6 +13,7 @@
 #include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/InputReplay.h"
+#include "sim/SimGallery.h"
 #include "sim/SimRecord.h"
 #include "sim/SimTrace.h"
 
@@ -35,6 +36,8 @@ headless::PlatformConfig platformConfig(const SimOptions& options) {
     config.dataDir = options.dataDir;
     config.screenWidth = options.screenWidth;
     config.screenHeight = options.screenHeight;
+    config.operatingSystem = options.operatingSystem;
+    config.startTime = options.startTime;
     return config;
 }
 
@@ -112,7 +115,8 @@ public:
         }
         const engine::World& finished = platform_.world();
         record_.writeSummary(out_, finished.activeSceneName(), finished.quitRequested(), plan_.options.seed,
-                             platform_.settings(), platform_.advertising().calls());
+                             platform_.settings(), platform_.advertising().calls(),
+                             galleryRecord(platform_));
     }
 
 private:

@@ -40,7 +40,8 @@ TEST(SimOptions, EveryFlagIsRead) {
                                 "--scenes", scratch.file(""), "--templates", scratch.file(""), "--input", "in.txt",
                                 "--trace", "t.jsonl", "--watch", "Player.position", "--watch", "Player.position",
                                 "--watch", "UI.Text.text", "--autopilot", "--autopilot-level", "preset3",
-                                "--autopilot-no-menus", "--autopilot-touch", "--screen", "1080x2400"},
+                                "--autopilot-no-menus", "--autopilot-touch", "--screen", "1080x2400",
+                                "--clock", "2024-02-29T09:05:02", "--os-description=Android OS 9 / API-28 (P)"},
                                error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->scene, "Stage1");
@@ -60,6 +61,8 @@ TEST(SimOptions, EveryFlagIsRead) {
     EXPECT_EQ(options->autopilotOptions.pointer, AutopilotOptions::Pointer::Touch);
     EXPECT_EQ(options->screenWidth, 1080);
     EXPECT_EQ(options->screenHeight, 2400);
+    EXPECT_EQ(options->startTime, (engine::LocalTime{2024, 2, 29, 9, 5, 2}));
+    EXPECT_EQ(options->operatingSystem, "Android OS 9 / API-28 (P)");
 }
 
 struct BadCase {
@@ -107,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--autopilot", "--autopilot-level", "preset5"}, "--autopilot-level"},
                       BadCase{{"--autopilot", "--autopilot-level", "stage"}, "--autopilot-level"},
                       BadCase{{"--autopilot-touch"}, "needs --autopilot"},
+                      BadCase{{"--clock", "2023-02-29T09:05:02"}, "--clock: expected a date and time"},
+                      BadCase{{"--clock", "2024-03-07 09:05:02"}, "--clock"},
+                      BadCase{{"--clock", "2024-13-07T09:05:02"}, "--clock"},
+                      BadCase{{"--clock", "2024-03-07T24:00:00"}, "--clock"},
+                      BadCase{{"--clock", "2024-03-07T09:60:00"}, "--clock"},
+                      BadCase{{"--clock", "0000-03-07T09:05:02"}, "--clock"},
+                      BadCase{{"--clock", "2024-3-7T9:5:2"}, "--clock"},
+                      BadCase{{"--os-description"}, "--os-description needs a value"},
                       // Found by fuzz_sim_flags: refused values are quoted, and
                       // their control bytes reached the terminal.
                       BadCase{{"--frames\b0"}, "unknown flag --frames\\x080"},

@@ -24,7 +24,7 @@ Platform::Platform(PlatformConfig config)
               {.dataDir = config_.dataDir, .environment = {}, .log = [this](const std::string& line) { log_.write(line); }}),
           .loadFrames = config_.adLoadFrames,
           .autoCloseFrames = config_.adAutoCloseFrames}) {
-    storage_ = std::make_unique<platform::RootedStorage>(chooseStorageRoot());
+    storage_ = std::make_unique<RecordingStorage>(chooseStorageRoot());
     if (config_.registerComponents) {
         config_.registerComponents(components_);
     }
@@ -72,6 +72,7 @@ void Platform::step() {
     world_->pacing().deltaTime = static_cast<float>(kFrameSeconds);
     advertising_.advanceTo(world_->frameCount() + 1);
     gallery_.setFrame(world_->frameCount() + 1);
+    storage_->setFrame(world_->frameCount() + 1);
     world_->step();
     capture_.afterFrame(world_->frameCount());
     system_.advanceFrame();

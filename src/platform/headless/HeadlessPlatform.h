@@ -16,6 +16,7 @@
 #include "platform/common/SeededRandom.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/HeadlessSystem.h"
+#include "platform/headless/RecordingStorage.h"
 
 namespace headless {
 
@@ -70,7 +71,7 @@ public:
     RecordingGallery& gallery() { return gallery_; }
     platform::AdvertisingSdk& advertising() { return advertising_; }
     SimulatedSystemInfo& system() { return system_; }
-    engine::Storage& storage() { return *storage_; }
+    RecordingStorage& storage() { return *storage_; }
     engine::SceneLibrary& scenes() { return *scenes_; }
 
     /// The folder the shipped data was copied to at build time.
@@ -92,7 +93,7 @@ private:
     PlaceholderCapture capture_;
     RecordingGallery gallery_;
     std::filesystem::path temporaryRoot_;  // removed with the platform; empty when the root was given
-    std::unique_ptr<platform::RootedStorage> storage_;
+    std::unique_ptr<RecordingStorage> storage_;
     platform::AdvertisingSdk advertising_;
     std::unique_ptr<engine::SceneLibrary> scenes_;
     std::unique_ptr<engine::World> world_;
