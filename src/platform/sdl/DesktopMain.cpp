@@ -65,6 +65,9 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
         return 2;
     }
     config.seed = options->seed;
+    if (!options->operatingSystem.empty()) {
+        config.operatingSystem = options->operatingSystem;
+    }
     config.window.width = options->width;
     config.window.height = options->height;
     config.window.fullscreen = options->fullscreen;

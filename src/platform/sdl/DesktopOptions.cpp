@@ -37,6 +37,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             options.debugLog = true;
         } else if (flag == "--data-dir" && hasValue) {
             options.dataDir = args[++i];
+        } else if (flag == "--os-description" && hasValue) {
+            options.operatingSystem = args[++i];
         } else if (flag == "--scene" && hasValue) {
             options.scene = args[++i];
         } else if (flag == "--seed" && hasValue) {
@@ -52,7 +54,7 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
         } else {
-            const bool takesValue = flag == "--data-dir" || flag == "--scene" || flag == "--seed" || flag == "--size";
+            const bool takesValue = flag == "--data-dir" || flag == "--os-description" || flag == "--scene" || flag == "--seed" || flag == "--size";
             error = takesValue ? flag + " needs a value" : "unknown argument \"" + flag + "\"";
             return std::nullopt;
         }

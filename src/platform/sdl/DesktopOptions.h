@@ -16,7 +16,8 @@ struct DesktopOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
-    bool demo = false;  // the attract demo even with a display
+    bool demo = false;
+    std::string operatingSystem;  // empty: the desktop's own description  // the attract demo even with a display
     bool debugLog = false;  // the game's debug log on the terminal too
 };
 
