@@ -18,6 +18,7 @@ TEST(MenuButton, SceneButtonsLoadTheirScenes) {
     const std::vector<std::pair<void (MainGameScript::*)(), std::string>> buttons = {
         {&MainGameScript::OnButtonPlayPressed, "Level"},    {&MainGameScript::OnButtonLevelCustomPressed, "Custom"},
         {&MainGameScript::OnButtonOkPressed, "Stage"},      {&MainGameScript::OnButtonRestartPressed, "Intro"},
+        {&MainGameScript::OnButtonSharePressed, "Share"},
     };
     for (const auto& [handler, expected] : buttons) {
         FlowScene menu{"Over"};
@@ -28,20 +29,6 @@ TEST(MenuButton, SceneButtonsLoadTheirScenes) {
         EXPECT_EQ(menu.scene(), expected);
         EXPECT_TRUE(menu.settings().snapshot().empty()) << expected << ": nothing stored";
     }
-}
-
-// The share screen is not shipped yet: the button asks for it, the load is
-// refused with a line that names it, and the game stays where it was. When
-// the screen ships, this case joins the table above.
-TEST(MenuButton, ShareAsksForTheShareScreen) {
-    FlowScene menu{"Over"};
-    MainGameScript& menuController = menu.addController();
-    menu.step();
-    menuController.OnButtonSharePressed();
-    menu.step();
-    EXPECT_EQ(menu.scene(), "Over");
-    ASSERT_FALSE(menu.platform.log().lines().empty());
-    EXPECT_EQ(menu.platform.log().lines().back(), "Scene \"Share\" cannot be loaded: there is no such scene");
 }
 
 TEST(MenuButton, CloseQuits) {
