@@ -170,7 +170,7 @@ MeshData makePlayerBulletMesh() {
     for (int i = 0; i < 6; ++i) {
         const auto corner = [](int k) {
             const float angle = 2.0f * kPi * static_cast<float>(k) / 6.0f;
-            return glm::vec3(0.14f * std::cos(angle), 0.0f, 0.14f * std::sin(angle));
+            return glm::vec3(0.22f * std::cos(angle), 0.0f, 0.22f * std::sin(angle));
         };
         builder.addTriangleFacingAway(corner(i), corner(i + 1), front, glm::vec3(0.0f));
         builder.addTriangleFacingAway(corner(i), corner(i + 1), back, glm::vec3(0.0f));

@@ -32,6 +32,7 @@ public:
     float getY() const { return floatY; }
     /// The current depth: a lane's, or one between two lanes during a change.
     float getZ() const { return floatZ; }
+    float getHP() const { return floatHP; }
     /// Prepares a lane change for lane code 0 (left), 1 (right), 2 (up) or
     /// 3 (down); a change under way, a code of the other axis or a step out
     /// of the outermost lane drops the command.

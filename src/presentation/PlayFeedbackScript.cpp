@@ -5,21 +5,41 @@
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
 #include "player/Player_1_3DScript.h"
+#include "player/Player_2_3DScript.h"
 
 namespace game {
 
 void PlayFeedbackScript::describe(engine::Fields& fields) {
     fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
     fields.add("SCRIPT_PLAYER_1_3D", SCRIPT_PLAYER_1_3D);
+    fields.add("SCRIPT_PLAYER_2_3D", SCRIPT_PLAYER_2_3D);
     fields.add("CLEAR_LABEL", CLEAR_LABEL);
     fields.add("floatLastHP", floatLastHP);
     fields.add("boolWasStopped", boolWasStopped);
 }
 
-void PlayFeedbackScript::Start() {
-    if (const Player_1_3DScript* craft = SCRIPT_PLAYER_1_3D.get()) {
-        floatLastHP = craft->getHP();
+engine::GameObject* PlayFeedbackScript::craftObject() const {
+    if (Player_1_3DScript* craft = SCRIPT_PLAYER_1_3D.get()) {
+        return &craft->gameObject();
     }
+    if (Player_2_3DScript* craft = SCRIPT_PLAYER_2_3D.get()) {
+        return &craft->gameObject();
+    }
+    return nullptr;
+}
+
+float PlayFeedbackScript::craftHP() const {
+    if (const Player_1_3DScript* craft = SCRIPT_PLAYER_1_3D.get()) {
+        return craft->getHP();
+    }
+    if (const Player_2_3DScript* craft = SCRIPT_PLAYER_2_3D.get()) {
+        return craft->getHP();
+    }
+    return 0.0f;
+}
+
+void PlayFeedbackScript::Start() {
+    floatLastHP = craftHP();
     boolWasStopped = false;
     if (engine::GameObject* label = CLEAR_LABEL.get()) {
         label->setActive(false);
@@ -27,15 +47,13 @@ void PlayFeedbackScript::Start() {
 }
 
 void PlayFeedbackScript::post(engine::EffectKind kind) const {
-    const Player_1_3DScript* craft = SCRIPT_PLAYER_1_3D.get();
     engine::EffectCue cue;
     cue.kind = kind;
-    if (craft != nullptr) {
-        const engine::GameObject& object = craft->gameObject();
-        cue.position = object.worldPosition();
-        if (object.meshRenderer) {
-            cue.color = object.meshRenderer->material.color;
-            cue.size = object.meshRenderer->size.x * object.worldScale().x;
+    if (const engine::GameObject* object = craftObject()) {
+        cue.position = object->worldPosition();
+        if (object->meshRenderer) {
+            cue.color = object->meshRenderer->material.color;
+            cue.size = object->meshRenderer->size.x * object->worldScale().x;
         }
     }
     world().effects().post(cue);
@@ -43,16 +61,16 @@ void PlayFeedbackScript::post(engine::EffectKind kind) const {
 
 void PlayFeedbackScript::Update() {
     const MainGameScript* controller = SCRIPT_MAIN_GAME.get();
-    Player_1_3DScript* craft = SCRIPT_PLAYER_1_3D.get();
+    engine::GameObject* craft = craftObject();
     if (controller == nullptr || craft == nullptr) {
         return;
     }
-    const float hp = craft->getHP();
+    const float hp = craftHP();
     const bool stopsNow = controller->STOP && !boolWasStopped;
     if (stopsNow && controller->isOverPending()) {
         post(engine::EffectKind::Loss);
         // The host draws the pieces in its place.
-        if (auto& mesh = craft->gameObject().meshRenderer) {
+        if (auto& mesh = craft->meshRenderer) {
             mesh->enabled = false;
         }
     } else if (stopsNow) {

@@ -15,12 +15,14 @@ namespace game {
 
 class MainGameScript;
 class Player_1_3DScript;
+class Player_2_3DScript;
 
 /// Watches the craft and the controller and asks the host for the short
 /// effects a player expects: a flash and a burst when the craft loses a hit
 /// point, the craft breaking up when the game is lost (its mesh is hidden,
 /// the host draws the pieces), a flash, a burst and CLEAR_LABEL when the
-/// stage is cleared. It only shows; nothing it does changes the game.
+/// stage is cleared. The craft is SCRIPT_PLAYER_1_3D or, in the three-lane
+/// stages, SCRIPT_PLAYER_2_3D. It only shows; nothing it does changes the game.
 class PlayFeedbackScript final : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PlayFeedbackScript";
@@ -32,9 +34,13 @@ public:
 
 private:
     void post(engine::EffectKind kind) const;
+    /// The craft's object and hit points, whichever kind of craft it is.
+    engine::GameObject* craftObject() const;
+    float craftHP() const;
 
     engine::Ref<MainGameScript> SCRIPT_MAIN_GAME;
     engine::Ref<Player_1_3DScript> SCRIPT_PLAYER_1_3D;
+    engine::Ref<Player_2_3DScript> SCRIPT_PLAYER_2_3D;
     engine::Ref<engine::GameObject> CLEAR_LABEL;
     float floatLastHP = 0.0f;
     bool boolWasStopped = false;
