@@ -1,7 +1,8 @@
 // What a new player sees in the first minute, drawn offscreen at 540x960 and
 // left in build/sdl-pictures (first-minute-*.png) for people to look at: the
 // fly-in, the heads-up line with walls, points and enemies under it, pause,
-// a hit, a loss, a clear (each with its short effect) and the menus.
+// a hit, a loss, a clear (each with its short effect, in a single-lane and a
+// three-lane stage), the craft's bolts in flight and the menus.
 
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
-#include "player/Player_1_3DScript.h"
 #include "PictureChecks.h"
 #include "SdlTestSupport.h"
 
@@ -82,12 +82,13 @@ TEST_F(FirstMinute, Menus) {
     }
 }
 
-/// A copy of a template dropped on the craft, so the contact comes next frame.
+/// A copy of a template dropped on the craft (of either mode), so the
+/// contact comes next frame.
 void dropOnCraft(engine::World& world, const char* templateName) {
-    const auto* craft = world.findComponent<game::Player_1_3DScript>();
+    const engine::GameObject* craft = world.find("Player");
     ASSERT_NE(craft, nullptr);
     engine::GameObject& copy = world.instantiate(world.scenes().objectTemplate(templateName));
-    copy.transform().localPosition = {craft->getX(), craft->getY(), craft->getZ()};
+    copy.transform().localPosition = craft->worldPosition();
     for (const auto& component : copy.components()) {
         component->setEnabled(false);
     }
@@ -99,18 +100,29 @@ TEST_F(FirstMinute, HitLossAndClear) {
         const char* dropped;
         int target;
     };
-    for (const Moment& moment : {Moment{"hit", "BulletEnemy", 10}, Moment{"loss", "Obstacle", 10},
-                                 Moment{"clear", "Point", 1}}) {
-        auto host = stageHost("Stage1");
+    // Stage5 has three lanes and the other kind of craft.
+    for (const std::string scene : {"Stage1", "Stage5"}) {
+        for (const Moment& moment : {Moment{"hit", "BulletEnemy", 10}, Moment{"loss", "Obstacle", 10},
+                                     Moment{"clear", "Point", 1}}) {
+            auto host = stageHost(scene);
+            ASSERT_NE(host, nullptr);
+            host->world().settings().setInt("CUSTOM_MAX_TARGET", moment.target);
+            sdltest::stepAndGrab(*host, 60);
+            dropOnCraft(host->world(), moment.dropped);
+            save(sdltest::stepAndGrab(*host, 3), scene + "-" + moment.name);
+            EXPECT_EQ(host->effectsRunning(), 1) << scene << " " << moment.name << ": its effect runs";
+            save(sdltest::stepAndGrab(*host, 12), scene + "-" + moment.name + "-later");
+            sdltest::stepAndGrab(*host, 40);
+            EXPECT_EQ(host->effectsRunning(), 0) << scene << " " << moment.name << ": a short effect, gone within two seconds";
+        }
+    }
+}
+
+TEST_F(FirstMinute, BoltsInFlight) {
+    for (const std::string scene : {"Stage1", "Stage3", "Stage5"}) {
+        auto host = stageHost(scene);
         ASSERT_NE(host, nullptr);
-        host->world().settings().setInt("CUSTOM_MAX_TARGET", moment.target);
-        sdltest::stepAndGrab(*host, 60);
-        dropOnCraft(host->world(), moment.dropped);
-        save(sdltest::stepAndGrab(*host, 3), std::string("Stage1-") + moment.name);
-        EXPECT_EQ(host->effectsRunning(), 1) << moment.name << ": its effect runs";
-        save(sdltest::stepAndGrab(*host, 12), std::string("Stage1-") + moment.name + "-later");
-        sdltest::stepAndGrab(*host, 40);
-        EXPECT_EQ(host->effectsRunning(), 0) << moment.name << ": a short effect, gone within two seconds";
+        save(sdltest::stepAndGrab(*host, 240), scene + "-bolts");
     }
 }
 

@@ -37,6 +37,8 @@ void main() {
 )";
 
 constexpr float kPi = 3.14159265f;
+// The bolts' own glow, a little fainter.
+constexpr glm::vec4 kTrailColor{0.6f, 1.0f, 1.0f, 0.55f};
 
 struct Look {
     glm::vec4 flash;
@@ -143,7 +145,8 @@ void EffectsRenderer::takeUp(const engine::World& world, const PixelRect& view) 
 void EffectsRenderer::draw(const engine::World& world, const ViewLayout& layout) {
     const PixelRect view = layout.view();
     takeUp(world, view);
-    if (effects_.empty()) {
+    trails_.update(world, view);
+    if (effects_.empty() && trails_.streaks().empty()) {
         return;
     }
     glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y), static_cast<GLsizei>(view.width),
@@ -155,26 +158,33 @@ void EffectsRenderer::draw(const engine::World& world, const ViewLayout& layout)
     program_.use();
     glUniform2f(viewSizeLocation_, view.width, view.height);
     glBindVertexArray(quadArray_);
+    for (const BoltTrails::Streak& streak : trails_.streaks()) {
+        drawQuad(streak.centre, streak.size, kTrailColor, true);
+    }
     for (const Effect& effect : effects_) {
-        const float age = static_cast<float>(takenFrame_ - effect.bornFrame);
-        const float life = age / static_cast<float>(effect.lifeFrames);
-        if (age < static_cast<float>(effect.flashFrames)) {
-            const float strength = 1.0f - age / static_cast<float>(effect.flashFrames);
-            drawQuad({view.width * 0.5f, view.height * 0.5f}, {view.width, view.height},
-                     premultipliedAlpha(effect.flash, strength * strength), false);
-        }
-        const glm::vec2 origin = effect.origin * glm::vec2(view.width, view.height);
-        for (const Particle& particle : effect.particles) {
-            // Pieces (negative size) tumble out slowly and stay solid longer.
-            const bool piece = particle.size < 0.0f;
-            const float size = std::abs(particle.size) * view.height * (piece ? 1.0f : 1.0f - 0.5f * life);
-            const glm::vec2 centre = origin + particle.velocity * view.height * age;
-            const float fade = piece ? 1.0f - life * life : 1.0f - life;
-            drawQuad(centre, {size, size}, premultipliedAlpha(particle.color, fade), !piece);
-        }
+        drawEffect(effect, view);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+}
+
+void EffectsRenderer::drawEffect(const Effect& effect, const PixelRect& view) const {
+    const float age = static_cast<float>(takenFrame_ - effect.bornFrame);
+    const float life = age / static_cast<float>(effect.lifeFrames);
+    if (age < static_cast<float>(effect.flashFrames)) {
+        const float strength = 1.0f - age / static_cast<float>(effect.flashFrames);
+        drawQuad({view.width * 0.5f, view.height * 0.5f}, {view.width, view.height},
+                 premultipliedAlpha(effect.flash, strength * strength), false);
+    }
+    const glm::vec2 origin = effect.origin * glm::vec2(view.width, view.height);
+    for (const Particle& particle : effect.particles) {
+        // Pieces (negative size) tumble out slowly and stay solid longer.
+        const bool piece = particle.size < 0.0f;
+        const float size = std::abs(particle.size) * view.height * (piece ? 1.0f : 1.0f - 0.5f * life);
+        const glm::vec2 centre = origin + particle.velocity * view.height * age;
+        const float fade = piece ? 1.0f - life * life : 1.0f - life;
+        drawQuad(centre, {size, size}, premultipliedAlpha(particle.color, fade), !piece);
+    }
 }
 
 void EffectsRenderer::drawQuad(glm::vec2 centre, glm::vec2 size, glm::vec4 color, bool round) const {

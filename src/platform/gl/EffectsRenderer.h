@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/EffectCues.h"
+#include "platform/gl/BoltTrails.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/gl/ViewLayout.h"
 
@@ -23,7 +24,8 @@ namespace gl {
 /// craft flying apart on a loss. Effects run on the world's frame count, so
 /// they freeze with the game in the background and a frame drawn twice
 /// looks the same. Drawn over the scene and under the interface, so the
-/// heads-up line stays readable.
+/// heads-up line stays readable. The craft's bolts get their streaks here
+/// too (BoltTrails).
 class EffectsRenderer {
 public:
     /// The renderer, or nullptr with `error` set when its shader fails.
@@ -57,6 +59,7 @@ private:
     explicit EffectsRenderer(ShaderProgram program);
     void takeUp(const engine::World& world, const PixelRect& view);
     static Effect makeEffect(const engine::EffectCue& cue, glm::vec2 origin, std::uint64_t frame);
+    void drawEffect(const Effect& effect, const PixelRect& view) const;
     void drawQuad(glm::vec2 centre, glm::vec2 size, glm::vec4 color, bool round) const;
 
     ShaderProgram program_;
@@ -68,6 +71,7 @@ private:
     GLint roundLocation_;
     std::uint64_t takenFrame_ = 0;
     std::vector<Effect> effects_;
+    BoltTrails trails_;
 };
 
 }  // namespace gl
