@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+struct LinesSaid final : engine::Log {
+    void write(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
 
 fs::path freshDir(const std::string& name) {
     const auto dir = fs::temp_directory_path() / ("gapwing-share-" + name + "-" + std::to_string(::getpid()));
@@ -110,7 +116,8 @@ TEST(ShareOnTheDesktop, PicturesFolderFollowsXdgUserDirs) {
 TEST(ShareOnTheDesktop, MediaStoreTakesAFreeNameAndRefusesTitlesThatAreNoFileName) {
     const fs::path dir = freshDir("store");
     std::ofstream(dir / "shot.png") << "png bytes";
-    desktop::DesktopGallery gallery(dir / "Gapwing");
+    LinesSaid player;
+    desktop::DesktopGallery gallery(dir / "Gapwing", player);
     const std::string first = gallery.insertImage(dir / "shot.png", "screenshot_2024_3_7_9_5_2.png", "");
     const std::string second = gallery.insertImage(dir / "shot.png", "screenshot_2024_3_7_9_5_2.png", "");
     EXPECT_EQ(first, "file://" + (dir / "Gapwing" / "screenshot_2024_3_7_9_5_2.png").string());
@@ -121,6 +128,27 @@ TEST(ShareOnTheDesktop, MediaStoreTakesAFreeNameAndRefusesTitlesThatAreNoFileNam
     EXPECT_EQ(gallery.insertImage(dir / "missing.png", "x.png", ""), "");
     EXPECT_EQ(filesIn(dir / "Gapwing").size(), 2u);
     EXPECT_FALSE(fs::exists(dir / "escape.png"));
+    // The player hears of the two pictures filed, and of nothing the game refused itself.
+    EXPECT_EQ(player.lines,
+              (std::vector<std::string>{"Screenshot saved to " + (dir / "Gapwing" / "screenshot_2024_3_7_9_5_2.png").string(),
+                                        "Screenshot saved to " + (dir / "Gapwing" / "screenshot_2024_3_7_9_5_2_2.png").string()}));
+    fs::remove_all(dir);
+}
+
+TEST(ShareOnTheDesktop, PlayerIsToldWhenThePicturesFolderCannotBeWritten) {
+    const fs::path dir = freshDir("blocked");
+    std::ofstream(dir / "shot.png") << "png bytes";
+    std::ofstream(dir / "Pictures") << "a file where the folder should be";
+    LinesSaid player;
+    desktop::DesktopGallery blocked(dir / "Pictures" / "Gapwing", player);
+    EXPECT_EQ(blocked.insertImage(dir / "shot.png", "x.png", ""), "");
+    desktop::DesktopGallery nowhere({}, player);
+    EXPECT_EQ(nowhere.insertImage(dir / "shot.png", "x.png", ""), "");
+    ASSERT_EQ(player.lines.size(), 2u);
+    EXPECT_TRUE(player.lines[0].starts_with("Screenshot not saved: cannot write " +
+                                            (dir / "Pictures" / "Gapwing" / "x.png").string()))
+        << player.lines[0];
+    EXPECT_EQ(player.lines[1], "Screenshot not saved: no pictures folder (HOME is not set)");
     fs::remove_all(dir);
 }
 

@@ -88,7 +88,11 @@ fs::path DesktopGallery::freeName(const std::string& title) const {
 std::string DesktopGallery::insertImage(const fs::path& file, std::string_view title, std::string_view description) {
     (void)description;  // a file has nowhere to keep it
     std::error_code error;
-    if (folder_.empty() || !isPlainFileName(title) || !fs::is_regular_file(file, error)) {
+    if (!isPlainFileName(title) || !fs::is_regular_file(file, error)) {
+        return {};  // the game's own mistake: its log says so
+    }
+    if (folder_.empty()) {
+        player_.write("Screenshot not saved: no pictures folder (HOME is not set)");
         return {};
     }
     std::string name(title);
@@ -99,8 +103,10 @@ std::string DesktopGallery::insertImage(const fs::path& file, std::string_view t
     const fs::path target = freeName(name);
     fs::copy_file(file, target, fs::copy_options::none, error);
     if (error) {
+        player_.write("Screenshot not saved: cannot write " + target.string() + " (" + error.message() + ")");
         return {};
     }
+    player_.write("Screenshot saved to " + target.string());
     return "file://" + target.string();
 }
 

@@ -20,10 +20,13 @@ std::filesystem::path picturesFolder();
 /// <pictures folder>/Gapwing, or empty when there is no pictures folder.
 std::filesystem::path defaultGalleryFolder();
 
-/// Files media-store pictures into <pictures>/Gapwing.
+/// Files media-store pictures into <pictures>/Gapwing, and tells the player
+/// where each one went (or why it could not go there): on a desktop nothing
+/// else shows that the share button did anything.
 class DesktopGallery final : public engine::Gallery {
 public:
-    explicit DesktopGallery(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    /// `player` (the host's notices) must outlive the gallery.
+    DesktopGallery(std::filesystem::path folder, engine::Log& player) : folder_(std::move(folder)), player_(player) {}
 
     /// Remembers the file: a desktop has no index of pictures to update.
     void scanFile(const std::filesystem::path& file) override { scanned_.push_back(file); }
@@ -41,6 +44,7 @@ private:
     std::filesystem::path freeName(const std::string& title) const;
 
     std::filesystem::path folder_;
+    engine::Log& player_;
     std::vector<std::filesystem::path> scanned_;
 };
 

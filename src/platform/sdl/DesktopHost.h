@@ -172,7 +172,7 @@ private:
     gl::ScreenCapture screenshots_;
     HostScreenCapture capture_{screenshots_};
     platform::RootedStorage storage_{config_.userDataDir / "storage"};
-    DesktopGallery gallery_{config_.galleryDir.empty() ? defaultGalleryFolder() : config_.galleryDir};
+    DesktopGallery gallery_{config_.galleryDir.empty() ? defaultGalleryFolder() : config_.galleryDir, notices_};
     ButtonPresser buttons_;
     SdlInput sdlInput_;
     gl::ViewLayout layout_;
