@@ -135,7 +135,7 @@ TEST(ShareOnTheDesktop, MediaStoreTakesAFreeNameAndRefusesTitlesThatAreNoFileNam
     fs::remove_all(dir);
 }
 
-TEST(ShareOnTheDesktop, PlayerIsToldWhenThePicturesFolderCannotBeWritten) {
+TEST(ShareOnTheDesktop, PlayerIsToldOfAFolderThatCannotBeWrittenAndOfAScannedCopy) {
     const fs::path dir = freshDir("blocked");
     std::ofstream(dir / "shot.png") << "png bytes";
     std::ofstream(dir / "Pictures") << "a file where the folder should be";
@@ -149,6 +149,9 @@ TEST(ShareOnTheDesktop, PlayerIsToldWhenThePicturesFolderCannotBeWritten) {
                                             (dir / "Pictures" / "Gapwing" / "x.png").string()))
         << player.lines[0];
     EXPECT_EQ(player.lines[1], "Screenshot not saved: no pictures folder (HOME is not set)");
+    // Below API 29 the game copies the picture itself and only asks for a scan.
+    nowhere.scanFile(dir / "DCIM" / "Screenshots" / "x.png");
+    EXPECT_EQ(player.lines.back(), "Screenshot saved to " + (dir / "DCIM" / "Screenshots" / "x.png").string());
     fs::remove_all(dir);
 }
 

@@ -85,6 +85,11 @@ fs::path DesktopGallery::freeName(const std::string& title) const {
     }
 }
 
+void DesktopGallery::scanFile(const fs::path& file) {
+    scanned_.push_back(file);
+    player_.write("Screenshot saved to " + file.string());
+}
+
 std::string DesktopGallery::insertImage(const fs::path& file, std::string_view title, std::string_view description) {
     (void)description;  // a file has nowhere to keep it
     std::error_code error;

@@ -28,8 +28,9 @@ public:
     /// `player` (the host's notices) must outlive the gallery.
     DesktopGallery(std::filesystem::path folder, engine::Log& player) : folder_(std::move(folder)), player_(player) {}
 
-    /// Remembers the file: a desktop has no index of pictures to update.
-    void scanFile(const std::filesystem::path& file) override { scanned_.push_back(file); }
+    /// Remembers the file (a desktop has no index of pictures to update) and
+    /// tells the player where it is.
+    void scanFile(const std::filesystem::path& file) override;
     /// Copies the picture to <folder>/<title> (".png" added when missing; a
     /// free name "<title>_2.png" and so on when that one is taken) and returns
     /// its file:// address. Refuses ("") a title that is not a plain file name,
