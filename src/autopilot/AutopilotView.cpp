@@ -62,27 +62,18 @@ struct Bounds {
     float high;
 };
 
-// The craft's movement bounds along the pressed axis, as the craft computes
-// them at start, from its configured screen size, size and margins.
-std::optional<Bounds> liftBounds(const CraftFields& fields, bool sideMove) {
-    const float craftWidth = fields.get("W", 0.0f);
-    const float craftHeight = fields.get("H", 0.0f);
-    if (sideMove) {
-        const int screenWidth = fields.get("SCREEN_W", 0);
-        if (screenWidth <= 0) {
-            return std::nullopt;
-        }
-        const float minX = fields.get("OFFSET_MIN_X", 0.0f) + (craftWidth * 0.5f - screenWidth * 0.5f);
-        const float maxX = screenWidth * 0.5f - craftWidth * 0.5f - fields.get("OFFSET_MAX_X", 0.0f);
-        return Bounds{-maxX, -minX};
+// The craft's movement bounds along the pressed axis, as the craft gives them.
+std::optional<Bounds> liftBounds(const engine::GameObject& object, bool sideMove) {
+    std::optional<game::craft::MoveBounds> bounds;
+    if (const auto* single = object.getComponent<game::Player_1_3DScript>()) {
+        bounds = single->moveBounds();
+    } else if (const auto* laned = object.getComponent<game::Player_2_3DScript>()) {
+        bounds = laned->moveBounds();
     }
-    const int screenHeight = fields.get("SCREEN_H", 0);
-    if (screenHeight <= 0) {
+    if (!bounds) {
         return std::nullopt;
     }
-    const float minY = fields.get("OFFSET_MIN_Y", 0.0f) + (craftHeight * 0.5f - screenHeight * 0.5f);
-    const float maxY = screenHeight * 0.5f - craftHeight * 0.5f - fields.get("OFFSET_MAX_Y", 0.0f);
-    return Bounds{minY, maxY};
+    return sideMove ? Bounds{-bounds->maxX, -bounds->minX} : Bounds{bounds->minY, bounds->maxY};
 }
 
 CraftView describeCraft(const engine::GameObject& object, engine::Component& component, bool& sideMove) {
@@ -104,7 +95,7 @@ CraftView describeCraft(const engine::GameObject& object, engine::Component& com
     const float speed = sideMove ? fields.get("SPEED_X", 5.0f) : fields.get("SPEED_Y", 5.0f);
     craft.pressStep = speed;
     craft.releaseStep = speed * 1.5f;
-    if (const std::optional<Bounds> bounds = liftBounds(fields, sideMove); bounds && bounds->low <= bounds->high) {
+    if (const std::optional<Bounds> bounds = liftBounds(object, sideMove); bounds && bounds->low <= bounds->high) {
         craft.liftMin = bounds->low;
         craft.liftMax = bounds->high;
     }

@@ -69,6 +69,17 @@ void Player_1_3DScript::describe(engine::Fields& fields) {
     fields.add("rigidPlayer", rigidPlayer);
 }
 
+craft::MoveBounds Player_1_3DScript::moveBounds() const {
+    return craft::moveBounds({.width = W,
+                              .height = H,
+                              .screenWidth = SCREEN_W,
+                              .screenHeight = SCREEN_H,
+                              .offsetMinX = OFFSET_MIN_X,
+                              .offsetMinY = OFFSET_MIN_Y,
+                              .offsetMaxX = OFFSET_MAX_X,
+                              .offsetMaxY = OFFSET_MAX_Y});
+}
+
 void Player_1_3DScript::Start() {
     floatHP = craft::kStartHitPoints;
     floatMaxHP = craft::kStartHitPoints;
@@ -81,13 +92,11 @@ void Player_1_3DScript::Start() {
     floatY = START_Y;
     floatZ = POS_Z;
 
-    // With zero offsets the craft can just touch each screen edge.
-    const float screenW = static_cast<float>(SCREEN_W);
-    const float screenH = static_cast<float>(SCREEN_H);
-    floatMinX = OFFSET_MIN_X + (W * 0.5f - screenW * 0.5f);
-    floatMaxX = screenW * 0.5f - W * 0.5f - OFFSET_MAX_X;
-    floatMinY = OFFSET_MIN_Y + (H * 0.5f - screenH * 0.5f);
-    floatMaxY = screenH * 0.5f - H * 0.5f - OFFSET_MAX_Y;
+    const craft::MoveBounds bounds = moveBounds();
+    floatMinX = bounds.minX;
+    floatMaxX = bounds.maxX;
+    floatMinY = bounds.minY;
+    floatMaxY = bounds.maxY;
 
     intMaxTarget = world().settings().getInt(keys::kCustomMaxTarget, 10);
     rigidPlayer = gameObject().body ? &gameObject() : nullptr;

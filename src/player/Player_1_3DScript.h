@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "player/CraftRules.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +34,9 @@ public:
     float getY() const { return floatY; }
     float getZ() const { return floatZ; }
     float getHP() const { return floatHP; }
+    /// Where the craft's centre may go, from its size, screen and margins
+    /// (what Start() clamps it to).
+    craft::MoveBounds moveBounds() const;
 
     void Start() override;
     void Update() override;

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "player/CraftRules.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +34,9 @@ public:
     /// The current depth: a lane's, or one between two lanes during a change.
     float getZ() const { return floatZ; }
     float getHP() const { return floatHP; }
+    /// Where the craft's centre may go, from its size, screen and margins
+    /// (what Start() clamps it to).
+    craft::MoveBounds moveBounds() const;
     /// Prepares a lane change for lane code 0 (left), 1 (right), 2 (up) or
     /// 3 (down); a change under way, a code of the other axis or a step out
     /// of the outermost lane drops the command.
