@@ -20,9 +20,11 @@ TEST(ScreenCapture, WritesTheFrameJustDrawnAsAPng) {
     auto host = sdltest::offscreenHost({sdltest::fixtureScenes(), "RenderFixture"});
     ASSERT_NE(host, nullptr);
     const auto file = freshDir("frame") / "screenshot.png";
+    const auto sameFrame = freshDir("same-frame") / "screenshot.png";
     sdltest::stepAndGrab(*host, 1);
 
     host->screenshots().request(file);
+    host->screenshots().request(sameFrame);
     EXPECT_TRUE(host->screenshots().pending());
     host->draw();
     const gl::RgbaImage drawn = host->readFrame();
@@ -34,6 +36,7 @@ TEST(ScreenCapture, WritesTheFrameJustDrawnAsAPng) {
     ASSERT_EQ(saved.width, 540);
     ASSERT_EQ(saved.height, 960);
     EXPECT_EQ(saved.rgba, drawn.rgba) << "the picture is the frame, top row first";
+    EXPECT_EQ(gl::readPng(sameFrame).rgba, drawn.rgba) << "every request of the frame gets the whole picture";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1)
         << "no half-written file is left beside it";
 }

@@ -44,11 +44,14 @@ void ScreenCapture::afterDraw(const PixelRect& view) {
     if (requests_.empty()) {
         return;
     }
-    const RgbaImage image = readView(view);
+    RgbaImage image = readView(view);
     {
         const std::lock_guard lock(mutex_);
-        for (auto& file : requests_) {
-            jobs_.push_back(Job{image, std::move(file)});
+        // The last request takes the pixels themselves: a copy of a large
+        // view costs the frame a few milliseconds.
+        for (std::size_t at = 0; at < requests_.size(); ++at) {
+            const bool last = at + 1 == requests_.size();
+            jobs_.push_back(Job{last ? std::move(image) : image, std::move(requests_[at])});
         }
     }
     requests_.clear();
