@@ -1,7 +1,9 @@
-// A long autopilot session across the single-lane stages: one game, many
-// rounds, each started on a stage with a set of custom values and played on
-// through clears, game overs and the menus (the bot presses restart on
-// "Over", play on "Intro", stage 1 on "Level"). Nothing may crash, and after
+// A long autopilot session across all eleven stages, single-lane ("Stage",
+// "Stage1" to "Stage4") and three-lane ("Stage5" to "Stage10"): one game,
+// many rounds, each started on a stage with a level preset or a set of custom
+// values and played on through clears, game overs and the menus (the bot
+// presses restart on "Over", play on "Intro", stage 1 on "Level"). A lost
+// round is an ordinary outcome. Nothing may crash, and after
 // every frame the hit points stay within 0..3, the score within
 // 0..99999999, the collected count within the target, and the scene holds
 // fewer than 2000 objects.
@@ -9,6 +11,7 @@
 // GAPWING_SOAK_FRAMES sets the length of the whole session (default 200000),
 // so that a slow build can run a shorter one.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -45,25 +48,48 @@ struct Round {
 };
 
 // The stored defaults, the four presets and the heaviest enemy phases the
-// custom menu allows, spread over the five stages.
+// custom menu allows, spread over the stages of both modes. Single-lane and
+// three-lane rounds take turns, so that every part of the session meets both.
 const CustomValues kDefaults{10, 1, 5, 5, 1, 5};
 const CustomValues kHeaviest{10, 10, 10, 1, 8, 30};
 const CustomValues kMostCrowded{10, 10, 10, 1, 8, 5};  // the heaviest enemies, slow enough to fire
+const CustomValues kLongWalls{25, 3, 2, 10, 6, 12};    // long wall phases, short enemy phases
 const std::vector<Round> kRounds{
     {"Stage1", kDefaults},
+    {"Stage5", scenario::levelPreset(1)},
     {"Stage", scenario::levelPreset(1)},
+    {"Stage6", scenario::levelPreset(2)},
     {"Stage2", scenario::levelPreset(2)},
+    {"Stage7", scenario::levelPreset(3)},
     {"Stage3", scenario::levelPreset(3)},
+    {"Stage8", scenario::levelPreset(4)},
     {"Stage4", scenario::levelPreset(4)},
+    {"Stage9", kDefaults},
     {"Stage", kHeaviest},
+    {"Stage10", scenario::levelPreset(1)},
     {"Stage3", kDefaults},
+    {"Stage5", kHeaviest},
     {"Stage1", scenario::levelPreset(4)},
+    {"Stage6", kMostCrowded},
     {"Stage4", scenario::levelPreset(2)},
+    {"Stage7", kLongWalls},
     {"Stage2", scenario::levelPreset(3)},
+    {"Stage8", scenario::levelPreset(2)},
     {"Stage", scenario::levelPreset(3)},
+    {"Stage9", scenario::levelPreset(4)},
     {"Stage1", kHeaviest},
+    {"Stage10", kMostCrowded},
     {"Stage2", kMostCrowded},
+    {"Stage5", kLongWalls},
     {"Stage4", kMostCrowded},
+    {"Stage10", scenario::levelPreset(3)},
+};
+
+/// Stage names in the order of play: "Stage", then "Stage1" to "Stage10".
+struct InPlayOrder {
+    bool operator()(const std::string& left, const std::string& right) const {
+        return left.size() != right.size() ? left.size() < right.size() : left < right;
+    }
 };
 
 struct SoakCounts {
@@ -72,8 +98,17 @@ struct SoakCounts {
     int gameOvers = 0;
     int clears = 0;
     std::size_t mostObjects = 0;
-    std::map<std::string, int> clearsByStage;  // by the stage cleared
+    std::map<std::string, int, InPlayOrder> clearsByStage;  // by the stage cleared
+    std::vector<long> peakByTenth;                           // KiB, after each tenth of the part
 };
+
+std::string peaksByTenth(const SoakCounts& counts) {
+    std::string text;
+    for (const long peak : counts.peakByTenth) {
+        text += (text.empty() ? "" : " ") + std::to_string(peak);
+    }
+    return text;
+}
 
 std::string clearsPerStage(const SoakCounts& counts) {
     std::string text;
@@ -84,8 +119,8 @@ std::string clearsPerStage(const SoakCounts& counts) {
 }
 
 /// The most memory the process has held so far, in KiB (VmHWM of Linux's
-/// /proc/self/status; 0 where there is none). Printed with each part, so that
-/// runs of different lengths show whether memory stays flat.
+/// /proc/self/status; 0 where there is none). Printed after each tenth of a
+/// part, so that one long run shows whether memory stays flat.
 long peakMemoryKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -127,7 +162,9 @@ bool isDeadEnd(ScenarioRun& run, const autopilot::AutopilotOptions& options) {
 /// stage 1 and on, until the game comes back to the title a second time,
 /// reaches a scene that leads nowhere, or 40000 frames have passed.
 void playRound(ScenarioRun& run, const Round& round, const autopilot::AutopilotOptions& options,
-               std::int64_t framesLeft, SoakCounts& counts) {
+               std::int64_t target, SoakCounts& counts) {
+    const std::int64_t framesLeft = target - counts.frames;
+    const std::int64_t tenth = std::max<std::int64_t>(target / 10, 1);
     run.storeCustom(round.values);
     run.load(round.scene);
     int titles = 0;
@@ -135,6 +172,9 @@ void playRound(ScenarioRun& run, const Round& round, const autopilot::AutopilotO
     for (std::int64_t frame = 0; frame < std::min<std::int64_t>(framesLeft, 40000); ++frame) {
         run.step();
         ++counts.frames;
+        if (counts.frames % tenth == 0) {
+            counts.peakByTenth.push_back(peakMemoryKiB());
+        }
         counts.mostObjects = std::max(counts.mostObjects, run.world().objects().size());
         if (!invariantsHold(run)) {
             return;
@@ -167,7 +207,7 @@ TEST_P(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
     while (counts.frames < target && !HasFailure()) {
         const std::size_t loadsBefore = run.loads().size();
         const Round& round = kRounds[(firstRound + static_cast<std::size_t>(counts.rounds)) % kRounds.size()];
-        playRound(run, round, options, target - counts.frames, counts);
+        playRound(run, round, options, target, counts);
         ++counts.rounds;
         const std::vector<scenario::SceneLoad>& loads = run.loads();
         for (std::size_t index = loadsBefore + 1; index < loads.size(); ++index) {
@@ -187,7 +227,8 @@ TEST_P(Soak, AutopilotAcrossTheStagesThroughOversAndClears) {
     std::cout << "[ SOAK     ] part " << shard + 1 << " of " << kShards << ": " << counts.frames << " frames, "
               << counts.rounds << " rounds, " << counts.clears << " clears, " << counts.gameOvers
               << " game overs, at most " << counts.mostObjects << " objects, peak memory " << peakMemoryKiB()
-              << " KiB; clears per stage: " << clearsPerStage(counts) << "\n";
+              << " KiB (after each tenth: " << peaksByTenth(counts) << "); clears per stage: " << clearsPerStage(counts)
+              << "\n";
     EXPECT_GE(counts.frames, target);
     EXPECT_GT(counts.clears, 0);
     EXPECT_GT(counts.gameOvers, 0);
