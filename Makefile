@@ -11,10 +11,13 @@ FUZZERS = fuzz_settings fuzz_scene_loader fuzz_scene_run fuzz_input_script fuzz_
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test test-sanitize soak-sanitize build deps bench clean fuzz fuzz-build
+.PHONY: run test test-sanitize soak-sanitize build deps deps-fuzz bench clean fuzz fuzz-build
 
 deps:
 	@tools/install-deps.sh
+
+deps-fuzz:
+	@tools/install-deps.sh --fuzz
 
 build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
@@ -36,7 +39,7 @@ test-sanitize: deps
 # for FUZZ_SECONDS on one core from its seed corpus in fuzz/corpus/. Corpora
 # grow in $(FUZZ_BUILD)/corpus/; a crash is written to $(FUZZ_BUILD)/crashes/
 # and fails the target.
-fuzz-build: deps
+fuzz-build: deps-fuzz
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DGAPWING_FUZZ=ON -DGAPWING_DESKTOP=OFF -DGAPWING_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)

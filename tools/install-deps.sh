@@ -2,6 +2,9 @@
 # Installs the Debian packages Gapwing needs to build, run and test, when any
 # is missing. Runs apt-get directly as root, otherwise through sudo. Box2D and
 # Bullet are for the benchmarks only: bench/ measures contacts against them.
+# With --fuzz it also installs clang and its libFuzzer and sanitizer runtimes
+# (`make fuzz`); Debian 12's clang is clang 14, whose runtimes are in
+# libclang-rt-14-dev, a package --no-install-recommends leaves out.
 set -euo pipefail
 
 packages=(
@@ -13,6 +16,9 @@ packages=(
   xvfb xauth
   libbox2d-dev libbullet-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -297,7 +297,8 @@ bool ContactTracker::anyPairTaken(const Layer& a, const Layer& b) const {
 void ContactTracker::sweepLayers(const Layer& a, const Layer& b, std::span<const ContactBox> boxes) {
     const std::size_t count = groups_.size();
     const auto visit = [&](const SweptBounds& first, const SweptBounds& second) {
-        if ((taken_[first.group * count + second.group] != 0) & overlapAcross(first, second)) {
+        // Both tests run: the int keeps clang from taking the & for a mistaken &&.
+        if ((taken_[first.group * count + second.group] != 0) & static_cast<int>(overlapAcross(first, second))) {
             noteIfTouching(first, second, boxes);
         }
     };
