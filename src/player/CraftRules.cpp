@@ -38,17 +38,6 @@ void applyMicrophoneRule(engine::World& world, PressState press) {
 
 }  // namespace
 
-MoveBounds moveBounds(const MoveLayout& layout) {
-    const float screenW = static_cast<float>(layout.screenWidth);
-    const float screenH = static_cast<float>(layout.screenHeight);
-    return {
-        .minX = layout.offsetMinX + (layout.width * 0.5f - screenW * 0.5f),
-        .maxX = screenW * 0.5f - layout.width * 0.5f - layout.offsetMaxX,
-        .minY = layout.offsetMinY + (layout.height * 0.5f - screenH * 0.5f),
-        .maxY = screenH * 0.5f - layout.height * 0.5f - layout.offsetMaxY,
-    };
-}
-
 void readPress(engine::World& world, PressState press) {
     const engine::Input& input = world.input();
     if (!input.touches().empty()) {

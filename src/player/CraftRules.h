@@ -29,30 +29,6 @@ inline constexpr float kMuzzleAhead = 64.0f;
 
 inline const std::string kLostText = "OH! NO";
 
-/// The box the craft's centre keeps to, in its parent's space.
-struct MoveBounds {
-    float minX = 0.0f;
-    float maxX = 0.0f;
-    float minY = 0.0f;
-    float maxY = 0.0f;
-};
-
-/// What the bounds come from: the craft's size, the screen it was laid out
-/// for and the margins kept from each edge.
-struct MoveLayout {
-    float width = 0.0f;
-    float height = 0.0f;
-    int screenWidth = 0;
-    int screenHeight = 0;
-    float offsetMinX = 0.0f;
-    float offsetMinY = 0.0f;
-    float offsetMaxX = 0.0f;
-    float offsetMaxY = 0.0f;
-};
-
-/// With zero margins the craft can just touch each screen edge.
-MoveBounds moveBounds(const MoveLayout& layout);
-
 /// The craft's two input flags, as it keeps them in its own fields.
 struct PressState {
     bool& hasInput;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
-#include "player/CraftRules.h"
+#include "player/CraftState.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +13,6 @@ class GameObject;
 
 namespace game {
 
-class MainGameScript;
 class ObstacleLoop_2_3DScript;
 
 /// The craft in three-lane mode. It flies, rises, sinks, fires and meets
@@ -29,14 +27,14 @@ public:
     std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
-    float getX() const { return floatX; }
-    float getY() const { return floatY; }
+    float getX() const { return state.floatX; }
+    float getY() const { return state.floatY; }
     /// The current depth: a lane's, or one between two lanes during a change.
-    float getZ() const { return floatZ; }
-    float getHP() const { return floatHP; }
+    float getZ() const { return state.floatZ; }
+    float getHP() const { return state.floatHP; }
     /// Where the craft's centre may go, from its size, screen and margins
     /// (what Start() clamps it to).
-    craft::MoveBounds moveBounds() const;
+    craft::MoveBounds moveBounds() const { return craft::moveBounds(state); }
     /// Prepares a lane change for lane code 0 (left), 1 (right), 2 (up) or
     /// 3 (down); a change under way, a code of the other axis or a step out
     /// of the outermost lane drops the command.
@@ -47,75 +45,15 @@ public:
     void OnCollisionEnter(engine::GameObject& other) override;
 
 private:
-    /// False when the frame step ends here (still waiting for obstacles to clear).
-    bool stepFlyIn();
     void stepLane();
-    void move();
-    void stepFire();
-    void fire();
-    void showTexts();
-    void testBottomLine();
-    void reportPosition();
-
-    void collectPoint(engine::GameObject& point);
-    void hitObstacle(engine::GameObject& obstacle);
-    void hitByEnemyBullet(engine::GameObject& bullet);
-    void takeDamage();
-    void lose();
-    void clearStage();
-
     void setSpawnerActive(bool active);
-    void stopBody();
-    void setStatus(const std::string& text);
 
-    float W = 0.0f;
-    float H = 0.0f;
-    float INITIAL_SPEED = 4.0f;
-    float SPEED_X = 5.0f;
-    float SPEED_Y = 5.0f;
-    int SCREEN_W = 0;
-    int SCREEN_H = 0;
-    float START_X = 0.0f;
-    float START_Y = 0.0f;
-    float TARGET_X = 0.0f;
-    float TARGET_Y = 0.0f;
-    float POS_Z = 0.0f;
-    float OFFSET_MIN_X = 0.0f;
-    float OFFSET_MIN_Y = 0.0f;
-    float OFFSET_MAX_X = 0.0f;
-    float OFFSET_MAX_Y = 0.0f;
-    engine::Ref<engine::GameObject> UI_SCORE;
-    engine::Ref<engine::GameObject> UI_STATUS;
+    craft::CraftState state;
     engine::Ref<ObstacleLoop_2_3DScript> SCRIPT_OBSTACLE_LOOP_2_3D;
-    engine::Ref<MainGameScript> SCRIPT_MAIN_GAME;
-    bool SIDE_MOVE = true;
-    bool SHOW_FRAME_RATE = false;
-    engine::Ref<engine::GameObject> CAMERA;  // configured in the scenes, not used
-    engine::Template PREFAB_BULLET_PLAYER_3D;
-    float BULLET_TIME = 0.0f;
-    std::string NEXT_SCENE;
-    std::string CURRENT_SCENE;
-    float floatX = 0.0f;
-    float floatY = 0.0f;
-    float floatZ = 0.0f;
-    float floatMinX = 0.0f;
-    float floatMaxX = 0.0f;
-    float floatMaxY = 0.0f;
-    float floatMinY = 0.0f;
-    float floatHP = 0.0f;
-    float floatMaxHP = 0.0f;
-    float floatTimeOfBullet = 0.0f;
     float floatCurrentLane = 0.0f;
     float floatTargetLane = 0.0f;
-    bool boolIsInitail = false;
-    bool boolHasInput = false;
-    bool boolHasInputTouch = false;
     bool boolIsChangeLane = false;
-    int intTarget = 0;
-    int intMaxTarget = 0;
     int intChangeLane = 0;
-    // The object whose physics body is the craft's (its own object).
-    engine::Ref<engine::GameObject> rigidPlayer;
 };
 
 }  // namespace game
