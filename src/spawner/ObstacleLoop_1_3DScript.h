@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "spawner/SpawnerState.h"
 
 namespace engine {
 class GameObject;
@@ -51,7 +52,6 @@ private:
         glm::vec2 end;
     };
 
-    void changePhase();
     void makeWall();
     void makeEnemyGroup();
     void makeHorizontalWall(Obstacle_1_3DScript& blockA, Obstacle_1_3DScript& blockB, Point_1_3DScript& point);
@@ -63,7 +63,6 @@ private:
     /// A wall block's or point's spawn values along `path`, with the wall's
     /// depth, speeds, swing and orientation.
     wall::SpawnValues wallPiece(const Path& path) const;
-    void adopt(engine::GameObject& object);
 
     void randomEnemy1Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
     void randomEnemy1Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
@@ -75,50 +74,11 @@ private:
     void randomEnemy4Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed);
     /// The one body behind the eight formation operations.
     template <class Enemy>
-    void spawnFormation(const engine::Template& enemyTemplate, int pattern, int intEnemyNumber, float floatHP,
-                        float floatExtraSpeed);
+    void formation(const engine::Template& enemyTemplate, int pattern, int intEnemyNumber, float floatHP,
+                   float floatExtraSpeed);
 
-    float O_W = 0.0f;
-    float O_H = 0.0f;
-    float E_W = 0.0f;
-    float E_H = 0.0f;
-    engine::Template PREFAB_OBSTACLE_3D;
-    engine::Template PREFAB_ENEMY_1_3D;
-    engine::Template PREFAB_ENEMY_2_3D;
-    engine::Template PREFAB_ENEMY_3_3D;
-    engine::Template PREFAB_ENEMY_4_3D;
-    engine::Template PREFAB_POINT_3D;
-    int SCREEN_W = 0;
-    int SCREEN_H = 0;
-    int MIN_RANDOM_O_X = 0;
-    int MAX_RANDOM_O_X = 0;
-    int MIN_RANDOM_O_Y = 0;
-    int MAX_RANDOM_O_Y = 0;
-    int O_POS_Z = 0;
-    int MIN_RANDOM_E_X = 0;  // kept for the scenes; nothing reads it
-    int MAX_RANDOM_E_X = 0;
-    int MIN_RANDOM_E_Y = 0;
-    int MAX_RANDOM_E_Y = 0;
-    int E_POS_Z = 0;
-    int SPEED_X = 0;  // kept for the scenes; the speeds in use are floatSpeedX/Y
-    int SPEED_Y = 0;
-    int OBSTACLE_GAP = 256;
-    int ENEMY_SPAWN_TIME = 20;
+    spawn::SpawnerState state;
     engine::Ref<Player_1_3DScript> SCRIPT_PLAYER_1_3D;
-    engine::Ref<MainGameScript> SCRIPT_MAIN_GAME;
-    bool MOVE_HORIZONTAL = true;
-    float OBSTACLE_REPEAT = 0.0f;
-    float OBSTACLE_REPEAT_SPEED = 0.0f;
-    int PATTERN_TYPE = 0;
-    bool boolIsActive = false;
-    bool boolIsSpawnObstacle = false;
-    int intSpawnEnemyTime = 0;
-    int intSpawnMode = 0;
-    int intSpawnTarget = 0;
-    float floatPreviousX = -1.0f;
-    float floatPreviousY = -1.0f;
-    float floatSpeedX = 0.0f;
-    float floatSpeedY = 0.0f;
 };
 
 }  // namespace game

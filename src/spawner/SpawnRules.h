@@ -24,6 +24,10 @@ struct EnemyGroup {
     float hitPoints;
 };
 
+/// Where a group's kind stands in a table of the four kinds: 1 to 3, and
+/// kind 4 for anything else.
+inline int kindIndex(int kind) { return kind >= 1 && kind <= 3 ? kind - 1 : 3; }
+
 /// The group that the stored "CUSTOM_ENEMY_PATTERN" and "CUSTOM_ENEMY_HP" ask for.
 EnemyGroup enemyGroup(const engine::SettingsStore& settings);
 
