@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "actors/WallTravel.h"
-#include "engine/AssetIds.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -32,19 +31,9 @@ public:
     void Update() override;
 
 private:
-    /// One frame of travel along one axis, releasing at `threshold`.
-    void travelAxis(float& position, float target, float speed, float threshold);
-    void releaseNextWave();
-    void placeAndTurn();
-
-    float SPAWN_X = 0.0f;
-    float SPAWN_Y = 0.0f;
-    float SPAWN_Z = 0.0f;
-    engine::Ref<ObstacleLoop_2_3DScript> SCRIPT_OBSTACLE_LOOP_2_3D;
-    engine::Material MATERIAL_DEFAULT;
-    engine::Material MATERIAL_ALPHA;
-    bool boolIsBaseObstacle = false;
     wall::TravelState travel;
+    wall::BlockState block;
+    engine::Ref<ObstacleLoop_2_3DScript> SCRIPT_OBSTACLE_LOOP_2_3D;
 };
 
 }  // namespace game

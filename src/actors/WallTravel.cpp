@@ -7,6 +7,33 @@
 
 namespace game::wall {
 
+namespace {
+
+// Spin per frame of a block about its own axis across its travel, and tumble
+// per frame of a point in its own space, in degrees.
+constexpr float kSpinDegrees = 15.0f;
+constexpr float kTumbleDegrees = 5.0f;
+
+// One frame of travel along one axis. A base block releases the next wall
+// the first time its travel reaches the threshold, in the direction it
+// travels; clearing the flag makes that happen once per wall.
+bool travelAxis(float& position, float target, float speed, float threshold, BlockState& block) {
+    const bool increasing = target > position;
+    const bool decreasing = target < position;
+    if (!increasing && !decreasing) {
+        return false;
+    }
+    position = motion::stepTowards(position, target, speed);
+    const bool reached = increasing ? position >= threshold : position <= threshold;
+    if (block.boolIsBaseObstacle && reached) {
+        block.boolIsBaseObstacle = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void TravelState::describe(engine::Fields& fields) {
     fields.add("SPEED_X", SPEED_X);
     fields.add("SPEED_Y", SPEED_Y);
@@ -22,6 +49,15 @@ void TravelState::describe(engine::Fields& fields) {
     fields.add("floatRepeatDelay", floatRepeatDelay);
     fields.add("floatRepeatSpeed", floatRepeatSpeed);
     fields.add("floatRepeatTarget", floatRepeatTarget);
+}
+
+void BlockState::describe(engine::Fields& fields) {
+    fields.add("SPAWN_X", SPAWN_X);
+    fields.add("SPAWN_Y", SPAWN_Y);
+    fields.add("SPAWN_Z", SPAWN_Z);
+    fields.add("MATERIAL_DEFAULT", MATERIAL_DEFAULT);
+    fields.add("MATERIAL_ALPHA", MATERIAL_ALPHA);
+    fields.add("boolIsBaseObstacle", boolIsBaseObstacle);
 }
 
 void spawn(engine::Component& self, TravelState& travel, const SpawnValues& values) {
@@ -65,6 +101,44 @@ void destroyAtTarget(engine::Component& self, const TravelState& travel) {
     if (travel.floatX == travel.floatTargetX && travel.floatY == travel.floatTargetY) {
         self.world().destroy(self.gameObject());
     }
+}
+
+void stepPoint(engine::Component& self, TravelState& travel, glm::vec2 player) {
+    travel.floatX = motion::stepTowards(travel.floatX, travel.floatTargetX, travel.SPEED_X);
+    travel.floatY = motion::stepTowards(travel.floatY, travel.floatTargetY, travel.SPEED_Y);
+
+    engine::Transform& transform = self.gameObject().transform();
+    transform.localPosition = swungPoint(travel);
+    transform.rotate({kTumbleDegrees, kTumbleDegrees, kTumbleDegrees});
+
+    // Level with the player the swing stops for good, at its current offset.
+    if (isLevelWith(travel, player)) {
+        travel.floatRepeatTarget = 0.0f;
+    }
+    swing(travel);
+    destroyAtTarget(self, travel);
+}
+
+bool stepBlock(engine::Component& self, TravelState& travel, BlockState& block, glm::vec2 player,
+               PastPlayer pastPlayer) {
+    bool release = travelAxis(travel.floatX, travel.floatTargetX, travel.SPEED_X, block.SPAWN_X, block);
+    release = travelAxis(travel.floatY, travel.floatTargetY, travel.SPEED_Y, block.SPAWN_Y, block) || release;
+
+    engine::GameObject& object = self.gameObject();
+    object.transform().localPosition = swungPoint(travel);
+    object.transform().rotate(travel.boolIsMoveHorizontal ? glm::vec3(0.0f, kSpinDegrees, 0.0f)
+                                                          : glm::vec3(kSpinDegrees, 0.0f, 0.0f));
+    // Once past the player the block is see-through; a block that stops
+    // swinging then holds its offset.
+    if (isLevelWith(travel, player)) {
+        object.setMaterialInChildren(block.MATERIAL_ALPHA);
+        if (pastPlayer == PastPlayer::StopsSwinging) {
+            travel.floatRepeatTarget = 0.0f;
+        }
+    }
+    swing(travel);
+    destroyAtTarget(self, travel);
+    return release;
 }
 
 }  // namespace game::wall

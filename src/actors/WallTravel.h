@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/AssetIds.h"
 #include "engine/Fields.h"
 
 namespace engine {
@@ -53,6 +54,19 @@ struct TravelState {
     void describe(engine::Fields& fields);
 };
 
+/// What a wall block holds besides its travel: the release thresholds, its
+/// two looks and whether it is the wall's base block.
+struct BlockState {
+    float SPAWN_X = 0.0f;
+    float SPAWN_Y = 0.0f;
+    float SPAWN_Z = 0.0f;
+    engine::Material MATERIAL_DEFAULT;
+    engine::Material MATERIAL_ALPHA;
+    bool boolIsBaseObstacle = false;
+
+    void describe(engine::Fields& fields);
+};
+
 /// Stores the values, makes the piece active with its swing at rest at 0,
 /// and puts `self`'s object on its start point.
 void spawn(engine::Component& self, TravelState& travel, const SpawnValues& values);
@@ -74,5 +88,17 @@ void swing(TravelState& travel);
 
 /// Removes the piece at once when it has reached its target point.
 void destroyAtTarget(engine::Component& self, const TravelState& travel);
+
+/// One frame of a point: travel, tumble, the swing until it is level with
+/// the player (where it stops for good), and the end of its way.
+void stepPoint(engine::Component& self, TravelState& travel, glm::vec2 player);
+
+/// Whether a block still swings once it is level with the player.
+enum class PastPlayer { StopsSwinging, KeepsSwinging };
+/// One frame of a block: travel, spin, the see-through look once level with
+/// the player, the swing and the end of its way. True in the one frame in
+/// which a base block reaches its release threshold: then the next wall may come.
+bool stepBlock(engine::Component& self, TravelState& travel, BlockState& block, glm::vec2 player,
+               PastPlayer pastPlayer);
 
 }  // namespace game::wall
