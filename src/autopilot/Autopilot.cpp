@@ -43,7 +43,7 @@ void Autopilot::playLanes(const FieldView& field, engine::World& world, engine::
         swipeToRelease_.reset();
         return;
     }
-    const LaneChoice lane = chooseLane(field, steering_);
+    const LaneChoice lane = chooseLane(field, steering_, pressing_);
     if (lane.swipe) {
         if (pressing_) {
             releaseAsSwipe(*lane.swipe, world, input);
@@ -54,8 +54,7 @@ void Autopilot::playLanes(const FieldView& field, engine::World& world, engine::
         }
         return;
     }
-    const FieldView inLane = fieldInLane(field, lane.depth);
-    setPressed(steering_.choosePress(inLane, chooseTarget(inLane)), input);
+    setPressed(lane.press, input);
 }
 
 void Autopilot::releaseAsSwipe(int code, const engine::World& world, engine::Input& input) {

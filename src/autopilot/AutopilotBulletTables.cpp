@@ -22,7 +22,7 @@ constexpr float kLiftSlack = 1.0f;
 void BulletTables::build(const FieldView& field, const HazardWays& ways, int damageFrames) {
     damageFrames_ = damageFrames;
     addBullets(field);
-    addContacts(ways);
+    addContacts(ways, field.craft.lanes.has_value());
     addReach();
 }
 
@@ -31,7 +31,7 @@ void BulletTables::addBullets(const FieldView& field) {
     along_.clear();
     alongVelocity_.clear();
     for (const CraftBulletView& bullet : field.craftBullets) {
-        bullets_.push_back({bullet.centre.y, bullet.velocity.y, 0, false});
+        bullets_.push_back({bullet.centre.y, bullet.velocity.y, 0, false, 0.0f, 0.0f, bullet.depth});
         along_.push_back(bullet.centre.x);
         alongVelocity_.push_back(bullet.velocity.x);
     }
@@ -42,17 +42,21 @@ void BulletTables::addBullets(const FieldView& field) {
     }
     float counter = craft.fireCounter;
     for (int frame = 1; frame <= damageFrames_; ++frame) {
+        const LaneFrame* laneFrame = craft.laneFrame(frame);
+        if (laneFrame != nullptr && laneFrame->input == LaneFrame::Input::Still) {
+            continue;  // a lane change holds the fire counter
+        }
         counter += 1.0f;
         if (counter >= craft.fireEvery) {
             counter = 0.0f;
-            bullets_.push_back({0.0f, 0.0f, frame, true});
+            bullets_.push_back({0.0f, 0.0f, frame, true, 0.0f, 0.0f, craft.depthAt(frame)});
             along_.push_back(craft.along + kCraftMuzzleAhead);
             alongVelocity_.push_back(kCraftBulletSpeed);
         }
     }
 }
 
-void BulletTables::addContacts(const HazardWays& ways) {
+void BulletTables::addContacts(const HazardWays& ways, bool laneCraft) {
     contacts_.clear();
     slotStart_.clear();
     for (std::size_t index = 0; index < bullets_.size(); ++index) {
@@ -70,9 +74,13 @@ void BulletTables::addContacts(const HazardWays& ways) {
                 if (centre == nullptr) {
                     continue;  // gone by then
                 }
-                const glm::vec2 halves = ways.hazard(enemy).halves;
+                const HazardWays::Hazard& target = ways.hazard(enemy);
+                const glm::vec2 halves = target.halves;
                 if (std::abs(centre->x - along) >= halves.x + kCraftBulletHalf) {
                     continue;
+                }
+                if (laneCraft && std::abs(target.depth - bullet.depth) >= target.halfDepth + kCraftBulletHalf) {
+                    continue;  // in another lane
                 }
                 const float room = halves.y + kCraftBulletHalf - kKillOverlap;
                 contacts_.push_back({enemy, centre->y, room});

@@ -32,6 +32,7 @@ public:
         /// Lifts outside these cannot hit anything (a little wider than needed).
         float hitLiftLow = 0.0f;
         float hitLiftHigh = 0.0f;
+        float depth = 0.0f;  // three-lane stages: it hits only enemies in its lane
     };
     /// A bullet and the enemies level along with it in one frame.
     struct InReach {
@@ -60,7 +61,7 @@ private:
                static_cast<std::size_t>(frame);
     }
     void addBullets(const FieldView& field);
-    void addContacts(const HazardWays& ways);
+    void addContacts(const HazardWays& ways, bool laneCraft);
     void addReach();
 
     int damageFrames_ = 0;

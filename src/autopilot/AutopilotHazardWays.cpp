@@ -37,7 +37,8 @@ void HazardWays::build(const FieldView& field, int lookAheadFrames, int damageFr
                 hazardOfEnemy_[static_cast<std::size_t>(box.enemyId)] = index;
             }
         }
-        hazards_.push_back({box.fatal, box.enemyId, box.hitPoints, {box.halfAlong, box.halfLift}});
+        hazards_.push_back(
+            {box.fatal, box.enemyId, box.hitPoints, {box.halfAlong, box.halfLift}, box.depth, box.halfDepth});
         start_.push_back(static_cast<int>(centres_.size()));
         for (int frame = 0; frame <= frames; ++frame) {
             const std::optional<glm::vec2> centre = box.centreAt(frame);

@@ -21,6 +21,8 @@ public:
         int enemyId = -1;  // none for walls and bullets
         float hitPoints = 1.0f;
         glm::vec2 halves{0.0f};  // (along, lift)
+        float depth = 0.0f;      // three-lane stages: where it travels in depth
+        float halfDepth = 0.0f;
     };
 
     /// Keeps the hazards that can come level with the craft within their

@@ -1,7 +1,9 @@
 #include "autopilot/AutopilotLanes.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "autopilot/AutopilotTarget.h"
 
@@ -10,11 +12,15 @@ namespace autopilot {
 namespace {
 
 constexpr float kLaneSpacing = 250.0f;
-// The swipe's press and release, then the ten frames of the change.
-constexpr int kFramesToChange = 12;
 
 bool inDepth(float depth, float halfDepth, float laneDepth, float craftHalfDepth) {
     return std::abs(depth - laneDepth) < halfDepth + craftHalfDepth;
+}
+
+/// Whether a box `halfDepth` deep at `depth` can be level with the craft
+/// anywhere between depths `low` and `high`.
+bool withinDepths(float depth, float halfDepth, float low, float high, float craftHalfDepth) {
+    return depth + halfDepth + craftHalfDepth > low && depth - halfDepth - craftHalfDepth < high;
 }
 
 /// The depth of the nearest point not yet passed, if any.
@@ -30,54 +36,85 @@ std::optional<float> nextPointDepth(const FieldView& field) {
     return nearest == nullptr ? std::nullopt : std::optional<float>(nearest->depth);
 }
 
+/// The frames of swiping and changing `lanes` lanes from `depth` (one lane
+/// at a time): a press unless the bot holds one already, the release that
+/// swipes, then the change. A second swipe starts with a press of its own.
+std::vector<LaneFrame> laneMove(float depth, int lanes, bool pressing) {
+    std::vector<LaneFrame> frames;
+    const float step = lanes > 0 ? kLaneSpacing : -kLaneSpacing;
+    for (int done = 0; done < std::abs(lanes); ++done) {
+        if (!pressing || done > 0) {
+            frames.push_back({LaneFrame::Input::Press, depth});
+        }
+        frames.push_back({LaneFrame::Input::Release, depth});
+        const std::vector<LaneFrame> change = laneChangeFrames(depth, depth + step);
+        frames.insert(frames.end(), change.begin(), change.end());
+        depth += step;
+    }
+    return frames;
+}
+
 struct LaneScore {
     float depth = 0.0f;
-    PlanOutcome outcome;
+    Steering::Choice choice;
     bool hasNextPoint = false;
     bool current = false;
 
     bool betterThan(const LaneScore& other) const {
-        if (outcome.lostAtFrame != other.outcome.lostAtFrame) {
-            return outcome.lostAtFrame > other.outcome.lostAtFrame;
+        const PlanOutcome& outcome = choice.outcome;
+        const PlanOutcome& otherOutcome = other.choice.outcome;
+        if (outcome.lostAtFrame != otherOutcome.lostAtFrame) {
+            return outcome.lostAtFrame > otherOutcome.lostAtFrame;
+        }
+        if (outcome.hits != otherOutcome.hits) {
+            return outcome.hits < otherOutcome.hits;
         }
         if (hasNextPoint != other.hasNextPoint) {
             return hasNextPoint;
-        }
-        if (outcome.hits != other.outcome.hits) {
-            return outcome.hits < other.outcome.hits;
         }
         return current && !other.current;
     }
 };
 
+Steering::Choice steerThrough(const FieldView& field, std::vector<LaneFrame> laneFrames, const Steering& steering) {
+    const FieldView seen = fieldForLaneMove(field, std::move(laneFrames));
+    return steering.choose(seen, chooseTarget(seen));
+}
+
 }  // namespace
 
-FieldView fieldInLane(const FieldView& field, float depth) {
-    const float craftHalf = field.craft.lanes ? field.craft.lanes->halfDepth : 0.0f;
-    FieldView lane;
-    lane.craft = field.craft;
-    lane.enemyCount = field.enemyCount;
+FieldView fieldForLaneMove(const FieldView& field, std::vector<LaneFrame> laneFrames) {
+    FieldView seen;
+    seen.craft = field.craft;
+    seen.craft.laneFrames = std::move(laneFrames);
+    seen.enemyCount = field.enemyCount;
+    const CraftView& craft = seen.craft;
+    const float craftHalf = craft.lanes ? craft.lanes->halfDepth : 0.0f;
+    float low = craft.depthAt(0);
+    float high = low;
+    for (const LaneFrame& frame : craft.laneFrames) {
+        low = std::min(low, frame.depth);
+        high = std::max(high, frame.depth);
+    }
     for (const BoxView& hazard : field.hazards) {
-        if (inDepth(hazard.depth, hazard.halfDepth, depth, craftHalf)) {
-            lane.hazards.push_back(hazard);
+        if (withinDepths(hazard.depth, hazard.halfDepth, low, high, craftHalf)) {
+            seen.hazards.push_back(hazard);
         }
     }
+    // The target is the next point of the lane the move ends in.
+    const float endDepth = craft.laneFrames.empty() ? low : craft.laneFrames.back().depth;
     for (const BoxView& point : field.points) {
-        if (inDepth(point.depth, point.halfDepth, depth, craftHalf)) {
-            lane.points.push_back(point);
+        if (inDepth(point.depth, point.halfDepth, endDepth, craftHalf)) {
+            seen.points.push_back(point);
         }
     }
     for (const ShotView& shot : field.shots) {
-        if (std::abs(shot.depth - depth) < kLaneSpacing * 0.5f) {
-            lane.shots.push_back(shot);
+        if (withinDepths(shot.depth, shot.halfDepth, low, high, craftHalf)) {
+            seen.shots.push_back(shot);
         }
     }
-    for (const CraftBulletView& bullet : field.craftBullets) {
-        if (std::abs(bullet.depth - depth) < kLaneSpacing * 0.5f) {
-            lane.craftBullets.push_back(bullet);
-        }
-    }
-    return lane;
+    seen.craftBullets = field.craftBullets;
+    return seen;
 }
 
 int laneCode(float step, bool sideMove) {
@@ -87,35 +124,37 @@ int laneCode(float step, bool sideMove) {
     return step > 0.0f ? 0 : 1;  // left deepens, right comes back
 }
 
-LaneChoice chooseLane(const FieldView& field, const Steering& steering) {
-    const DepthLanes& lanes = *field.craft.lanes;
-    if (lanes.changing || field.craft.flyingIn) {
-        return {lanes.targetDepth, std::nullopt};
+LaneChoice chooseLane(const FieldView& field, const Steering& steering, bool pressing) {
+    const CraftView& craft = field.craft;
+    const DepthLanes& lanes = *craft.lanes;
+    if (craft.flyingIn) {
+        return {lanes.targetDepth, std::nullopt, false};  // input waits for the fly-in to end
+    }
+    if (lanes.changing) {
+        // The change under way (already in the craft's lane frames) ends first.
+        return {lanes.targetDepth, std::nullopt, steerThrough(field, craft.laneFrames, steering).press};
     }
     const std::optional<float> pointDepth = nextPointDepth(field);
     std::optional<LaneScore> best;
-    for (const float step : std::array{0.0f, -kLaneSpacing, kLaneSpacing, -2.0f * kLaneSpacing, 2.0f * kLaneSpacing}) {
-        const float depth = lanes.depth + step;
-        if (std::abs(depth - lanes.home) > kLaneSpacing) {
+    for (const int move : {0, -1, 1, -2, 2}) {
+        const float depth = lanes.depth + static_cast<float>(move) * kLaneSpacing;
+        if (std::abs(depth - lanes.home) > kLaneSpacing + 1.0f) {
             continue;  // past the outermost lane
         }
-        FieldView seen = fieldInLane(field, depth);
-        // The far lane is two changes away, through the middle one.
-        seen.craft.frozenFrames = kFramesToChange * static_cast<int>(std::round(std::abs(step) / kLaneSpacing));
         LaneScore score;
         score.depth = depth;
-        score.outcome = steering.choose(seen, chooseTarget(seen)).outcome;
+        score.choice = steerThrough(field, laneMove(lanes.depth, move, pressing), steering);
         score.hasNextPoint = pointDepth && std::abs(*pointDepth - depth) < kLaneSpacing * 0.5f;
-        score.current = step == 0.0f;
+        score.current = move == 0;
         if (!best || score.betterThan(*best)) {
             best = score;
         }
     }
     if (best->current) {
-        return {lanes.depth, std::nullopt};
+        return {lanes.depth, std::nullopt, best->choice.press};
     }
     // One lane at a time: the next decision takes the second step.
-    return {best->depth, laneCode(best->depth - lanes.depth, lanes.sideMove)};
+    return {best->depth, laneCode(best->depth - lanes.depth, lanes.sideMove), false};
 }
 
 }  // namespace autopilot

@@ -115,8 +115,15 @@ bool PlanPlayer::step(PlayState& state, bool press) const {
     const PlanTables& tables = *tables_;
     const int frame = ++state.frame;
     const float liftBefore = state.lift;
-    // A lane change holds the craft where it is.
-    state.lift = frame <= craft.frozenFrames ? liftBefore : nextLift(craft, state.lift, press);
+    // A swipe's press and release are the craft's input whatever the plan;
+    // the lane change after them holds the craft where it is.
+    if (const LaneFrame* forced = craft.laneFrame(frame)) {
+        if (forced->input != LaneFrame::Input::Still) {
+            state.lift = nextLift(craft, state.lift, forced->input == LaneFrame::Input::Press);
+        }
+    } else {
+        state.lift = nextLift(craft, state.lift, press);
+    }
     const bool sunk = craft.floorLift && state.lift <= *craft.floorLift;
     PlanOutcome& outcome = state.outcome;
     if (frame <= tables.damageFrames()) {
@@ -256,7 +263,7 @@ int PlanPlayer::shotHits(PlayState& state, float liftBefore) const {
             flight.liftRoom =
                 craft.halfLift + shot.halves.y + margin_ + (std::abs(flight.velocity.y) + craft.releaseStep) * 0.5f;
         }
-        if (!flight.fired || flight.over) {
+        if (!flight.fired || flight.over || !craft.levelInDepth(shot.depth, shot.halfDepth, frame)) {
             continue;
         }
         const glm::vec2 centre = shot.muzzle + flight.velocity * static_cast<float>(frame - shot.frame);

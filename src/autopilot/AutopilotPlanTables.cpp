@@ -30,8 +30,12 @@ void PlanTables::addContacts(const CraftView& craft, float margin) {
             if (centre == nullptr) {
                 continue;  // gone by then
             }
+            const HazardWays::Hazard& hazard = ways_.hazard(index);
+            if (!craft.levelInDepth(hazard.depth, hazard.halfDepth, frame)) {
+                continue;  // in another lane then
+            }
             const glm::vec2 step = *centre - *ways_.centreAt(index, frame - 1);
-            const glm::vec2 halves = ways_.hazard(index).halves;
+            const glm::vec2 halves = hazard.halves;
             // Half of a frame's travel covers the motion between two contact steps.
             const float alongRoom = craft.halfAlong + halves.x + margin + std::abs(step.x) * 0.5f;
             if (!(std::abs(centre->x - craft.along) < alongRoom)) {
@@ -50,7 +54,7 @@ void PlanTables::addShots(const FieldView& field) {
         // Shots later than the damage frames are never fired in a plan.
         if (shot.frame >= 1 && shot.frame <= damageFrames_) {
             shots_.push_back({shot.frame, ways_.hazardOfEnemy(shot.enemyId), shot.muzzle, shot.speed,
-                              {shot.halfAlong, shot.halfLift}});
+                              {shot.halfAlong, shot.halfLift}, shot.depth, shot.halfDepth});
         }
     }
     std::stable_sort(shots_.begin(), shots_.end(), [](const Shot& a, const Shot& b) { return a.frame < b.frame; });

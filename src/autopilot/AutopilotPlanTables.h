@@ -38,6 +38,8 @@ public:
         glm::vec2 muzzle{0.0f};
         float speed = 0.0f;
         glm::vec2 halves{16.0f};
+        float depth = 0.0f;  // the bullet keeps its shooter's depth
+        float halfDepth = 16.0f;
     };
 
     /// Fills the tables for this field; keeps the arrays' room for the next.

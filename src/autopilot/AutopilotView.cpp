@@ -43,9 +43,6 @@ DepthLanes describeLanes(const CraftFields& fields, const engine::GameObject& ob
     return lanes;
 }
 
-// A lane change moves 25 units a frame.
-constexpr float kLaneStep = 25.0f;
-
 
 /// Parent space to lane coordinates (see the header).
 glm::vec2 toLane(const glm::vec3& inParent, bool sideMove) {
@@ -112,8 +109,7 @@ CraftView describeCraft(const engine::GameObject& object, engine::Component& com
     if (object.getComponent(kLaneCraftComponent) != nullptr) {
         craft.lanes = describeLanes(fields, object, sideMove);
         if (craft.lanes->changing) {
-            craft.frozenFrames =
-                static_cast<int>(std::ceil(std::abs(craft.lanes->targetDepth - craft.lanes->depth) / kLaneStep));
+            craft.laneFrames = laneChangeFrames(craft.lanes->depth, craft.lanes->targetDepth);
         }
     }
     return craft;
@@ -130,6 +126,37 @@ glm::vec3 parentScale(const engine::GameObject& craft) {
 }
 
 }  // namespace
+
+std::vector<LaneFrame> laneChangeFrames(float from, float to) {
+    std::vector<LaneFrame> frames;
+    const float step = to > from ? kLaneStep : -kLaneStep;
+    // Bounded, so that a depth that is not a number cannot keep it going.
+    constexpr int kMostFrames = 64;
+    for (float depth = from; depth != to && frames.size() < kMostFrames;) {
+        depth = std::abs(to - depth) <= kLaneStep ? to : depth + step;
+        frames.push_back({LaneFrame::Input::Still, depth});
+    }
+    return frames;
+}
+
+const LaneFrame* CraftView::laneFrame(int frame) const {
+    const bool within = frame >= 1 && static_cast<std::size_t>(frame) <= laneFrames.size();
+    return within ? &laneFrames[static_cast<std::size_t>(frame) - 1] : nullptr;
+}
+
+float CraftView::depthAt(int frame) const {
+    if (!lanes) {
+        return 0.0f;
+    }
+    if (const LaneFrame* planned = laneFrame(frame)) {
+        return planned->depth;
+    }
+    return frame <= 0 || laneFrames.empty() ? lanes->depth : laneFrames.back().depth;
+}
+
+bool CraftView::levelInDepth(float depth, float halfDepth, int frame) const {
+    return !lanes || std::abs(depth - depthAt(frame)) < halfDepth + lanes->halfDepth;
+}
 
 glm::vec2 LaneSpace::point(const glm::vec3& inWorld) const {
     return toLane(glm::vec3(worldToParent * glm::vec4(inWorld, 1.0f)), sideMove);

@@ -32,6 +32,16 @@ struct DepthLanes {
     float halfDepth = 28.0f;
 };
 
+/// One coming frame of a swipe and a lane change, as the craft will play it
+/// whatever the plan: the swipe's press and its release (the craft rises or
+/// sinks as usual), then the frames of the change, when it neither rises nor
+/// sinks nor fires.
+struct LaneFrame {
+    enum class Input { Press, Release, Still };
+    Input input = Input::Still;
+    float depth = 0.0f;  // the craft's depth after the frame
+};
+
 struct CraftView {
     float along = 0.0f;
     float lift = 0.0f;
@@ -53,9 +63,18 @@ struct CraftView {
     /// now by `fireCounter`, from 64 units ahead, 20 units a frame.
     float fireCounter = 0.0f;
     float fireEvery = 0.0f;
-    /// The coming frames in which the craft neither rises nor sinks (a lane change).
-    int frozenFrames = 0;
     std::optional<DepthLanes> lanes;
+    /// The swipe and lane change ahead, from the next frame on; past its end
+    /// the plan decides and the craft stays at the last depth.
+    std::vector<LaneFrame> laneFrames;
+
+    /// The frame's forced input, if it is one of `laneFrames` (1: the next).
+    const LaneFrame* laneFrame(int frame) const;
+    /// The craft's depth after `frame` frames (0 for the single-lane craft).
+    float depthAt(int frame) const;
+    /// Whether a box at `depth`, `halfDepth` deep, is level in depth with the
+    /// craft after `frame` frames; always for the single-lane craft.
+    bool levelInDepth(float depth, float halfDepth, int frame) const;
 };
 
 /// One of the craft's bullets on its way (along, lift), moving `velocity` a frame.
@@ -107,7 +126,14 @@ struct ShotView {
     float halfAlong = 16.0f;
     float halfLift = 16.0f;
     float depth = 0.0f;  // the firing enemy's; its bullet keeps it
+    float halfDepth = 16.0f;
 };
+
+/// A lane change moves the craft this far in depth each frame.
+inline constexpr float kLaneStep = 25.0f;
+
+/// The frames of a lane change from depth `from` to `to`.
+std::vector<LaneFrame> laneChangeFrames(float from, float to);
 
 struct FieldView {
     CraftView craft;

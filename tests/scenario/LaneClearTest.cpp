@@ -4,11 +4,13 @@
 // from the title on a fresh store plays the whole campaign, stage 1 to
 // stage 10 in order.
 //
-// Not in the table: the runs the bot still loses, all with presets 3 and 4
-// (kinds 3 and 4, weaving and shooting, three formations at once, so that
-// every lane holds enemies): Stage5, 6, 8, 9 and 10 with preset 3 on seed 2,
-// Stage7 with presets 3 and 4 on seed 1, Stage8 with preset 4 on seed 2 and
-// Stage9 and 10 with preset 4 on seed 1.
+// Not in the table: the runs the bot still loses, all in the layout where
+// walls come from the right, with presets 3 and 4 (kinds 3 and 4, weaving
+// and shooting in every lane). Aimed fire drives the craft to an edge of its
+// range and it cannot get out in time: Stage7 with presets 3 and 4 on seed 1
+// (shot down), Stage10 with preset 4 on seed 1 (at the bottom when a
+// closed-lane wave comes, too far below its only gap), Stage8 with preset 4
+// on seed 2.
 
 #include <string>
 #include <vector>
@@ -39,8 +41,7 @@ std::string caseName(const testing::TestParamInfo<LaneClearCase>& info) {
 }
 
 bool stillLoses(const LaneClearCase& run) {
-    const LaneClearCase losing[] = {{5, 3, 2}, {6, 3, 2}, {7, 3, 1}, {7, 4, 1}, {8, 3, 2},
-                                    {8, 4, 2}, {9, 3, 2}, {9, 4, 1}, {10, 3, 2}, {10, 4, 1}};
+    const LaneClearCase losing[] = {{7, 3, 1}, {7, 4, 1}, {8, 4, 2}, {10, 4, 1}};
     for (const LaneClearCase& lost : losing) {
         if (lost.stage == run.stage && lost.preset == run.preset && lost.seed == run.seed) {
             return true;

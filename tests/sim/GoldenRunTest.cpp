@@ -99,7 +99,7 @@ const GoldenRun kRuns[] = {
     {"Stage2", 2, "", 3000, 0xe7f2ff19f568d257ull},
     {"Stage3", 1, "", 3000, 0xc21347c4031590cfull},
     {"Stage4", 1, "", 3000, 0x28bed73c73f3b66full},
-    {"Stage4", 2, "", 3000, 0x4396c910a4d25b52ull},
+    {"Stage4", 2, "", 3000, 0x85885a02d84817dcull},
     {"Stage5", 1, "", 3000, 0xd72c54aba4b75e03ull},
     {"Stage6", 2, "", 3000, 0x10fc8db98bb13670ull},
     {"Stage7", 1, "", 3000, 0xcca12da495598acbull},
@@ -108,8 +108,8 @@ const GoldenRun kRuns[] = {
     {"Stage10", 2, "", 3000, 0x991e378c9841e2f2ull},
     {"Stage9", 1, nullptr, 3000, 0x10de7614b833f362ull},
     {"Intro", 1, "custom", 20000, 0xdca6d97761298867ull},
-    {"Intro", 1, "preset1", 20000, 0xb08ff413b5a14645ull},
-    {"Intro", 1, "preset3", 20000, 0x73a12037ab349fceull},
+    {"Intro", 1, "preset1", 20000, 0x15a2bed111b9a32dull},
+    {"Intro", 1, "preset3", 20000, 0x5e67969887e3ecabull},
     {"Intro", 1, "stage3", 20000, 0x864498e4418fec6eull},
     // clang-format on
 };
