@@ -55,19 +55,28 @@ fuzz: fuzz-build
 		|| { echo "{}: crashed, see $(FUZZ_BUILD)/{}.log and $(FUZZ_BUILD)/crashes/{}/"; exit 1; }'
 
 # The autopilot soak of tests/scenario for SOAK_FRAMES frames in all, under
-# AddressSanitizer and UndefinedBehaviorSanitizer, its four parts side by side
-# in processes of their own. Each part prints its counts and its process's
-# peak memory; run it at 100000 and at 1000000 frames to see that memory
-# stays flat. A finding fails the part.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Its four parts run in
+# processes of their own, each twice side by side: the "findings" pass with
+# ASan's quarantine at its default (the last 256 MB of freed blocks held back,
+# so that a use after free is caught long after), and the "memory" pass with
+# no quarantine, whose peak is the program's own. With the quarantine the
+# peak creeps up by a few per cent (20 to 50 MB) over a million frames: a
+# held block goes back only to its own size class, and ASan's size-class
+# regions only grow as the mix of freed sizes changes. Each pass prints its
+# counts and its peak memory after every tenth of the part. A finding in
+# either pass fails the target. SOAK_PARALLEL processes run at a time.
 SOAK_FRAMES ?= 1000000
+SOAK_PARALLEL ?= 8
+SOAK_PASSES = findings:detect_leaks=1 memory:detect_leaks=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0
 soak-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAPWING_SANITIZE=ON -DGAPWING_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tests_scenario
-	@printf '%s\n' 1 2 3 4 | GAPWING_SOAK_FRAMES=$(SOAK_FRAMES) ASAN_OPTIONS=detect_leaks=1 \
-		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 xargs -P 4 -I{} sh -c '\
-		$(ASAN_BUILD)/tests/tests_scenario --gtest_filter="Session/Soak.*/Part{}" > $(ASAN_BUILD)/soak-part{}.log 2>&1; \
-		status=$$?; grep -h "SOAK" $(ASAN_BUILD)/soak-part{}.log; \
-		[ $$status -eq 0 ] || { echo "soak part {} failed: $(ASAN_BUILD)/soak-part{}.log"; exit 1; }'
+	@for part in 1 2 3 4; do for pass in $(SOAK_PASSES); do echo "$$part $$pass"; done; done | \
+		GAPWING_SOAK_FRAMES=$(SOAK_FRAMES) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 xargs -P $(SOAK_PARALLEL) -L 1 sh -c '\
+		part=$$0; pass=$${1%%:*}; log=$(ASAN_BUILD)/soak-$$pass-part$$part.log; \
+		ASAN_OPTIONS=$${1#*:} $(ASAN_BUILD)/tests/tests_scenario --gtest_filter="Session/Soak.*/Part$$part" > $$log 2>&1; \
+		status=$$?; grep -h "SOAK" $$log | sed "s/^\[ SOAK     \]/[ SOAK $$pass ]/"; \
+		[ $$status -eq 0 ] || { echo "soak part $$part ($$pass pass) failed: $$log"; exit 1; }'
 
 bench: build
 	@for program in $(BUILD)/bench/bench_*; do echo "== $$program"; $$program; done
