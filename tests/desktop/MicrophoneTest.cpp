@@ -105,17 +105,19 @@ TEST(Microphone, TheGamesMeterHearsTheDeviceThroughTheDesktopHost) {
 }
 
 TEST(Microphone, NoDeviceOrNoPermissionRecordsNothingAndSaysSoOnce) {
-    {
-        // A driver SDL does not have gives no capture device on any machine.
-        const sdltest::ScopedEnv env{{"SDL_AUDIODRIVER", "no-such-driver"}};
+    // A driver SDL does not have gives no capture device on any machine; the
+    // dummy driver (the sound's fallback without a sound device) offers one
+    // that hears only silence, which is no microphone either.
+    for (const char* driver : {"no-such-driver", "dummy"}) {
+        const sdltest::ScopedEnv env{{"SDL_AUDIODRIVER", driver}};
         headless::RecordingLog log;
         desktop::GrantedPermissions permissions;
         desktop::SdlMicrophone microphone(log, permissions);
-        ASSERT_TRUE(microphone.devices().empty());
-        EXPECT_FALSE(microphone.start("", true, 999, 44100));
-        EXPECT_FALSE(microphone.start("", true, 999, 44100));
-        EXPECT_EQ(microphone.position(""), 0);
-        EXPECT_EQ(log.lines().size(), 1u);
+        ASSERT_TRUE(microphone.devices().empty()) << driver;
+        EXPECT_FALSE(microphone.start("", true, 999, 44100)) << driver;
+        EXPECT_FALSE(microphone.start("", true, 999, 44100)) << driver;
+        EXPECT_EQ(microphone.position(""), 0) << driver;
+        EXPECT_EQ(log.lines().size(), 1u) << driver;
     }
     {
         const auto env = diskCapture(loudFile(kPeak, 1));

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlMicrophone.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -9,6 +10,14 @@ namespace desktop {
 namespace {
 
 std::string clipNameFor(const std::string& device) { return "Microphone:" + device; }
+
+// The dummy driver, where the sound goes on a machine without a sound
+// device, offers a capture device that hears only silence: to a player that
+// is no microphone, and the game should say so.
+bool hearsNothing() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr && std::string_view(driver) == "dummy";
+}
 
 }  // namespace
 
@@ -28,7 +37,7 @@ SdlMicrophone::~SdlMicrophone() {
 
 std::vector<std::string> SdlMicrophone::devices() const {
     std::vector<std::string> names;
-    if (!audioReady_) {
+    if (!audioReady_ || hearsNothing()) {
         return names;
     }
     const int count = SDL_GetNumAudioDevices(1);
