@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <unistd.h>
@@ -32,15 +33,33 @@ void frame(desktop::DesktopHost& host) {
     host.present();
 }
 
+/// A second of quiet samples for the disk driver's capture device, one
+/// file per process.
+std::filesystem::path quietInput() {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("gapwing-quiet-input-" + std::to_string(::getpid()) + ".raw");
+    std::ofstream out(file, std::ios::binary);
+    const std::vector<float> quiet(44100, 0.0f);
+    out.write(reinterpret_cast<const char*>(quiet.data()), static_cast<std::streamsize>(quiet.size() * sizeof(float)));
+    return file;
+}
+
 // A phone stops stepping a game in the background and tells it so; here the
 // Microphone fixture's meter stops and restarts its recording on the focus.
+// The recording is the disk driver's: the dummy driver's silent capture
+// device counts as no microphone.
 TEST(DesktopHost, InTheBackgroundNoFrameIsSteppedAndTheGameIsTold) {
+    const auto input = quietInput();
+    const sdltest::ScopedEnv env{{"SDL_AUDIODRIVER", "disk"},
+                                 {"SDL_DISKAUDIOFILEIN", input.c_str()},
+                                 {"SDL_DISKAUDIOFILE", "/dev/null"},
+                                 {"SDL_DISKAUDIODELAY", "5"}};
     auto host = sdltest::offscreenHost({sdltest::fixtureScenes(), "Microphone"});
     ASSERT_NE(host, nullptr);
     frame(*host);
     frame(*host);
     ASSERT_TRUE(sdltest::eventually([&] { return host->world().microphone().position("") > 0; }))
-        << "the meter records from the dummy device";
+        << "the meter records from the disk driver's device";
 
     for (const SDL_WindowEventID leave : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
         pushWindowEvent(leave);
@@ -59,6 +78,8 @@ TEST(DesktopHost, InTheBackgroundNoFrameIsSteppedAndTheGameIsTold) {
         EXPECT_TRUE(sdltest::eventually([&] { return host->world().microphone().position("") > 0; }))
             << "and records again with the focus back";
     }
+    host.reset();
+    std::filesystem::remove(input);
 }
 
 /// Plays "Intro" for a while with the stored sound switch at `sound` and

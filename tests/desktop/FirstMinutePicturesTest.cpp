@@ -57,7 +57,7 @@ TEST_F(FirstMinute, FlyIn) {
 }
 
 TEST_F(FirstMinute, HeadsUpLineOverTheField) {
-    for (const std::string scene : {"Stage1", "Stage3"}) {
+    for (const std::string scene : {"Stage1", "Stage3", "Stage5"}) {
         auto host = stageHost(scene);
         ASSERT_NE(host, nullptr);
         sdltest::stepAndGrab(*host, 30);
@@ -122,7 +122,11 @@ TEST_F(FirstMinute, BoltsInFlight) {
     for (const std::string scene : {"Stage1", "Stage3", "Stage5"}) {
         auto host = stageHost(scene);
         ASSERT_NE(host, nullptr);
-        save(sdltest::stepAndGrab(*host, 240), scene + "-bolts");
+        autopilot::AutopilotOptions options;
+        options.playMenus = false;
+        autopilot::Autopilot autopilot(options);
+        save(sdltest::stepAndGrab(*host, 200, &autopilot), scene + "-bolts");
+        EXPECT_EQ(host->world().activeSceneName(), scene) << "still playing";
     }
 }
 
