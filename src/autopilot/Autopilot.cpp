@@ -8,7 +8,19 @@
 
 namespace autopilot {
 
-Autopilot::Autopilot(AutopilotOptions options) : options_(options), steering_(options.steering) {}
+namespace {
+
+SteeringOptions withLookAhead(SteeringOptions options, int lookAheadFrames) {
+    options.lookAheadFrames = lookAheadFrames;
+    return options;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(AutopilotOptions options)
+    : options_(options),
+      steering_(options.steering),
+      laneSteering_(withLookAhead(options.steering, options.laneLookAheadFrames)) {}
 
 void Autopilot::beforeFrame(engine::World& world, engine::Input& input) {
     if (world.activeSceneName() != scene_) {
@@ -43,7 +55,7 @@ void Autopilot::playLanes(const FieldView& field, engine::World& world, engine::
         swipeToRelease_.reset();
         return;
     }
-    const LaneChoice lane = chooseLane(field, steering_, pressing_);
+    const LaneChoice lane = chooseLane(field, laneSteering_, pressing_);
     if (lane.swipe) {
         if (pressing_) {
             releaseAsSwipe(*lane.swipe, world, input);

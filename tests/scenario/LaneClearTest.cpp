@@ -4,13 +4,11 @@
 // from the title on a fresh store plays the whole campaign, stage 1 to
 // stage 10 in order.
 //
-// Not in the table: the runs the bot still loses, all in the layout where
-// walls come from the right, with presets 3 and 4 (kinds 3 and 4, weaving
-// and shooting in every lane). Aimed fire drives the craft to an edge of its
-// range and it cannot get out in time: Stage7 with presets 3 and 4 on seed 1
-// (shot down), Stage10 with preset 4 on seed 1 (at the bottom when a
-// closed-lane wave comes, too far below its only gap), Stage8 with preset 4
-// on seed 2.
+// Not in the table: the two runs the bot still loses, both in the layout
+// where walls come from the right, with preset 4 (kind 4 enemies weaving
+// and shooting in every lane): Stage7 on seed 1 (shot down during an enemy
+// phase) and Stage8 on seed 2 (at the bottom line when a wave comes, with
+// every lane's gap too far above to reach in time).
 
 #include <string>
 #include <vector>
@@ -41,7 +39,7 @@ std::string caseName(const testing::TestParamInfo<LaneClearCase>& info) {
 }
 
 bool stillLoses(const LaneClearCase& run) {
-    const LaneClearCase losing[] = {{7, 3, 1}, {7, 4, 1}, {8, 4, 2}, {10, 4, 1}};
+    const LaneClearCase losing[] = {{7, 4, 1}, {8, 4, 2}};
     for (const LaneClearCase& lost : losing) {
         if (lost.stage == run.stage && lost.preset == run.preset && lost.seed == run.seed) {
             return true;

@@ -109,7 +109,7 @@ const GoldenRun kRuns[] = {
     {"Stage9", 1, nullptr, 3000, 0x10de7614b833f362ull},
     {"Intro", 1, "custom", 20000, 0xdca6d97761298867ull},
     {"Intro", 1, "preset1", 20000, 0x15a2bed111b9a32dull},
-    {"Intro", 1, "preset3", 20000, 0x5e67969887e3ecabull},
+    {"Intro", 1, "preset3", 20000, 0x2666ab98192c4d7bull},
     {"Intro", 1, "stage3", 20000, 0x864498e4418fec6eull},
     // clang-format on
 };
