@@ -1,6 +1,10 @@
 # Two commands do everything on a fresh Debian machine:
 #   make run    builds the game and starts it
 #   make test   builds everything and runs every test
+# and three more for the browser:
+#   make web        builds the web page (and the WebAssembly tests) into build-web/
+#   make web-serve  serves the page and prints the address to open on a phone
+#   make test-web   runs the WebAssembly tests under node and the page in chromium
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -8,10 +12,12 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 5
 FUZZERS = fuzz_settings fuzz_scene_loader fuzz_scene_run fuzz_input_script fuzz_sim_flags
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8040
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test test-sanitize soak-sanitize build deps deps-fuzz bench clean fuzz fuzz-build
+.PHONY: run test test-sanitize soak-sanitize build deps deps-fuzz bench clean fuzz fuzz-build web web-deps web-serve test-web
 
 deps:
 	@tools/install-deps.sh
@@ -78,8 +84,27 @@ soak-sanitize: deps
 		status=$$?; grep -h "SOAK" $$log | sed "s/^\[ SOAK     \]/[ SOAK $$pass ]/"; \
 		[ $$status -eq 0 ] || { echo "soak part $$part ($$pass pass) failed: $$log"; exit 1; }'
 
+# emscripten's optimiser needs node to find Debian's acorn.
+web-deps:
+	@tools/install-deps.sh web
+
+web: web-deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	@python3 tools/serve-web.py $(WEB_BUILD)/page $(WEB_PORT)
+
+# The unit tests as WebAssembly under node; the same simulator runs, native
+# and WebAssembly, byte for byte; the page in Debian's chromium.
+test-web: build web
+	@tools/install-deps.sh browser
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	GAPWING_NATIVE=$(BUILD)/gapwing GAPWING_WASM=$(WEB_BUILD)/gapwing.js GAPWING_PAGE=$(WEB_BUILD)/page node --test tests/web/
+
 bench: build
 	@for program in $(BUILD)/bench/bench_*; do echo "== $$program"; $$program; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -2,9 +2,15 @@
 # Installs the Debian packages Gapwing needs to build, run and test, when any
 # is missing. Runs apt-get directly as root, otherwise through sudo. Box2D and
 # Bullet are for the benchmarks only: bench/ measures contacts against them.
-# With --fuzz it also installs clang and its libFuzzer and sanitizer runtimes
-# (`make fuzz`); Debian 12's clang is clang 14, whose runtimes are in
-# libclang-rt-14-dev, a package --no-install-recommends leaves out.
+#
+#   tools/install-deps.sh              the desktop game and its tests
+#   tools/install-deps.sh --fuzz       also clang and its libFuzzer and sanitizer
+#                                      runtimes (`make fuzz`); Debian 12's clang
+#                                      is clang 14, whose runtimes are in
+#                                      libclang-rt-14-dev, a package
+#                                      --no-install-recommends leaves out
+#   tools/install-deps.sh web          also emscripten, for the web page
+#   tools/install-deps.sh browser      also chromium, for the browser test
 set -euo pipefail
 
 packages=(
@@ -16,9 +22,18 @@ packages=(
   xvfb xauth
   libbox2d-dev libbullet-dev
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+for extra in "$@"; do
+  case "$extra" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # emscripten brings clang, binaryen and node; googletest its sources.
+    web) packages+=(emscripten googletest) ;;
+    browser) packages+=(chromium) ;;
+    *)
+      echo "gapwing: install-deps.sh: unknown part \"$extra\" (known: --fuzz, web, browser)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

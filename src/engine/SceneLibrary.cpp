@@ -402,7 +402,7 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
                 place.fail(componentSpec.type + "." + name, "unknown field");
             }
             const std::string fieldName = componentSpec.type + "." + name;
-            guarded(place, fieldName, [&] {
+            guarded(place, fieldName, [&, &value = value] {
                 readField(*field, value, resolver);
                 return 0;
             });

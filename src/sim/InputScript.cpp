@@ -7,6 +7,7 @@
 #include <istream>
 #include <sstream>
 
+#include "engine/FloatChars.h"
 #include "engine/PrintableText.h"
 
 namespace sim {
@@ -59,7 +60,7 @@ bool parseWhole(std::string_view word, Integer& value) {
 
 float parseNumber(std::string_view word, std::string_view what) {
     float value = 0.0f;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto result = engine::floatFromChars(word.data(), word.data() + word.size(), value);
     if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size() ||
         !std::isfinite(value)) {
         throw LineError{"expected a number for " + std::string(what) + ", got \"" + std::string(word) + "\""};

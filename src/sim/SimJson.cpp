@@ -8,6 +8,8 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
 
+#include "engine/FloatChars.h"
+
 namespace sim {
 
 Json jsonFloat(float value) {
@@ -18,7 +20,7 @@ Json jsonFloat(float value) {
         return 0.0;  // no "-0.0" in the output
     }
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = engine::floatToChars(buffer, buffer + sizeof buffer, value);
     // The shortest decimal that names this float, read back as a double, is
     // what the JSON writer then prints unchanged.
     return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);

@@ -80,12 +80,14 @@ std::optional<std::string> fillTemporary(FileDescriptor& descriptor, std::string
 
 // rename() without replacing: false with errno EEXIST when `to` exists.
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return false;
     }
+#endif
     // The file system cannot refuse for us; check first (only another
     // instance of the game could slip in between).
     struct stat existing {};

@@ -1,0 +1,27 @@
+#pragma once
+
+// std::to_chars and std::from_chars for float, also where the standard
+// library lacks them (the libc++ that the WebAssembly build uses).
+
+#include <charconv>
+
+namespace engine {
+
+/// The shortest decimal that reads back as `value` (the closest of them when
+/// several are as short), as std::to_chars gives it without a format.
+std::to_chars_result floatToChars(char* first, char* last, float value);
+
+/// Reads a float as std::from_chars does with the general format: an optional
+/// minus, no leading space or plus, "inf" and "nan" allowed.
+std::from_chars_result floatFromChars(const char* first, const char* last, float& value);
+
+namespace internal {
+
+// The versions built on the C library, used where the standard library has
+// none; built everywhere so that tests can hold them against std's.
+std::to_chars_result portableFloatToChars(char* first, char* last, float value);
+std::from_chars_result portableFloatFromChars(const char* first, const char* last, float& value);
+
+}  // namespace internal
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/FloatChars.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string written(float value) {
+    char buffer[64];
+    const auto result = engine::floatToChars(buffer, buffer + sizeof buffer, value);
+    EXPECT_EQ(result.ec, std::errc());
+    return std::string(buffer, result.ptr);
+}
+
+struct WrittenCase {
+    float value;
+    const char* text;
+};
+
+// What std::to_chars writes for these, the shortest digits in its notation.
+TEST(FloatCharsTest, WritesTheShortestDigitsInTheShorterNotation) {
+    const WrittenCase cases[] = {
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {1.0f, "1"},
+        {-200.0f, "-200"},
+        {0.1f, "0.1"},
+        {1.0f / 3.0f, "0.33333334"},
+        {0.025f, "0.025"},
+        {123456.0f, "123456"},
+        {1e10f, "1e+10"},
+        {1.5e-7f, "1.5e-07"},
+        {16777216.0f, "16777216"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {std::numeric_limits<float>::infinity(), "inf"},
+    };
+    for (const WrittenCase& entry : cases) {
+        EXPECT_EQ(written(entry.value), entry.text) << entry.text;
+    }
+}
+
+struct ReadCase {
+    const char* text;
+    std::errc error;
+    int consumed;
+    float value;
+};
+
+TEST(FloatCharsTest, ReadsTheGeneralFormat) {
+    const ReadCase cases[] = {
+        {"1.5", std::errc(), 3, 1.5f},
+        {"-0.25", std::errc(), 5, -0.25f},
+        {"2e3", std::errc(), 3, 2000.0f},
+        {"2e", std::errc(), 1, 2.0f},
+        {".5", std::errc(), 2, 0.5f},
+        {"7 ", std::errc(), 1, 7.0f},
+        {"0x10", std::errc(), 1, 0.0f},
+        {"+1", std::errc::invalid_argument, 0, 0.0f},
+        {" 1", std::errc::invalid_argument, 0, 0.0f},
+        {"", std::errc::invalid_argument, 0, 0.0f},
+        {"-", std::errc::invalid_argument, 0, 0.0f},
+        {"1e99", std::errc::result_out_of_range, 4, 0.0f},
+    };
+    for (const ReadCase& entry : cases) {
+        const std::string text = entry.text;
+        float value = 0.0f;
+        const auto result = engine::floatFromChars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(result.ec, entry.error) << '"' << text << '"';
+        EXPECT_EQ(result.ptr - text.data(), entry.consumed) << '"' << text << '"';
+        EXPECT_EQ(value, entry.value) << '"' << text << '"';
+    }
+    float infinite = 0.0f;
+    const std::string inf = "-inf";
+    engine::floatFromChars(inf.data(), inf.data() + inf.size(), infinite);
+    EXPECT_TRUE(std::isinf(infinite) && infinite < 0);
+}
+
+#if defined(__cpp_lib_to_chars)
+// Whether the C-library version writes what std::to_chars writes and reads
+// it back to the same float; the first difference as a message.
+std::string differenceFromStd(float value) {
+    char expected[64];
+    char actual[64];
+    const auto want = std::to_chars(expected, expected + sizeof expected, value);
+    const auto got = engine::internal::portableFloatToChars(actual, actual + sizeof actual, value);
+    const std::string wantText(expected, want.ptr);
+    const std::string gotText(actual, got.ptr);
+    float readBack = 0.0f;
+    engine::internal::portableFloatFromChars(gotText.data(), gotText.data() + gotText.size(), readBack);
+    if (wantText == gotText && readBack == value) {
+        return {};
+    }
+    return "std " + wantText + ", portable " + gotText;
+}
+
+// The C-library version stands in for std's where there is none. Floats of
+// every exponent, the powers of two among them (where a float's interval
+// is lopsided) and a prime stride through the mantissas.
+TEST(FloatCharsTest, PortableVersionMatchesTheStandardLibrary) {
+    std::vector<std::uint32_t> patterns;
+    for (std::uint32_t exponent = 0; exponent < 255; ++exponent) {
+        for (const std::uint32_t mantissa : {0u, 1u, 2u, 0x400000u, 0x7ffffeu, 0x7fffffu}) {
+            patterns.push_back(exponent << 23 | mantissa);
+        }
+    }
+    constexpr std::uint32_t kStride = 4099;
+    for (std::uint32_t bits = 0; bits < 0x7f800000u; bits += kStride) {
+        patterns.push_back(bits);
+    }
+    int differences = 0;
+    for (const std::uint32_t bits : patterns) {
+        const std::string difference = differenceFromStd(std::bit_cast<float>(bits));
+        if (!difference.empty() && ++differences <= 10) {
+            ADD_FAILURE() << "bits " << bits << ": " << difference;
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+#endif
+
+}  // namespace
