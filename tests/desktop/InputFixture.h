@@ -9,7 +9,7 @@
 #include "engine/Fields.h"
 #include "platform/gl/ViewLayout.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/ButtonPresser.h"
+#include "platform/gl/ButtonPresser.h"
 #include "platform/sdl/SdlInput.h"
 #include "SdlTestSupport.h"
 
@@ -83,7 +83,7 @@ protected:
     }
 
     headless::Platform platform_;
-    desktop::ButtonPresser buttons_;
+    gl::ButtonPresser buttons_;
     desktop::SdlInput sdlInput_;
     gl::ViewLayout layout_{{540, 960}, {540, 960}};
 };

@@ -19,7 +19,7 @@
 #include "platform/gl/FrameFence.h"
 #include "platform/gl/SceneTarget.h"
 #include "platform/gl/ScreenCapture.h"
-#include "platform/sdl/ButtonPresser.h"
+#include "platform/gl/ButtonPresser.h"
 #include "platform/sdl/DesktopGallery.h"
 #include "platform/sdl/DesktopLog.h"
 #include "platform/sdl/DesktopServices.h"
@@ -173,7 +173,7 @@ private:
     HostScreenCapture capture_{screenshots_};
     platform::RootedStorage storage_{config_.userDataDir / "storage"};
     DesktopGallery gallery_{config_.galleryDir.empty() ? defaultGalleryFolder() : config_.galleryDir, notices_};
-    ButtonPresser buttons_;
+    gl::ButtonPresser buttons_;
     SdlInput sdlInput_;
     gl::ViewLayout layout_;
     FramePacer pacer_;

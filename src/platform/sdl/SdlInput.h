@@ -7,7 +7,7 @@
 
 #include "engine/Input.h"
 #include "platform/gl/ViewLayout.h"
-#include "platform/sdl/ButtonPresser.h"
+#include "platform/gl/ButtonPresser.h"
 
 union SDL_Event;
 
@@ -25,7 +25,7 @@ namespace desktop {
 class SdlInput {
 public:
     /// Both are used for the SdlInput's whole life.
-    SdlInput(engine::Input& input, ButtonPresser& buttons) : input_(input), buttons_(buttons) {}
+    SdlInput(engine::Input& input, gl::ButtonPresser& buttons) : input_(input), buttons_(buttons) {}
 
     /// Reports one event; events of other kinds are ignored.
     void handle(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout);
@@ -44,7 +44,7 @@ private:
     int fingerIndex(std::int64_t fingerId, bool create);
 
     engine::Input& input_;
-    ButtonPresser& buttons_;
+    gl::ButtonPresser& buttons_;
     glm::vec2 pointer_{0.0f};
     bool mouseHeld_ = false;
     bool spaceHeld_ = false;

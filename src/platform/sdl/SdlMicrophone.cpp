@@ -69,7 +69,7 @@ engine::ClipId SdlMicrophone::start(const std::string& device, bool loop, int le
     const int rate = std::clamp(sampleRate, 8000, 192000);
     const std::int64_t length = static_cast<std::int64_t>(std::max(lengthSeconds, 1)) * rate;
     const std::string clip = clipNameFor(device);
-    auto recording = std::make_unique<Recording>(device, RecordingRing(length, loop, static_cast<std::size_t>(rate)));
+    auto recording = std::make_unique<Recording>(device, engine::RecordingRing(length, loop, static_cast<std::size_t>(rate)));
 
     SDL_AudioSpec wanted{};
     wanted.freq = rate;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Services.h"
-#include "platform/sdl/RecordingRing.h"
+#include "platform/common/RecordingRing.h"
 
 namespace desktop {
 
@@ -39,8 +39,8 @@ private:
         std::string device;
         std::uint32_t deviceId = 0;  // 0 once ended
         mutable std::mutex mutex;
-        RecordingRing ring;
-        Recording(std::string name, RecordingRing samples) : device(std::move(name)), ring(std::move(samples)) {}
+        engine::RecordingRing ring;
+        Recording(std::string name, engine::RecordingRing samples) : device(std::move(name)), ring(std::move(samples)) {}
     };
     static void capture(void* recording, std::uint8_t* stream, int length);
     void reportOnce(const std::string& line);

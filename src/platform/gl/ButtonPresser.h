@@ -12,7 +12,7 @@ class World;
 class GameObject;
 }  // namespace engine
 
-namespace desktop {
+namespace gl {
 
 /// The topmost button (the last drawn) of an active object whose rect holds
 /// `point` (view pixels), interactable or not; nullptr when there is none.
@@ -43,4 +43,4 @@ private:
     std::vector<Hold> holds_;
 };
 
-}  // namespace desktop
+}  // namespace gl

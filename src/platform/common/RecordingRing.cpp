@@ -1,8 +1,8 @@
-#include "platform/sdl/RecordingRing.h"
+#include "platform/common/RecordingRing.h"
 
 #include <algorithm>
 
-namespace desktop {
+namespace engine {
 
 RecordingRing::RecordingRing(std::int64_t lengthSamples, bool loop, std::size_t capacity)
     : length_(std::max<std::int64_t>(lengthSamples, 1)),
@@ -54,4 +54,4 @@ void RecordingRing::read(std::span<float> out, std::int64_t offset) const {
     }
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace desktop {
+namespace engine {
 
 /// A recording clip as phone engines keep it, a clip of `lengthSamples` that
 /// the write position runs through (and starts again at 0 when looping),
@@ -35,4 +35,4 @@ private:
     std::int64_t written_ = 0;  // samples written since the start, never wrapped
 };
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/sdl/RecordingRing.h"
+#include "platform/common/RecordingRing.h"
 
 #include <numeric>
 #include <vector>
@@ -7,7 +7,7 @@
 
 namespace {
 
-using desktop::RecordingRing;
+using engine::RecordingRing;
 
 std::vector<float> ramp(int from, int count) {
     std::vector<float> samples(static_cast<std::size_t>(count));

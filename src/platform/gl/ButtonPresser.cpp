@@ -1,10 +1,10 @@
-#include "platform/sdl/ButtonPresser.h"
+#include "platform/gl/ButtonPresser.h"
 
 #include <algorithm>
 
 #include "engine/World.h"
 
-namespace desktop {
+namespace gl {
 
 namespace {
 
@@ -76,4 +76,4 @@ const engine::GameObject* ButtonPresser::pressedButton() const {
     return nullptr;
 }
 
-}  // namespace desktop
+}  // namespace gl

@@ -1,0 +1,87 @@
+// Measures the web page in headless chromium: what a phone downloads
+// (gzipped), the time from opening the page to its first drawn frame, and
+// the time a frame takes at 540 x 960 (the game's step plus drawing, with
+// the GPU waited for) while stage 1 plays. Prints one JSON object.
+//
+//   node bench/web/page-bench.mjs [build-web/page]
+// Figures only, no pass or fail: the budget is 1 MB and 25 ms a frame.
+
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { launchBrowser, phonePage, servePage, waitForGame } from '../../tests/web/pageServer.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const pageDir = process.argv[2] ?? join(root, 'build-web', 'page');
+const starts = 5;
+const measuredFrames = 400;
+
+function downloadSizes() {
+  const files = {};
+  for (const name of readdirSync(pageDir)) {
+    const path = join(pageDir, name);
+    if (!statSync(path).isFile()) continue;
+    const bytes = readFileSync(path);
+    files[name] = { bytes: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
+  }
+  const total = Object.values(files).reduce((sum, file) => sum + file.gzipped, 0);
+  return { totalGzippedBytes: total, files };
+}
+
+function quantile(values, q) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+const round = (value) => Math.round(value * 100) / 100;
+
+async function startUp(browser, url) {
+  const times = [];
+  for (let run = 0; run < starts; run += 1) {
+    const { context, page } = await phonePage(browser);
+    await page.goto(url);
+    await waitForGame(page);
+    times.push(await page.evaluate(() => window.gapwing.firstFrameMs));
+    await context.close();
+  }
+  return { medianMs: round(quantile(times, 0.5)), runsMs: times.map(round) };
+}
+
+async function frameTimes(browser, url) {
+  const { context, page } = await phonePage(browser, { width: 540, height: 960 });
+  await page.goto(`${url}?scene=Stage1&seed=1&timing=gpu`);
+  await waitForGame(page);
+  await page.waitForFunction(() => window.gapwing.frames > 60);  // past the first draws of each mesh
+  const startFrames = await page.evaluate(() => window.gapwing.frames);
+  const startTime = await page.evaluate(() => performance.now());
+  await page.waitForFunction((until) => window.gapwing.frames >= until, startFrames + measuredFrames, { timeout: 120000 });
+  const result = await page.evaluate(() => ({
+    now: performance.now(), frames: window.gapwing.frames, step: window.gapwing.stepMs, draw: window.gapwing.drawMs,
+  }));
+  await context.close();
+  const frame = result.step.map((step, index) => step + result.draw[index]);
+  return {
+    viewport: '540x960',
+    medianMs: round(quantile(frame, 0.5)),
+    p95Ms: round(quantile(frame, 0.95)),
+    maxMs: round(Math.max(...frame)),
+    stepMedianMs: round(quantile(result.step, 0.5)),
+    drawMedianMs: round(quantile(result.draw, 0.5)),
+    stepsPerSecond: round(((result.frames - startFrames) * 1000) / (result.now - startTime)),
+  };
+}
+
+const server = await servePage(pageDir);
+const browser = await launchBrowser();
+try {
+  const report = {
+    download: downloadSizes(),
+    startUpToFirstFrame: await startUp(browser, server.url),
+    frameTime: await frameTimes(browser, server.url),
+  };
+  console.log(JSON.stringify(report, null, 2));
+} finally {
+  await browser.close();
+  await server.close();
+}

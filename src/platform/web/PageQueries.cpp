@@ -1,0 +1,83 @@
+#include "platform/web/PageQueries.h"
+
+#include <emscripten.h>
+
+#include "engine/GameObject.h"
+#include "platform/gl/SceneRenderer.h"
+#include "platform/web/WebHost.h"
+
+namespace web {
+
+namespace {
+
+// clang-format off
+EM_JS(void, jsAnswerQueries, (void* host), { Module.webHost.queries.host = host; });
+// clang-format on
+
+// The first active object of that name with the part asked for.
+const engine::GameObject* findActive(const engine::World& world, const char* name) {
+    const engine::GameObject* object = world.find(name);
+    return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+}
+
+// A point of the view (pixels from its bottom left) in the page's CSS
+// pixels from the top left.
+glm::vec2 pagePoint(const WebHost& host, glm::vec2 inView) {
+    const gl::ViewLayout& layout = host.layout();
+    const gl::PixelRect view = layout.view();
+    const glm::vec2 drawable(layout.drawable());
+    const glm::vec2 perCss = drawable / glm::vec2(host.cssSize());
+    return {(inView.x + view.x) / perCss.x, (drawable.y - (inView.y + view.y)) / perCss.y};
+}
+
+}  // namespace
+
+void answerPageQueries(WebHost& host) { jsAnswerQueries(&host); }
+
+}  // namespace web
+
+extern "C" {
+
+// The centre of the named active button in the page's CSS pixels, from the
+// top left; false when there is no such button.
+EMSCRIPTEN_KEEPALIVE int web_button_center(web::WebHost* host, const char* name, float* xy) {
+    const engine::GameObject* object = web::findActive(host->world(), name);
+    if (object == nullptr || !object->button || !object->rect) {
+        return 0;
+    }
+    const glm::vec2 point = web::pagePoint(*host, host->layout().widgetRect(*object->rect).center());
+    xy[0] = point.x;
+    xy[1] = point.y;
+    return 1;
+}
+
+// Where the named active object appears on the page, in CSS pixels from the
+// top left; false when there is none.
+EMSCRIPTEN_KEEPALIVE int web_object_on_page(web::WebHost* host, const char* name, float* xy) {
+    const engine::GameObject* object = web::findActive(host->world(), name);
+    if (object == nullptr) {
+        return 0;
+    }
+    const gl::PixelRect view = host->layout().view();
+    const glm::vec2 inView =
+        gl::SceneRenderer::framingOf(host->world()).project(object->worldPosition(), {view.width, view.height});
+    const glm::vec2 point = web::pagePoint(*host, inView);
+    xy[0] = point.x;
+    xy[1] = point.y;
+    return 1;
+}
+
+// The named active object's position in the world; false when there is none.
+EMSCRIPTEN_KEEPALIVE int web_object_position(web::WebHost* host, const char* name, float* xyz) {
+    const engine::GameObject* object = web::findActive(host->world(), name);
+    if (object == nullptr) {
+        return 0;
+    }
+    const glm::vec3 position = object->worldPosition();
+    xyz[0] = position.x;
+    xyz[1] = position.y;
+    xyz[2] = position.z;
+    return 1;
+}
+
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Input.h"
+#include "engine/SceneLibrary.h"
+#include "engine/SettingsStore.h"
+#include "engine/World.h"
+#include "platform/common/FolderStorage.h"
+#include "platform/common/SeededRandom.h"
+#include "platform/gl/ButtonPresser.h"
+#include "platform/gl/ViewLayout.h"
+#include "platform/web/BrowserCanvas.h"
+#include "platform/web/BrowserInput.h"
+#include "platform/web/CanvasText.h"
+#include "platform/web/FrameClock.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebMicrophone.h"
+#include "platform/web/WebScreenCapture.h"
+#include "platform/web/WebServices.h"
+
+namespace gl {
+class SceneRenderer;
+class UiRenderer;
+}  // namespace gl
+
+namespace web {
+
+/// What a page run is made of.
+struct WebHostConfig {
+    /// The shipped scenes/ and templates/, preloaded into the page's files.
+    std::filesystem::path shippedDataDir = "/data";
+    /// The persistent folder, kept in the browser's IndexedDB.
+    std::filesystem::path userDataDir = "/persistent";
+    std::string canvasSelector = "#canvas";
+    std::string startScene = "Intro";
+    /// Random seed; by default one from the clock.
+    std::optional<std::uint64_t> seed;
+    /// The component types scene files may name (the game's registration).
+    std::function<void(engine::ComponentRegistry&)> registerComponents;
+    /// The stored setting that is 1 while the player has the microphone
+    /// switched on; empty: capture whenever the game records.
+    std::string microphoneSwitch;
+    /// Phones have pixel ratios of 3 and more; drawing at 2 keeps the frame
+    /// time in budget and still looks sharp.
+    double maxPixelRatio = 2.0;
+    /// Waits for the GPU after each draw, so that the page's frame times
+    /// include the drawing itself (for measuring, ?timing=gpu).
+    bool waitForGpu = false;
+};
+
+/// The web host: the game's world with the browser's services, the canvas
+/// that shows it and the page's events that feed it. Each browser frame
+/// callback steps the world when a step is due at the game's frame rate,
+/// then draws; nothing steps while the page is hidden.
+class WebHost {
+public:
+    /// The host, or nullptr with `error` set when no WebGL2 context or
+    /// renderer can be had.
+    static std::unique_ptr<WebHost> create(const WebHostConfig& config, std::string& error);
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+    ~WebHost();
+
+    /// The browser's frame callback at `nowMs`. False once the game asked
+    /// to quit (the stored settings are then saved).
+    bool onAnimationFrame(double nowMs);
+    /// The page was hidden or shown again.
+    void setHidden(bool hidden);
+    /// The page changed size: fits the canvas and the letterboxed view.
+    void refreshLayout();
+
+    BrowserInput& input() { return browserInput_; }
+    engine::World& world() { return *world_; }
+    const engine::World& world() const { return *world_; }
+    const gl::ViewLayout& layout() const { return layout_; }
+    WebMicrophone& microphone() { return *microphone_; }
+    bool hidden() const { return hidden_; }
+    const std::string& canvasSelector() const { return config_.canvasSelector; }
+    /// The canvas in CSS pixels, the units of the page's events.
+    glm::ivec2 cssSize() const { return canvas_->cssSize(); }
+
+private:
+    explicit WebHost(const WebHostConfig& config);
+    bool openDevices(std::string& error);
+    void buildWorld();
+    void step();
+    void draw();
+    bool microphoneSwitchedOn() const;
+
+    WebHostConfig config_;
+    ConsoleLog log_;
+    std::unique_ptr<engine::SettingsStore> settings_;
+    engine::SeededRandom random_;
+    BrowserPermissions permissions_;
+    BrowserSystemInfo system_;
+    engine::Input input_;
+    std::unique_ptr<WebAudio> audio_;
+    std::unique_ptr<WebMicrophone> microphone_;
+    std::unique_ptr<BrowserCanvas> canvas_;
+    CanvasText text_;
+    std::unique_ptr<gl::SceneRenderer> sceneRenderer_;
+    std::unique_ptr<gl::UiRenderer> uiRenderer_;
+    WebScreenCapture capture_;
+    engine::FolderStorage storage_{config_.userDataDir};
+    gl::ButtonPresser buttons_;
+    BrowserInput browserInput_;
+    gl::ViewLayout layout_;
+    FrameClock clock_;
+    bool hidden_ = false;
+    bool drewFirstFrame_ = false;
+    engine::ComponentRegistry components_;
+    std::unique_ptr<engine::SceneLibrary> scenes_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace web

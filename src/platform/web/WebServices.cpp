@@ -1,0 +1,44 @@
+#include "platform/web/WebServices.h"
+
+#include <ctime>
+
+#include <emscripten.h>
+
+namespace web {
+
+namespace {
+
+// clang-format off
+EM_JS(void, jsLog, (const char* line), { Module.webHost.frames.log(UTF8ToString(line)); });
+EM_JS(void, jsUserAgent, (char* text, int size), { stringToUTF8(navigator.userAgent, text, size); });
+EM_JS(void, jsPersist, (), { Module.webHost.storage.persist(); });
+// clang-format on
+
+}  // namespace
+
+void ConsoleLog::write(std::string_view line) { jsLog(std::string(line).c_str()); }
+
+std::string BrowserSystemInfo::operatingSystem() const {
+    char agent[512];
+    jsUserAgent(agent, sizeof agent);
+    return "Browser: " + std::string(agent);
+}
+
+std::string BrowserSystemInfo::localTimestamp() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
+    return text;
+}
+
+bool PersistedSettingsStore::save() {
+    const bool saved = store_->save();
+    persistDataFolder();
+    return saved;
+}
+
+void persistDataFolder() { jsPersist(); }
+
+}  // namespace web

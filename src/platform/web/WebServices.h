@@ -1,0 +1,59 @@
+#pragma once
+
+// The small platform services of the page: what a phone asks its operating
+// system for, answered by the browser.
+
+#include <memory>
+#include <string>
+
+#include "engine/Services.h"
+#include "engine/SettingsStore.h"
+
+namespace web {
+
+/// Every log line goes to the browser's console (as information, not as an
+/// error) and to the page's `gapwing.log` list.
+class ConsoleLog final : public engine::Log {
+public:
+    void write(std::string_view line) override;
+};
+
+/// The browser asks the player itself when capture starts, so every
+/// permission reads as granted.
+class BrowserPermissions final : public engine::Permissions {
+public:
+    bool has(std::string_view) const override { return true; }
+    void request(std::string_view) override {}
+};
+
+/// The browser's description of itself, and the local clock.
+class BrowserSystemInfo final : public engine::SystemInfo {
+public:
+    std::string operatingSystem() const override;
+    std::string localTimestamp() const override;
+};
+
+/// The stored settings in the persistent folder, which lives in the
+/// browser's IndexedDB: after each save the folder is written back there.
+class PersistedSettingsStore final : public engine::SettingsStore {
+public:
+    explicit PersistedSettingsStore(std::unique_ptr<engine::SettingsStore> store) : store_(std::move(store)) {}
+
+    std::int32_t getInt(std::string_view key, std::int32_t fallback) const override {
+        return store_->getInt(key, fallback);
+    }
+    using SettingsStore::getInt;
+    void setInt(std::string_view key, std::int32_t value) override { store_->setInt(key, value); }
+    bool hasKey(std::string_view key) const override { return store_->hasKey(key); }
+    void deleteAll() override { store_->deleteAll(); }
+    bool save() override;
+    std::map<std::string, std::int32_t> snapshot() const override { return store_->snapshot(); }
+
+private:
+    std::unique_ptr<engine::SettingsStore> store_;
+};
+
+/// Writes the persistent folder back to IndexedDB (screenshots too).
+void persistDataFolder();
+
+}  // namespace web

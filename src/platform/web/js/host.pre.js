@@ -1,0 +1,280 @@
+// The browser side of the web host: Web Audio voices, microphone capture,
+// canvas text, the persistent folder in IndexedDB and what the page shows.
+// The C++ host reaches these through one-line EM_JS calls; the page and the
+// browser test read `window.gapwing`.
+
+Module.webHost = (() => {
+  const page = window.gapwing = window.gapwing || {};
+  Object.assign(page, { ready: false, frames: 0, scene: '', firstFrameMs: null, stepMs: [], drawMs: [], log: [], syncs: 0 });
+  const kFrameHistory = 240;
+
+  // --- audio: one gain node per voice; sound starts on the first gesture ---
+  const audio = {
+    context: null,
+    clips: new Map(),   // name -> AudioBuffer
+    voices: new Map(),  // id -> { gain, source, loop, endsAt }
+    unlocked: false,
+    hidden: false,
+
+    open() {
+      const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextClass) return false;
+      try {
+        this.context = new AudioContextClass();
+      } catch (error) {
+        return false;
+      }
+      const unlock = () => this.unlock();
+      for (const type of ['touchend', 'mouseup', 'keydown']) {
+        window.addEventListener(type, unlock, { capture: true, passive: true });
+      }
+      return true;
+    },
+    unlock() {
+      this.unlocked = true;
+      if (this.context && !this.hidden && this.context.state !== 'running') this.context.resume();
+    },
+    running() { return this.context !== null && this.context.state === 'running'; },
+    setHidden(hidden) {
+      this.hidden = hidden;
+      if (!this.context || !this.unlocked) return;
+      if (hidden) this.context.suspend(); else this.context.resume();
+    },
+    defineClip(name, samples, sampleRate) {
+      if (!this.context || samples.length === 0) return;
+      const buffer = this.context.createBuffer(1, samples.length, sampleRate);
+      buffer.copyToChannel(samples, 0);
+      this.clips.set(name, buffer);
+    },
+    createVoice(id) {
+      if (!this.context) return;
+      const gain = this.context.createGain();
+      gain.connect(this.context.destination);
+      this.voices.set(id, { gain, source: null, loop: false, endsAt: 0 });
+    },
+    releaseVoice(id) {
+      this.stop(id);
+      const voice = this.voices.get(id);
+      if (voice) voice.gain.disconnect();
+      this.voices.delete(id);
+    },
+    play(id, name, volume, loop) {
+      this.stop(id);
+      const voice = this.voices.get(id);
+      const buffer = this.clips.get(name);
+      if (!voice || !buffer) return;
+      // Before the first touch the context is held: one-shot sounds would
+      // all burst out at once when it starts, so only loops wait for it.
+      if (!loop && !this.running()) return;
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = loop;
+      source.connect(voice.gain);
+      voice.gain.gain.value = volume;
+      source.start();
+      voice.source = source;
+      voice.loop = loop;
+      voice.endsAt = this.context.currentTime + buffer.duration;
+    },
+    stop(id) {
+      const voice = this.voices.get(id);
+      if (!voice || !voice.source) return;
+      try { voice.source.stop(); } catch (error) { /* never started */ }
+      voice.source.disconnect();
+      voice.source = null;
+    },
+    isPlaying(id) {
+      const voice = this.voices.get(id);
+      if (!voice || !voice.source) return false;
+      return voice.loop || this.context.currentTime < voice.endsAt;
+    },
+  };
+
+  // --- microphone: getUserMedia into a script processor that hands each
+  // block of samples to the host ---
+  const microphone = {
+    capture: null,
+    owner: 0,
+    buffer: 0,
+    bufferSamples: 0,
+
+    start(owner, sampleRate) {
+      if (this.capture) return;
+      this.owner = owner;
+      const devices = navigator.mediaDevices;
+      if (!devices || !devices.getUserMedia) {
+        this.failed('this page has no microphone access here (it needs https or localhost)');
+        return;
+      }
+      const capture = { stopped: false, stream: null, context: null };
+      this.capture = capture;
+      const constraints = { audio: { echoCancellation: false, noiseSuppression: false, autoGainControl: false } };
+      devices.getUserMedia(constraints).then((stream) => {
+        if (capture.stopped) {
+          stream.getTracks().forEach((track) => track.stop());
+          return;
+        }
+        capture.stream = stream;
+        capture.context = new (window.AudioContext || window.webkitAudioContext)({ sampleRate });
+        const source = capture.context.createMediaStreamSource(stream);
+        const processor = capture.context.createScriptProcessor(2048, 1, 1);
+        processor.onaudioprocess = (event) => this.deliver(event.inputBuffer.getChannelData(0));
+        source.connect(processor);
+        processor.connect(capture.context.destination);  // a processor only runs when connected
+      }).catch((error) => {
+        if (!capture.stopped) this.failed(error && error.name === 'NotAllowedError' ? 'refused' : String(error && error.message || error));
+      });
+    },
+    stop() {
+      const capture = this.capture;
+      this.capture = null;
+      this.owner = 0;
+      if (!capture) return;
+      capture.stopped = true;
+      if (capture.stream) capture.stream.getTracks().forEach((track) => track.stop());
+      if (capture.context) capture.context.close();
+    },
+    deliver(samples) {
+      if (!this.owner) return;
+      if (this.bufferSamples < samples.length) {
+        if (this.buffer) Module._free(this.buffer);
+        this.buffer = Module._malloc(samples.length * 4);
+        this.bufferSamples = samples.length;
+      }
+      HEAPF32.set(samples, this.buffer >> 2);
+      Module._web_microphone_samples(this.owner, this.buffer, samples.length);
+    },
+    failed(reason) {
+      this.capture = null;
+      const length = lengthBytesUTF8(reason) + 1;
+      const text = Module._malloc(length);
+      stringToUTF8(reason, text, length);
+      Module._web_microphone_failed(this.owner, text);
+      Module._free(text);
+    },
+  };
+
+  // --- text: labels drawn white on a 2D canvas, read back as RGBA ---
+  const text = {
+    canvas: null,
+    context: null,
+    pixels: null,
+
+    render(label, pixelSize, bold, align) {
+      if (!this.canvas) {
+        this.canvas = document.createElement('canvas');
+        this.context = this.canvas.getContext('2d', { willReadFrequently: true });
+      }
+      const font = `${bold ? 'bold ' : ''}${pixelSize}px "DejaVu Sans", Verdana, "Noto Sans", Roboto, sans-serif`;
+      const lines = label.split('\n');
+      this.context.font = font;
+      const metrics = this.context.measureText('Hg');
+      const ascent = Math.ceil(metrics.fontBoundingBoxAscent || pixelSize * 0.93);
+      const descent = Math.ceil(metrics.fontBoundingBoxDescent || pixelSize * 0.24);
+      const lineHeight = ascent + descent;
+      const widths = lines.map((line) => Math.ceil(this.context.measureText(line).width));
+      const width = Math.max(1, ...widths);
+      const height = Math.max(1, lineHeight * lines.length);
+      this.canvas.width = width;  // also clears and resets the context
+      this.canvas.height = height;
+      this.context.font = font;
+      this.context.fillStyle = '#fff';
+      this.context.textBaseline = 'alphabetic';
+      lines.forEach((line, index) => {
+        const x = align === 0 ? 0 : align === 2 ? width - widths[index] : (width - widths[index]) / 2;
+        this.context.fillText(line, x, index * lineHeight + ascent);
+      });
+      this.pixels = this.context.getImageData(0, 0, width, height).data;
+      return [width, height];
+    },
+    copy(target) {
+      HEAPU8.set(this.pixels, target);
+      this.pixels = null;
+    },
+  };
+
+  // --- storage: the persistent folder lives in IndexedDB; it is read before
+  // main() and written back after each save ---
+  const storage = {
+    folder: '/persistent',
+    syncing: false,
+    again: false,
+
+    mount() {
+      FS.mkdir(this.folder);
+      FS.mount(IDBFS, {}, this.folder);
+      addRunDependency('gapwing-storage');
+      FS.syncfs(true, (error) => {
+        if (error) console.warn('Gapwing: the saved settings could not be read, starting afresh:', error);
+        page.storageLoaded = !error;
+        removeRunDependency('gapwing-storage');
+      });
+    },
+    persist() {
+      if (this.syncing) {
+        this.again = true;
+        return;
+      }
+      this.syncing = true;
+      page.saved = false;
+      FS.syncfs(false, (error) => {
+        this.syncing = false;
+        if (error) console.warn('Gapwing: the settings could not be stored:', error);
+        if (this.again) {
+          this.again = false;
+          this.persist();
+        } else {
+          page.saved = !error;
+          page.syncs += 1;
+        }
+      });
+    },
+  };
+
+  // --- what the page shows and the tests read ---
+  const frames = {
+    firstFrame() {
+      page.firstFrameMs = performance.now();
+      page.ready = true;
+      window.dispatchEvent(new Event('gapwing-first-frame'));
+    },
+    frame(scene, stepMs, drawMs) {
+      page.frames += 1;
+      page.scene = scene;
+      page.stepMs.push(stepMs);
+      page.drawMs.push(drawMs);
+      if (page.stepMs.length > kFrameHistory) page.stepMs.shift();
+      if (page.drawMs.length > kFrameHistory) page.drawMs.shift();
+    },
+    quit() {
+      window.dispatchEvent(new Event('gapwing-quit'));
+    },
+    log(line) {
+      page.log.push(line);
+      console.log(line);
+    },
+  };
+
+  // --- what the page may ask the running game (see PageQueries.cpp) ---
+  const queries = {
+    host: 0,
+    ask(functionName, name, count) {
+      if (!this.host) return null;
+      const length = lengthBytesUTF8(name) + 1;
+      const text = Module._malloc(length);
+      const out = Module._malloc(4 * count);
+      stringToUTF8(name, text, length);
+      const found = Module[functionName](this.host, text, out);
+      const values = found ? Array.from(HEAPF32.subarray(out >> 2, (out >> 2) + count)) : null;
+      Module._free(text);
+      Module._free(out);
+      return values;
+    },
+  };
+  page.buttonCenter = (name) => queries.ask('_web_button_center', name, 2);
+  page.objectPosition = (name) => queries.ask('_web_object_position', name, 3);
+  page.objectOnPage = (name) => queries.ask('_web_object_on_page', name, 2);
+
+  Module.preRun = [].concat(Module.preRun || [], () => storage.mount());
+  return { audio, microphone, text, storage, frames, queries };
+})();

@@ -1,0 +1,169 @@
+// The web page in Debian's chromium, at a phone's size with touch: it loads,
+// taps walk from the title into a stage, a held touch lifts the craft, the
+// stage is drawn, the settings survive a reload (and a damaged store is set
+// aside), and nothing is written to the console as an error.
+//
+//   GAPWING_PAGE=build-web/page node --test tests/web/
+
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { PNG } from './png.mjs';
+import { launchBrowser, phonePage, servePage, waitForGame } from './pageServer.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const pageDir = process.env.GAPWING_PAGE ?? join(root, 'build-web', 'page');
+const shots = process.env.GAPWING_SHOTS ?? join(root, 'build-web', 'screenshots');
+
+let server;
+let browser;
+
+before(async () => {
+  assert.ok(existsSync(join(pageDir, 'index.html')), `no page in ${pageDir}: run make web`);
+  mkdirSync(shots, { recursive: true });
+  server = await servePage(pageDir);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function tap(page, name) {
+  const center = await page.evaluate((button) => window.gapwing.buttonCenter(button), name);
+  assert.ok(center, `no button ${name} in ${await page.evaluate(() => window.gapwing.scene)}`);
+  await page.touchscreen.tap(center[0], center[1]);
+}
+
+async function waitForScene(page, scene) {
+  await page.waitForFunction((name) => window.gapwing.scene === name, scene, { timeout: 20000 });
+}
+
+// Frames stepped so far; waiting on them keeps the test at the game's pace.
+async function waitFrames(page, count) {
+  const start = await page.evaluate(() => window.gapwing.frames);
+  await page.waitForFunction((until) => window.gapwing.frames >= until, start + count, { timeout: 30000 });
+}
+
+async function touch(page, session, type, x, y) {
+  await session.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }],
+  });
+}
+
+function distinctColours(png) {
+  const colours = new Set();
+  for (let at = 0; at < png.data.length; at += 4 * 97) {
+    colours.add((png.data[at] << 16) | (png.data[at + 1] << 8) | png.data[at + 2]);
+  }
+  return colours.size;
+}
+
+test('the title loads and a tap on play walks through the level screen into stage 1', async () => {
+  const { context, page, problems } = await phonePage(browser);
+  await page.goto(server.url);
+  await waitForGame(page);
+  await waitForScene(page, 'Intro');
+  await waitFrames(page, 20);
+  await page.screenshot({ path: join(shots, 'title.png') });
+
+  await tap(page, 'BUTTON_PLAY');
+  await waitForScene(page, 'Level');
+  await waitFrames(page, 10);
+  await tap(page, 'BUTTON_STAGE_1');
+  await waitForScene(page, 'Stage1');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a held touch lifts the craft and letting go lets it sink', async () => {
+  const { context, page, problems } = await phonePage(browser);
+  await page.goto(`${server.url}?scene=Stage1&seed=3`);
+  await waitForGame(page);
+  await waitForScene(page, 'Stage1');
+  await waitFrames(page, 120);  // the fly-in
+  const session = await context.newCDPSession(page);
+  // How far down the page the craft is drawn, in CSS pixels.
+  const depth = async () => (await page.evaluate(() => window.gapwing.objectOnPage('Player')))[1];
+
+  const beforeHold = await depth();
+  await touch(page, session, 'touchStart', 270, 700);
+  await waitFrames(page, 30);
+  const held = await depth();
+  await touch(page, session, 'touchEnd', 270, 700);
+  await waitFrames(page, 30);
+  const released = await depth();
+  assert.ok(held < beforeHold - 20, `held: drawn from ${beforeHold} to ${held} px down the page, it should rise`);
+  assert.ok(released > held + 20, `let go: drawn from ${held} to ${released} px down the page, it should sink`);
+
+  const shot = PNG.read(await page.screenshot({ path: join(shots, 'stage1.png') }));
+  assert.equal(shot.width, 540);
+  assert.ok(distinctColours(shot) > 20, 'the stage screenshot looks blank');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('settings survive a reload, and a damaged store is set aside with one line', async () => {
+  const { context, page, problems } = await phonePage(browser);
+  await page.goto(server.url);
+  await waitForGame(page);
+  await waitFrames(page, 10);
+  const stored = () => page.evaluate(() => {
+    const file = '/persistent/settings.json';
+    return window.Module.FS.analyzePath(file).exists ? JSON.parse(window.Module.FS.readFile(file, { encoding: 'utf8' })) : {};
+  });
+  const soundBefore = (await stored()).SOUND ?? 0;
+  const syncs = await page.evaluate(() => window.gapwing.syncs);
+  // The switch is kept with the next save, which starting a stage makes.
+  await tap(page, 'BUTTON_SOUND');
+  await waitFrames(page, 5);
+  await tap(page, 'BUTTON_PLAY');
+  await waitForScene(page, 'Level');
+  await waitFrames(page, 10);
+  await tap(page, 'BUTTON_STAGE_1');
+  await waitForScene(page, 'Stage1');
+  await page.waitForFunction((count) => window.gapwing.syncs > count, syncs, { timeout: 10000 });
+  assert.notEqual((await stored()).SOUND ?? 0, soundBefore, 'the sound switch should be stored');
+
+  await page.reload();
+  await waitForGame(page);
+  const soundAfter = (await stored()).SOUND ?? 0;
+  assert.notEqual(soundAfter, soundBefore, 'the sound switch should have been kept across the reload');
+
+  // A store damaged behind the game's back: kept aside, defaults used.
+  await page.evaluate(() => new Promise((resolve) => {
+    window.Module.FS.writeFile('/persistent/settings.json', '{"SOUND": tru');
+    window.Module.FS.syncfs(false, resolve);
+  }));
+  await page.reload();
+  await waitForGame(page);
+  const log = await page.evaluate(() => window.gapwing.log);
+  const lines = log.filter((line) => line.includes('settings.json'));
+  assert.equal(lines.length, 1, `log: ${JSON.stringify(log)}`);
+  const kept = await page.evaluate(() => window.Module.FS.readdir('/persistent').filter((name) => name.includes('damaged')));
+  assert.equal(kept.length, 1, `files: ${kept}`);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the page is an installable web app that plays offline', async () => {
+  const { context, page, problems } = await phonePage(browser);
+  await page.goto(server.url);
+  await waitForGame(page);
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'portrait');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();  // now under the worker, which has kept every file
+  await waitForGame(page);
+  await context.setOffline(true);
+  await page.reload();
+  await waitForGame(page);
+  await waitFrames(page, 10);
+  assert.equal(await page.evaluate(() => window.gapwing.scene), 'Intro');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
