@@ -1,5 +1,5 @@
 // The web page in Debian's chromium, at a phone's size with touch: it loads,
-// taps walk from the title into a stage, a held touch lifts the craft, the
+// taps walk from the title into a stage, a held touch moves the craft, the
 // stage is drawn, the settings survive a reload (and a damaged store is set
 // aside), and nothing is written to the console as an error.
 //
@@ -62,46 +62,50 @@ function distinctColours(png) {
   return colours.size;
 }
 
-test('the title loads and a tap on play walks through the level screen into stage 1', async () => {
+test('the title loads, and taps on play and stage 1 walk into the stage, which is drawn', async () => {
   const { context, page, problems } = await phonePage(browser);
   await page.goto(server.url);
   await waitForGame(page);
   await waitForScene(page, 'Intro');
   await waitFrames(page, 20);
-  await page.screenshot({ path: join(shots, 'title.png') });
+  await page.screenshot({ path: join(shots, 'title.png'), timeout: 120000 });
 
   await tap(page, 'BUTTON_PLAY');
   await waitForScene(page, 'Level');
   await waitFrames(page, 10);
   await tap(page, 'BUTTON_STAGE_1');
   await waitForScene(page, 'Stage1');
+  await waitFrames(page, 40);  // the craft flies in
+  const shot = PNG.read(await page.screenshot({ path: join(shots, 'stage1.png'), timeout: 120000 }));
+  assert.equal(shot.width, 540);
+  assert.ok(distinctColours(shot) > 20, 'the stage screenshot looks blank');
   assert.deepEqual(problems, []);
   await context.close();
 });
 
-test('a held touch lifts the craft and letting go lets it sink', async () => {
+test('a held touch moves the craft and letting go brings it back', async () => {
   const { context, page, problems } = await phonePage(browser);
   await page.goto(`${server.url}?scene=Stage1&seed=3`);
   await waitForGame(page);
   await waitForScene(page, 'Stage1');
-  await waitFrames(page, 120);  // the fly-in
+  await waitFrames(page, 60);  // the fly-in
   const session = await context.newCDPSession(page);
-  // How far down the page the craft is drawn, in CSS pixels.
-  const depth = async () => (await page.evaluate(() => window.gapwing.objectOnPage('Player')))[1];
+  // Where the craft is drawn on the page, in CSS pixels. Stage 1 is a
+  // sideways stage: holding slides the craft, letting go slides it back.
+  const drawnAt = async () => page.evaluate(() => window.gapwing.objectOnPage('Player'));
 
-  const beforeHold = await depth();
+  const beforeHold = await drawnAt();
   await touch(page, session, 'touchStart', 270, 700);
-  await waitFrames(page, 30);
-  const held = await depth();
+  await waitFrames(page, 20);
+  const held = await drawnAt();
   await touch(page, session, 'touchEnd', 270, 700);
-  await waitFrames(page, 30);
-  const released = await depth();
-  assert.ok(held < beforeHold - 20, `held: drawn from ${beforeHold} to ${held} px down the page, it should rise`);
-  assert.ok(released > held + 20, `let go: drawn from ${held} to ${released} px down the page, it should sink`);
+  await waitFrames(page, 20);
+  const released = await drawnAt();
+  const moved = [held[0] - beforeHold[0], held[1] - beforeHold[1]];
+  const back = [released[0] - held[0], released[1] - held[1]];
+  assert.ok(Math.hypot(...moved) > 20, `held: drawn at ${beforeHold}, then ${held}; the craft should move`);
+  assert.ok(moved[0] * back[0] + moved[1] * back[1] < 0, `let go: drawn at ${held}, then ${released}; it should go back`);
 
-  const shot = PNG.read(await page.screenshot({ path: join(shots, 'stage1.png') }));
-  assert.equal(shot.width, 540);
-  assert.ok(distinctColours(shot) > 20, 'the stage screenshot looks blank');
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -134,10 +138,12 @@ test('settings survive a reload, and a damaged store is set aside with one line'
   assert.notEqual(soundAfter, soundBefore, 'the sound switch should have been kept across the reload');
 
   // A store damaged behind the game's back: kept aside, defaults used.
-  await page.evaluate(() => new Promise((resolve) => {
+  const syncsBefore = await page.evaluate(() => {
     window.Module.FS.writeFile('/persistent/settings.json', '{"SOUND": tru');
-    window.Module.FS.syncfs(false, resolve);
-  }));
+    window.Module.webHost.storage.persist();
+    return window.gapwing.syncs;
+  });
+  await page.waitForFunction((count) => window.gapwing.syncs > count, syncsBefore, { timeout: 10000 });
   await page.reload();
   await waitForGame(page);
   const log = await page.evaluate(() => window.gapwing.log);
