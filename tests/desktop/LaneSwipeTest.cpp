@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/ButtonPresser.h"
+#include "platform/gl/ButtonPresser.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/gl/ViewLayout.h"
 
@@ -62,7 +62,7 @@ protected:
     }
 
     headless::Platform platform_;
-    desktop::ButtonPresser buttons_;
+    gl::ButtonPresser buttons_;
     desktop::SdlInput sdlInput_;
     gl::ViewLayout layout_{{540, 960}, {540, 960}};
     engine::Component* craft_ = nullptr;
