@@ -1,10 +1,10 @@
 #include "ads/AdmobScript.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "engine/FloatChars.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/StoredKeys.h"
@@ -45,7 +45,7 @@ constexpr std::array kRewardedHandlers{
 // 2.5 gives "2.5".
 std::string decimal(double value) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result = engine::floatToChars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 #if defined(__cpp_lib_to_chars)
 
 std::to_chars_result floatToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
+std::to_chars_result floatToChars(char* first, char* last, double value) { return std::to_chars(first, last, value); }
 
 std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
     return std::from_chars(first, last, value);
@@ -23,6 +24,10 @@ std::from_chars_result floatFromChars(const char* first, const char* last, float
 #else
 
 std::to_chars_result floatToChars(char* first, char* last, float value) {
+    return internal::portableFloatToChars(first, last, value);
+}
+
+std::to_chars_result floatToChars(char* first, char* last, double value) {
     return internal::portableFloatToChars(first, last, value);
 }
 
@@ -36,7 +41,21 @@ namespace internal {
 
 namespace {
 
-constexpr int kMaxFloatDigits = 9;  // always enough to name a float
+// Digits that always name a value of the type, and its reading from text.
+template <class Real>
+struct Digits;
+
+template <>
+struct Digits<float> {
+    static constexpr int kMax = 9;
+    static float read(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+};
+
+template <>
+struct Digits<double> {
+    static constexpr int kMax = 17;
+    static double read(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+};
 
 struct Decimal {
     long long digits = 0;  // the significant digits as one integer
@@ -48,9 +67,9 @@ std::string decimalText(const Decimal& decimal) {
 }
 
 // The correctly rounded decimal of `precision` digits.
-Decimal roundedDecimal(float value, int precision) {
+Decimal roundedDecimal(double value, int precision) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(value));
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
     std::string text(buffer);
     const std::size_t e = text.find('e');
     const int exponent = std::atoi(text.c_str() + e + 1);
@@ -61,14 +80,15 @@ Decimal roundedDecimal(float value, int precision) {
 
 // The shortest decimal that reads back as `value`. The correctly rounded one
 // of each length is the closest (ties to even, as printf rounds); next to a
-// power of two the float's interval is lopsided, so a neighbour may read
+// power of two the value's interval is lopsided, so a neighbour may read
 // back when it does not.
-Decimal shortestDecimal(float value) {
+template <class Real>
+Decimal shortestDecimal(Real value) {
     const auto readsBack = [value](const Decimal& candidate) {
-        return std::strtof(decimalText(candidate).c_str(), nullptr) == value;
+        return Digits<Real>::read(decimalText(candidate)) == value;
     };
-    for (int precision = 1; precision <= kMaxFloatDigits; ++precision) {
-        const Decimal rounded = roundedDecimal(value, precision);
+    for (int precision = 1; precision <= Digits<Real>::kMax; ++precision) {
+        const Decimal rounded = roundedDecimal(static_cast<double>(value), precision);
         if (readsBack(rounded)) {
             return rounded;
         }
@@ -78,7 +98,8 @@ Decimal shortestDecimal(float value) {
         const bool aboveReads = readsBack(above);
         if (belowReads && aboveReads) {
             const auto distance = [value](const Decimal& candidate) {
-                return std::fabs(std::strtod(decimalText(candidate).c_str(), nullptr) - static_cast<double>(value));
+                return std::fabs(std::strtold(decimalText(candidate).c_str(), nullptr) -
+                                 static_cast<long double>(value));
             };
             return distance(below) <= distance(above) ? below : above;
         }
@@ -86,13 +107,13 @@ Decimal shortestDecimal(float value) {
             return belowReads ? below : above;
         }
     }
-    return roundedDecimal(value, kMaxFloatDigits);
+    return roundedDecimal(static_cast<double>(value), Digits<Real>::kMax);
 }
 
 // Writes the digits in plain notation when that is no longer than
 // scientific, as std::to_chars does; a whole number in plain notation is
 // written exactly, as std::to_chars also does.
-std::string formatDecimal(float value, Decimal decimal) {
+std::string formatDecimal(double value, Decimal decimal) {
     while (decimal.digits != 0 && decimal.digits % 10 == 0) {
         decimal.digits /= 10;
         ++decimal.exponent;
@@ -102,8 +123,8 @@ std::string formatDecimal(float value, Decimal decimal) {
     const int pointAt = count + decimal.exponent;  // digits before the point
     std::string plain;
     if (decimal.exponent >= 0) {
-        char exact[64];
-        std::snprintf(exact, sizeof exact, "%.0f", static_cast<double>(value));
+        char exact[400];  // the largest double has 309 digits
+        std::snprintf(exact, sizeof exact, "%.0f", value);
         plain = exact;
     } else if (pointAt > 0) {
         plain = digits.substr(0, static_cast<std::size_t>(pointAt)) + "." +
@@ -120,19 +141,28 @@ std::string formatDecimal(float value, Decimal decimal) {
     return plain.size() <= scientific.size() ? plain : scientific;
 }
 
-std::string shortestText(float value) {
+template <class Real>
+std::string shortestText(Real value) {
     if (std::isnan(value)) {
         return std::signbit(value) ? "-nan" : "nan";
     }
     if (std::isinf(value)) {
         return value < 0 ? "-inf" : "inf";
     }
-    if (value == 0.0f) {
+    if (value == Real(0)) {
         return std::signbit(value) ? "-0" : "0";
     }
-    const float magnitude = std::fabs(value);
-    const std::string text = formatDecimal(magnitude, shortestDecimal(magnitude));
+    const Real magnitude = std::fabs(value);
+    const std::string text = formatDecimal(static_cast<double>(magnitude), shortestDecimal(magnitude));
     return std::signbit(value) ? "-" + text : text;
+}
+
+std::to_chars_result copyText(char* first, char* last, const std::string& text) {
+    if (static_cast<std::size_t>(last - first) < text.size()) {
+        return {last, std::errc::value_too_large};
+    }
+    std::memcpy(first, text.data(), text.size());
+    return {first + text.size(), std::errc()};
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -182,12 +212,11 @@ std::size_t acceptedLength(const char* first, const char* last) {
 }  // namespace
 
 std::to_chars_result portableFloatToChars(char* first, char* last, float value) {
-    const std::string text = shortestText(value);
-    if (static_cast<std::size_t>(last - first) < text.size()) {
-        return {last, std::errc::value_too_large};
-    }
-    std::memcpy(first, text.data(), text.size());
-    return {first + text.size(), std::errc()};
+    return copyText(first, last, shortestText(value));
+}
+
+std::to_chars_result portableFloatToChars(char* first, char* last, double value) {
+    return copyText(first, last, shortestText(value));
 }
 
 std::from_chars_result portableFloatFromChars(const char* first, const char* last, float& value) {

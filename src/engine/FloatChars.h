@@ -1,7 +1,8 @@
 #pragma once
 
-// std::to_chars and std::from_chars for float, also where the standard
-// library lacks them (the libc++ that the WebAssembly build uses).
+// std::to_chars and std::from_chars for float (and to_chars for double),
+// also where the standard library lacks them (the libc++ that the
+// WebAssembly build uses).
 
 #include <charconv>
 
@@ -10,6 +11,7 @@ namespace engine {
 /// The shortest decimal that reads back as `value` (the closest of them when
 /// several are as short), as std::to_chars gives it without a format.
 std::to_chars_result floatToChars(char* first, char* last, float value);
+std::to_chars_result floatToChars(char* first, char* last, double value);
 
 /// Reads a float as std::from_chars does with the general format: an optional
 /// minus, no leading space or plus, "inf" and "nan" allowed.
@@ -20,6 +22,7 @@ namespace internal {
 // The versions built on the C library, used where the standard library has
 // none; built everywhere so that tests can hold them against std's.
 std::to_chars_result portableFloatToChars(char* first, char* last, float value);
+std::to_chars_result portableFloatToChars(char* first, char* last, double value);
 std::from_chars_result portableFloatFromChars(const char* first, const char* last, float& value);
 
 }  // namespace internal

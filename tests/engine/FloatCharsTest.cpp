@@ -1,10 +1,12 @@
 #include "engine/FloatChars.h"
 
 #include <bit>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,18 +84,37 @@ TEST(FloatCharsTest, ReadsTheGeneralFormat) {
     EXPECT_TRUE(std::isinf(infinite) && infinite < 0);
 }
 
+TEST(FloatCharsTest, WritesDoublesWithTheShortestDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {1.0, "1"},
+        {2.5, "2.5"},
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {-1e-300, "-1e-300"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        {9007199254740993.0, "9007199254740992"},
+    };
+    for (const auto& [value, text] : cases) {
+        char buffer[32];
+        const auto result = engine::floatToChars(buffer, buffer + sizeof buffer, value);
+        EXPECT_EQ(result.ec, std::errc()) << text;
+        EXPECT_EQ(std::string(buffer, result.ptr), text);
+    }
+}
+
 #if defined(__cpp_lib_to_chars)
 // Whether the C-library version writes what std::to_chars writes and reads
-// it back to the same float; the first difference as a message.
-std::string differenceFromStd(float value) {
-    char expected[64];
-    char actual[64];
+// it back to the same value; the first difference as a message.
+template <class Real>
+std::string differenceFromStd(Real value) {
+    char expected[512];
+    char actual[512];
     const auto want = std::to_chars(expected, expected + sizeof expected, value);
     const auto got = engine::internal::portableFloatToChars(actual, actual + sizeof actual, value);
     const std::string wantText(expected, want.ptr);
     const std::string gotText(actual, got.ptr);
-    float readBack = 0.0f;
-    engine::internal::portableFloatFromChars(gotText.data(), gotText.data() + gotText.size(), readBack);
+    const Real readBack = static_cast<Real>(std::strtod(gotText.c_str(), nullptr));
     if (wantText == gotText && readBack == value) {
         return {};
     }
@@ -117,6 +138,29 @@ TEST(FloatCharsTest, PortableVersionMatchesTheStandardLibrary) {
     int differences = 0;
     for (const std::uint32_t bits : patterns) {
         const std::string difference = differenceFromStd(std::bit_cast<float>(bits));
+        if (!difference.empty() && ++differences <= 10) {
+            ADD_FAILURE() << "bits " << bits << ": " << difference;
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// The same for doubles: every exponent, the powers of two and their
+// neighbours, and a stride through the mantissas.
+TEST(FloatCharsTest, PortableDoublesMatchTheStandardLibrary) {
+    std::vector<std::uint64_t> patterns;
+    for (std::uint64_t exponent = 0; exponent < 2047; ++exponent) {
+        for (const std::uint64_t mantissa : {0ull, 1ull, 2ull, 1ull << 51, (1ull << 52) - 2, (1ull << 52) - 1}) {
+            patterns.push_back(exponent << 52 | mantissa);
+        }
+    }
+    constexpr std::uint64_t kStride = 0x7ff0000000000000ull / 50021;
+    for (std::uint64_t bits = 0; bits < 0x7ff0000000000000ull; bits += kStride) {
+        patterns.push_back(bits);
+    }
+    int differences = 0;
+    for (const std::uint64_t bits : patterns) {
+        const std::string difference = differenceFromStd(std::bit_cast<double>(bits));
         if (!difference.empty() && ++differences <= 10) {
             ADD_FAILURE() << "bits " << bits << ": " << difference;
         }

@@ -1,7 +1,8 @@
 #include "platform/headless/FakeMicrophone.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace headless {
 
@@ -20,6 +21,13 @@ void forRingStretch(std::int64_t first, std::int64_t count, Block block) {
     if (head < count) {
         block(0, count - head, head);
     }
+}
+
+// The float's bits (std::bit_cast, which the WebAssembly build's library lacks).
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 }  // namespace
 
@@ -54,7 +62,7 @@ int FakeMicrophone::position(const std::string& device) const {
 }
 
 void FakeMicrophone::setAmplitude(float amplitude) {
-    if (std::bit_cast<std::uint32_t>(amplitude) == std::bit_cast<std::uint32_t>(amplitude_)) {
+    if (bitsOf(amplitude) == bitsOf(amplitude_)) {
         return;
     }
     writeSteadyIntoRing();
