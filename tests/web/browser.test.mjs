@@ -1,5 +1,6 @@
 // The web page in Debian's chromium, at a phone's size with touch: it loads,
-// taps walk from the title into a stage, a held touch moves the craft, the
+// the title's house advertisement takes taps until it is closed, taps walk
+// from the title into a stage, a held touch moves the craft, the
 // stage is drawn, the settings survive a reload (and a damaged store is set
 // aside), and nothing is written to the console as an error.
 //
@@ -62,17 +63,35 @@ function distinctColours(png) {
   return colours.size;
 }
 
-test('the title loads, and taps on play and stage 1 walk into the stage, which is drawn', async () => {
+async function tapHouseAd(page, role) {
+  const center = await page.evaluate((name) => window.gapwing.houseAdPanel(name), role);
+  assert.ok(center, `no house advertisement ${role} on screen`);
+  await page.touchscreen.tap(center[0], center[1]);
+}
+
+test('the title loads with its advertisement, and taps on play and stage 1 walk into the stage, which is drawn', async () => {
   const { context, page, problems } = await phonePage(browser);
   await page.goto(server.url);
   await waitForGame(page);
   await waitForScene(page, 'Intro');
-  await waitFrames(page, 20);
+  // The title's interstitial arrives and takes every tap until it is closed.
+  await page.waitForFunction(() => window.gapwing.houseAdPanel('close') !== null, null, { timeout: 20000 });
+  await tap(page, 'BUTTON_PLAY');
+  await tapHouseAd(page, 'close');  // not yet: it counts down three seconds
+  await waitFrames(page, 10);
+  assert.equal(await page.evaluate(() => window.gapwing.scene), 'Intro', 'the game under the advertisement got a tap');
+  assert.ok(await page.evaluate(() => window.gapwing.houseAdPanel('close')), 'closed before its countdown');
+  await waitFrames(page, 3 * 40);
+  await page.screenshot({ path: join(shots, 'title-advertisement.png'), timeout: 120000 });
+  await tapHouseAd(page, 'close');
+  await waitFrames(page, 2);
+  assert.equal(await page.evaluate(() => window.gapwing.houseAdPanel('close')), null, 'the close button should close it');
   await page.screenshot({ path: join(shots, 'title.png'), timeout: 120000 });
 
   await tap(page, 'BUTTON_PLAY');
   await waitForScene(page, 'Level');
-  await waitFrames(page, 10);
+  await page.waitForFunction(() => window.gapwing.houseAdPanel('banner') !== null, null, { timeout: 20000 });
+  await page.screenshot({ path: join(shots, 'level.png'), timeout: 120000 });
   await tap(page, 'BUTTON_STAGE_1');
   await waitForScene(page, 'Stage1');
   await waitFrames(page, 40);  // the craft flies in
@@ -85,7 +104,7 @@ test('the title loads, and taps on play and stage 1 walk into the stage, which i
 
 test('a held touch moves the craft and letting go brings it back', async () => {
   const { context, page, problems } = await phonePage(browser);
-  await page.goto(`${server.url}?scene=Stage1&seed=3`);
+  await page.goto(`${server.url}?scene=Stage1&seed=3&ads=off`);
   await waitForGame(page);
   await waitForScene(page, 'Stage1');
   await waitFrames(page, 60);  // the fly-in
@@ -112,7 +131,7 @@ test('a held touch moves the craft and letting go brings it back', async () => {
 
 test('settings survive a reload, and a damaged store is set aside with one line', async () => {
   const { context, page, problems } = await phonePage(browser);
-  await page.goto(server.url);
+  await page.goto(`${server.url}?ads=off`);
   await waitForGame(page);
   await waitFrames(page, 10);
   const stored = () => page.evaluate(() => {

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cstring>
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/web/WebHost.h"
@@ -78,6 +81,26 @@ EMSCRIPTEN_KEEPALIVE int web_object_position(web::WebHost* host, const char* nam
     xyz[1] = position.y;
     xyz[2] = position.z;
     return 1;
+}
+
+// The centre of the house advertisement's panel of that role ("banner",
+// "backdrop", "card", "close") in the page's CSS pixels; false when none is
+// on screen.
+EMSCRIPTEN_KEEPALIVE int web_house_ad_panel(web::WebHost* host, const char* role, float* xy) {
+    using Role = platform::HouseAdPanel::Role;
+    constexpr std::pair<const char*, Role> kRoles[] = {
+        {"banner", Role::Banner}, {"backdrop", Role::Backdrop}, {"card", Role::Card}, {"close", Role::Close}};
+    for (const platform::HouseAdPanel& panel : host->houseAds().panels()) {
+        for (const auto& [name, named] : kRoles) {
+            if (panel.role == named && std::strcmp(name, role) == 0) {
+                const glm::vec2 point = web::pagePoint(*host, host->layout().widgetRect(panel.rect).center());
+                xy[0] = point.x;
+                xy[1] = point.y;
+                return 1;
+            }
+        }
+    }
+    return 0;
 }
 
 }

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include "assets/Assets.h"
+#include "platform/common/AdSettings.h"
 #include "platform/common/FileSettingsStore.h"
 #include "platform/gl/Gl.h"
 #include "platform/gl/SceneRenderer.h"
@@ -21,6 +22,9 @@ EM_JS(void, jsFrame, (const char* scene, double stepMs, double drawMs), {
 });
 EM_JS(void, jsQuit, (), { Module.webHost.frames.quit(); });
 // clang-format on
+
+// House advertisements take a moment to "arrive", as real ones do.
+constexpr int kAdLoadFrames = 20;
 
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -70,13 +74,33 @@ void WebHost::buildWorld() {
     if (config_.registerComponents) {
         config_.registerComponents(components_);
     }
-    scenes_ = std::make_unique<engine::SceneLibrary>(config_.shippedDataDir / "scenes",
-                                                     config_.shippedDataDir / "templates", components_);
+    scenes_ = std::make_unique<engine::SceneLibrary>(
+        config_.shippedDataDir / "scenes", config_.shippedDataDir / "templates", components_,
+        engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
+    openAdvertising();
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_},
+                         storage_, *advertising_},
         *scenes_);
     world_->loadScene(config_.startScene);
+}
+
+void WebHost::openAdvertising() {
+    // The page has no environment: units come from "ads.json" in the
+    // persistent folder, else the house SDK's own.
+    advertising_ = std::make_unique<platform::AdvertisingSdk>(platform::AdSdkConfig{
+        .units = platform::loadAdUnitSettings({.dataDir = storage_.persistentDataPath(),
+                                               .environment = {},
+                                               .log = [this](const std::string& line) { log_.write(line); }}),
+        .loadFrames = kAdLoadFrames,
+        .autoCloseFrames = 0});
+    houseAds_ = std::make_unique<platform::HouseAdScreen>(*advertising_);
+    if (!config_.houseAds) {
+        for (const engine::AdFormat format :
+             {engine::AdFormat::Banner, engine::AdFormat::Interstitial, engine::AdFormat::Rewarded}) {
+            advertising_->setLoadFailure(format, "House advertisements are switched off");
+        }
+    }
 }
 
 bool WebHost::microphoneSwitchedOn() const {
@@ -114,15 +138,53 @@ bool WebHost::onAnimationFrame(double nowMs) {
 
 void WebHost::step() {
     world_->pacing().deltaTime = static_cast<float>(clock_.stepSeconds());
+    advertising_->advanceTo(world_->frameCount() + 1);
+    houseAds_->advanceTo(world_->frameCount() + 1);
     world_->step();
     // The events that arrive before the next step belong to its frame.
     input_.newFrame();
+    const bool covered = houseAds_->coversScreen();
+    if (covered && !adCovered_) {
+        // A touch held when the advertisement came up ends under it, out of
+        // the game's sight: the game lets go now rather than never.
+        browserInput_.releaseAll();
+    }
+    adCovered_ = covered;
 }
 
 void WebHost::draw() {
     sceneRenderer_->draw(*world_, layout_);
     uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
+    drawHouseAds();
     capture_.afterDraw(layout_.view());
+}
+
+void WebHost::drawHouseAds() {
+    std::vector<gl::UiRenderer::Panel> panels;
+    for (const platform::HouseAdPanel& panel : houseAds_->panels()) {
+        panels.push_back({panel.rect, panel.color, panel.text});
+    }
+    uiRenderer_->drawPanels(panels, layout_);
+}
+
+bool WebHost::routeToHouseAds(bool press, glm::vec2 cssPoint) {
+    if (!press) {
+        // Releases and moves reach the game unless an advertisement covers it.
+        return houseAds_->coversScreen();
+    }
+    const glm::vec2 pressedAt = layout_.fromWindowPoint(cssPoint);
+    std::optional<platform::HouseAdPanel::Role> hit;
+    for (const platform::HouseAdPanel& panel : houseAds_->panels()) {
+        if (layout_.widgetRect(panel.rect).contains(pressedAt)) {
+            hit = panel.role;  // the last one drawn lies on top
+        }
+    }
+    const bool covered = houseAds_->coversScreen();
+    const bool taken = houseAds_->press(hit);
+    if (taken && !covered && houseAds_->coversScreen()) {
+        browserInput_.releaseAll();
+    }
+    return taken;
 }
 
 void WebHost::setHidden(bool hidden) {

@@ -12,7 +12,9 @@
 #include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
+#include "platform/common/AdvertisingSdk.h"
 #include "platform/common/FolderStorage.h"
+#include "platform/common/HouseAdScreen.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/ButtonPresser.h"
 #include "platform/gl/ViewLayout.h"
@@ -53,6 +55,9 @@ struct WebHostConfig {
     /// Waits for the GPU after each draw, so that the page's frame times
     /// include the drawing itself (for measuring, ?timing=gpu).
     bool waitForGpu = false;
+    /// Whether the house advertisements load and show (?ads=off: none, as
+    /// for tests that walk through the game).
+    bool houseAds = true;
 };
 
 /// The web host: the game's world with the browser's services, the canvas
@@ -75,12 +80,17 @@ public:
     void setHidden(bool hidden);
     /// The page changed size: fits the canvas and the letterboxed view.
     void refreshLayout();
+    /// A touch or mouse event at `cssPoint` while a house advertisement is on
+    /// screen, or on the banner, goes to the advertisement: true when it
+    /// took the event. `press` is a touch's start or the main button's.
+    bool routeToHouseAds(bool press, glm::vec2 cssPoint);
 
     BrowserInput& input() { return browserInput_; }
     engine::World& world() { return *world_; }
     const engine::World& world() const { return *world_; }
     const gl::ViewLayout& layout() const { return layout_; }
     WebMicrophone& microphone() { return *microphone_; }
+    const platform::HouseAdScreen& houseAds() const { return *houseAds_; }
     bool hidden() const { return hidden_; }
     const std::string& canvasSelector() const { return config_.canvasSelector; }
     /// The canvas in CSS pixels, the units of the page's events.
@@ -92,6 +102,8 @@ private:
     void buildWorld();
     void step();
     void draw();
+    void drawHouseAds();
+    void openAdvertising();
     bool microphoneSwitchedOn() const;
 
     WebHostConfig config_;
@@ -115,8 +127,11 @@ private:
     FrameClock clock_;
     bool hidden_ = false;
     bool drewFirstFrame_ = false;
+    bool adCovered_ = false;
     engine::ComponentRegistry components_;
     std::unique_ptr<engine::SceneLibrary> scenes_;
+    std::unique_ptr<platform::AdvertisingSdk> advertising_;
+    std::unique_ptr<platform::HouseAdScreen> houseAds_;
     std::unique_ptr<engine::World> world_;
 };
 

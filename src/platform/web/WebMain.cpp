@@ -42,6 +42,7 @@ void applyAddress(WebHostConfig& config) {
         config.startScene = scene;
     }
     config.waitForGpu = queryParameter("timing") == "gpu";
+    config.houseAds = queryParameter("ads") != "off";
     const std::string seed = queryParameter("seed");
     std::uint64_t value = 0;
     const auto [end, problem] = std::from_chars(seed.data(), seed.data() + seed.size(), value);

@@ -274,6 +274,7 @@ Module.webHost = (() => {
   page.buttonCenter = (name) => queries.ask('_web_button_center', name, 2);
   page.objectPosition = (name) => queries.ask('_web_object_position', name, 3);
   page.objectOnPage = (name) => queries.ask('_web_object_on_page', name, 2);
+  page.houseAdPanel = (role) => queries.ask('_web_house_ad_panel', role, 2);
 
   Module.preRun = [].concat(Module.preRun || [], () => storage.mount());
   return { audio, microphone, text, storage, frames, queries };
