@@ -1,8 +1,9 @@
 // The web page in Debian's chromium, at a phone's size with touch: it loads,
 // the title's house advertisement takes taps until it is closed, taps walk
 // from the title into a stage, a held touch moves the craft, the
-// stage is drawn, the settings survive a reload (and a damaged store is set
-// aside), and nothing is written to the console as an error.
+// stage is drawn, the share button files a picture, the settings survive a
+// reload (and a damaged store is set aside), and nothing is written to the
+// console as an error.
 //
 //   GAPWING_PAGE=build-web/page node --test tests/web/
 
@@ -170,6 +171,28 @@ test('settings survive a reload, and a damaged store is set aside with one line'
   assert.equal(lines.length, 1, `log: ${JSON.stringify(log)}`);
   const kept = await page.evaluate(() => window.Module.FS.readdir('/persistent').filter((name) => name.includes('damaged')));
   assert.equal(kept.length, 1, `files: ${kept}`);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the share button files a picture of the game in the gallery and offers it as a download', async () => {
+  const { context, page, problems } = await phonePage(browser);
+  await page.goto(`${server.url}?scene=Share&ads=off`);
+  await waitForGame(page);
+  await waitForScene(page, 'Share');
+  await waitFrames(page, 5);
+  const download = page.waitForEvent('download', { timeout: 30000 });
+  await tap(page, 'BUTTON_SHARE');
+  await page.waitForFunction(() => window.gapwing.pictures.length > 0, null, { timeout: 30000 });
+  const file = await page.evaluate(() => window.gapwing.pictures[0]);
+  assert.match(file, /^\/persistent\/storage\/Pictures\/Gapwing\/screenshot_[^/]*\.png$/);
+  const offered = await download;
+  assert.equal(offered.suggestedFilename(), file.split('/').pop());
+  const picture = PNG.read(Buffer.from(await page.evaluate((path) => Array.from(window.Module.FS.readFile(path)), file)));
+  assert.equal(picture.width, 540);
+  assert.ok(distinctColours(picture) > 5, 'the filed picture looks blank');
+  // The menu comes back once the picture is filed.
+  await page.waitForFunction(() => window.gapwing.buttonCenter('BUTTON_SHARE') !== null, null, { timeout: 30000 });
   assert.deepEqual(problems, []);
   await context.close();
 });

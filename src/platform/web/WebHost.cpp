@@ -80,7 +80,7 @@ void WebHost::buildWorld() {
     openAdvertising();
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, *advertising_},
+                         storage_, gallery_, *advertising_},
         *scenes_);
     world_->loadScene(config_.startScene);
 }

@@ -13,8 +13,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "platform/common/AdvertisingSdk.h"
-#include "platform/common/FolderStorage.h"
 #include "platform/common/HouseAdScreen.h"
+#include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/ButtonPresser.h"
 #include "platform/gl/ViewLayout.h"
@@ -22,6 +22,7 @@
 #include "platform/web/BrowserInput.h"
 #include "platform/web/CanvasText.h"
 #include "platform/web/FrameClock.h"
+#include "platform/web/WebGallery.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebMicrophone.h"
 #include "platform/web/WebScreenCapture.h"
@@ -90,6 +91,7 @@ public:
     const engine::World& world() const { return *world_; }
     const gl::ViewLayout& layout() const { return layout_; }
     WebMicrophone& microphone() { return *microphone_; }
+    const WebGallery& gallery() const { return gallery_; }
     const platform::HouseAdScreen& houseAds() const { return *houseAds_; }
     bool hidden() const { return hidden_; }
     const std::string& canvasSelector() const { return config_.canvasSelector; }
@@ -120,7 +122,10 @@ private:
     std::unique_ptr<gl::SceneRenderer> sceneRenderer_;
     std::unique_ptr<gl::UiRenderer> uiRenderer_;
     WebScreenCapture capture_;
-    engine::FolderStorage storage_{config_.userDataDir};
+    // The settings stay in the persistent folder itself; the phone's shared
+    // storage, where screenshots are made, is a folder beside them.
+    platform::RootedStorage storage_{config_.userDataDir / "storage"};
+    WebGallery gallery_{storage_.storageRoot() / "Pictures" / "Gapwing"};
     gl::ButtonPresser buttons_;
     BrowserInput browserInput_;
     gl::ViewLayout layout_;

@@ -1,5 +1,6 @@
 #include "platform/web/WebServices.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include <emscripten.h>
@@ -21,16 +22,15 @@ void ConsoleLog::write(std::string_view line) { jsLog(std::string(line).c_str())
 std::string BrowserSystemInfo::operatingSystem() const {
     char agent[512];
     jsUserAgent(agent, sizeof agent);
-    return "Browser: " + std::string(agent);
+    return "Web / API-29 (" + std::string(agent) + ")";
 }
 
-std::string BrowserSystemInfo::localTimestamp() const {
+engine::LocalTime BrowserSystemInfo::localTime() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
-    return text;
+    return engine::LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                             local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
 }
 
 bool PersistedSettingsStore::save() {

@@ -26,11 +26,14 @@ public:
     void request(std::string_view) override {}
 };
 
-/// The browser's description of itself, and the local clock.
+/// The browser's description of itself, and the local clock. The share
+/// code reads an API level after the first "-": the page says 29, so it
+/// files screenshots through the media store (the page's gallery), as the
+/// desktop does.
 class BrowserSystemInfo final : public engine::SystemInfo {
 public:
     std::string operatingSystem() const override;
-    std::string localTimestamp() const override;
+    engine::LocalTime localTime() const override;
 };
 
 /// The stored settings in the persistent folder, which lives in the

@@ -5,7 +5,7 @@
 
 Module.webHost = (() => {
   const page = window.gapwing = window.gapwing || {};
-  Object.assign(page, { ready: false, frames: 0, scene: '', firstFrameMs: null, stepMs: [], drawMs: [], log: [], syncs: 0 });
+  Object.assign(page, { ready: false, frames: 0, scene: '', firstFrameMs: null, stepMs: [], drawMs: [], log: [], syncs: 0, pictures: [] });
   const kFrameHistory = 240;
 
   // --- audio: one gain node per voice; sound starts on the first gesture ---
@@ -231,6 +231,23 @@ Module.webHost = (() => {
     },
   };
 
+  // --- the gallery: a picture filed by the game is offered as a download,
+  // which a phone's browser keeps with its other saved files ---
+  const gallery = {
+    offer(file, name) {
+      page.pictures.push(file);
+      const blob = new Blob([FS.readFile(file)], { type: 'image/png' });
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      link.hidden = true;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    },
+  };
+
   // --- what the page shows and the tests read ---
   const frames = {
     firstFrame() {
@@ -277,5 +294,5 @@ Module.webHost = (() => {
   page.houseAdPanel = (role) => queries.ask('_web_house_ad_panel', role, 2);
 
   Module.preRun = [].concat(Module.preRun || [], () => storage.mount());
-  return { audio, microphone, text, storage, frames, queries };
+  return { audio, microphone, text, storage, gallery, frames, queries };
 })();
