@@ -7,6 +7,7 @@
 #include "assets/Assets.h"
 #include "platform/common/AdSettings.h"
 #include "platform/common/FileSettingsStore.h"
+#include "platform/gl/EffectsRenderer.h"
 #include "platform/gl/Gl.h"
 #include "platform/gl/SceneRenderer.h"
 #include "platform/gl/UiRenderer.h"
@@ -60,6 +61,10 @@ bool WebHost::openDevices(std::string& error) {
     }
     sceneRenderer_ = gl::SceneRenderer::create(error);
     if (!sceneRenderer_) {
+        return false;
+    }
+    effectsRenderer_ = gl::EffectsRenderer::create(error);
+    if (!effectsRenderer_) {
         return false;
     }
     uiRenderer_ = gl::UiRenderer::create(text_, error);
@@ -154,6 +159,7 @@ void WebHost::step() {
 
 void WebHost::draw() {
     sceneRenderer_->draw(*world_, layout_);
+    effectsRenderer_->draw(*world_, layout_);
     uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
     drawHouseAds();
     capture_.afterDraw(layout_.view());

@@ -29,6 +29,7 @@
 #include "platform/web/WebServices.h"
 
 namespace gl {
+class EffectsRenderer;
 class SceneRenderer;
 class UiRenderer;
 }  // namespace gl
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<BrowserCanvas> canvas_;
     CanvasText text_;
     std::unique_ptr<gl::SceneRenderer> sceneRenderer_;
+    std::unique_ptr<gl::EffectsRenderer> effectsRenderer_;
     std::unique_ptr<gl::UiRenderer> uiRenderer_;
     WebScreenCapture capture_;
     // The settings stay in the persistent folder itself; the phone's shared
