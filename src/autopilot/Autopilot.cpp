@@ -8,19 +8,8 @@
 
 namespace autopilot {
 
-namespace {
-
-SteeringOptions withLookAhead(SteeringOptions options, int lookAheadFrames) {
-    options.lookAheadFrames = lookAheadFrames;
-    return options;
-}
-
-}  // namespace
-
 Autopilot::Autopilot(AutopilotOptions options)
-    : options_(options),
-      steering_(options.steering),
-      laneSteering_(withLookAhead(options.steering, options.laneLookAheadFrames)) {}
+    : options_(options), steering_(options.steering), laneSteering_(options.laneSteering) {}
 
 void Autopilot::beforeFrame(engine::World& world, engine::Input& input) {
     if (world.activeSceneName() != scene_) {

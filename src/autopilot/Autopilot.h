@@ -44,11 +44,12 @@ struct AutopilotOptions {
     glm::vec2 pressPosition{-1.0f, -1.0f};
 
     SteeringOptions steering;
-    /// Frames the three-lane craft's plans look ahead against walls: about
-    /// as long as a wall takes from where it appears to the craft, since
-    /// the gap of another lane may lie across the whole field and a lane
-    /// change holds the craft for twelve frames on the way.
-    int laneLookAheadFrames = 180;
+    /// The three-lane craft's: its plans look ahead against walls about as
+    /// long as a wall takes from where it appears to the craft, since the
+    /// gap of another lane may lie across the whole field and a lane change
+    /// holds the craft for twelve frames on the way; and enemies and shots
+    /// count over all the frames their ways are worked out for.
+    SteeringOptions laneSteering{.lookAheadFrames = 180, .damageLookAheadFrames = FieldReader::kForecastFrames};
 };
 
 class Autopilot {
@@ -75,7 +76,7 @@ private:
 
     AutopilotOptions options_;
     Steering steering_;
-    Steering laneSteering_;  // the same with the lanes' look-ahead
+    Steering laneSteering_;
     FieldReader reader_;
     std::string scene_;
     int framesInScene_ = 0;

@@ -78,7 +78,8 @@ struct LaneScore {
 
 Steering::Choice steerThrough(const FieldView& field, std::vector<LaneFrame> laneFrames, const Steering& steering) {
     const FieldView seen = fieldForLaneMove(field, std::move(laneFrames));
-    return steering.choose(seen, chooseTarget(seen));
+    const float endDepth = seen.craft.depthAt(static_cast<int>(seen.craft.laneFrames.size()));
+    return steering.choose(seen, chooseLaneTarget(seen, endDepth));
 }
 
 }  // namespace

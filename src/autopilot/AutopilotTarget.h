@@ -18,4 +18,10 @@ struct SteeringTarget {
 /// gap); with none, the middle of the craft's range.
 SteeringTarget chooseTarget(const FieldView& field);
 
+/// For the three-lane craft, whose lanes' walls mostly have no point in
+/// their gap: the nearest point not yet passed in the lane at `depth`; with
+/// none, the middle of the gap of the nearest wall ahead in that lane; with
+/// neither (or a closed lane), the middle of the craft's range.
+SteeringTarget chooseLaneTarget(const FieldView& field, float depth);
+
 }  // namespace autopilot

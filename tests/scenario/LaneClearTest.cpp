@@ -3,12 +3,6 @@
 // each of the four level presets, on seeds 1 and 2. And one autopilot run
 // from the title on a fresh store plays the whole campaign, stage 1 to
 // stage 10 in order.
-//
-// Not in the table: the two runs the bot still loses, both in the layout
-// where walls come from the right, with preset 4 (kind 4 enemies weaving
-// and shooting in every lane): Stage7 on seed 1 (shot down during an enemy
-// phase) and Stage8 on seed 2 (at the bottom line when a wave comes, with
-// every lane's gap too far above to reach in time).
 
 #include <string>
 #include <vector>
@@ -38,24 +32,12 @@ std::string caseName(const testing::TestParamInfo<LaneClearCase>& info) {
            std::to_string(info.param.seed);
 }
 
-bool stillLoses(const LaneClearCase& run) {
-    const LaneClearCase losing[] = {{7, 4, 1}, {8, 4, 2}};
-    for (const LaneClearCase& lost : losing) {
-        if (lost.stage == run.stage && lost.preset == run.preset && lost.seed == run.seed) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::vector<LaneClearCase> allCases() {
     std::vector<LaneClearCase> cases;
     for (int stage = 5; stage <= 10; ++stage) {
         for (int preset = 0; preset <= 4; ++preset) {
             for (int seed = 1; seed <= 2; ++seed) {
-                if (!stillLoses({stage, preset, seed})) {
-                    cases.push_back({stage, preset, seed});
-                }
+                cases.push_back({stage, preset, seed});
             }
         }
     }
