@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +21,9 @@ namespace {
 using namespace std::chrono_literals;
 
 std::filesystem::path outputFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("gapwing-audio-" + name + ".raw");
+    // The process id keeps runs of other build trees at the same time off this file.
+    return std::filesystem::temp_directory_path() /
+           ("gapwing-audio-" + name + "-" + std::to_string(::getpid()) + ".raw");
 }
 
 /// 16-bit samples as the mixer writes them.
