@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/common/PictureCopy.h"
+
 namespace desktop {
 
 namespace fs = std::filesystem;
@@ -45,11 +47,6 @@ fs::path picturesFromUserDirs(const fs::path& home) {
     return found;
 }
 
-bool isPlainFileName(std::string_view title) {
-    return !title.empty() && title != "." && title != ".." && title.find('/') == std::string_view::npos &&
-           title.find('\0') == std::string_view::npos;
-}
-
 }  // namespace
 
 fs::path picturesFolder() {
@@ -72,19 +69,6 @@ fs::path defaultGalleryFolder() {
     return pictures.empty() ? fs::path{} : pictures / "Gapwing";
 }
 
-fs::path DesktopGallery::freeName(const std::string& title) const {
-    const fs::path wanted(title);
-    const std::string stem = wanted.stem().string();
-    for (int number = 1;; ++number) {
-        const fs::path candidate =
-            folder_ / (number == 1 ? title : stem + "_" + std::to_string(number) + wanted.extension().string());
-        std::error_code error;
-        if (!fs::exists(fs::symlink_status(candidate, error))) {
-            return candidate;
-        }
-    }
-}
-
 void DesktopGallery::scanFile(const fs::path& file) {
     scanned_.push_back(file);
     player_.write("Screenshot saved to " + file.string());
@@ -92,21 +76,15 @@ void DesktopGallery::scanFile(const fs::path& file) {
 
 std::string DesktopGallery::insertImage(const fs::path& file, std::string_view title, std::string_view description) {
     (void)description;  // a file has nowhere to keep it
-    std::error_code error;
-    if (!isPlainFileName(title) || !fs::is_regular_file(file, error)) {
+    if (!platform::isFileablePicture(file, title)) {
         return {};  // the game's own mistake: its log says so
     }
     if (folder_.empty()) {
         player_.write("Screenshot not saved: no pictures folder (HOME is not set)");
         return {};
     }
-    std::string name(title);
-    if (fs::path(name).extension() != ".png") {
-        name += ".png";
-    }
-    fs::create_directories(folder_, error);
-    const fs::path target = freeName(name);
-    fs::copy_file(file, target, fs::copy_options::none, error);
+    std::error_code error;
+    const fs::path target = platform::copyPicture(file, folder_, title, error);
     if (error) {
         player_.write("Screenshot not saved: cannot write " + target.string() + " (" + error.message() + ")");
         return {};

@@ -42,8 +42,6 @@ public:
     const std::vector<std::filesystem::path>& scanned() const { return scanned_; }
 
 private:
-    std::filesystem::path freeName(const std::string& title) const;
-
     std::filesystem::path folder_;
     engine::Log& player_;
     std::vector<std::filesystem::path> scanned_;

@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlInput.h"
 
-#include <algorithm>
-
 #include <SDL.h>
 
 #include "engine/World.h"
@@ -83,7 +81,7 @@ void SdlInput::handleFinger(const SDL_Event& event, engine::World& world, const 
         return;
     }
     const glm::vec2 position = layout.fromNormalizedTouch({finger.x, finger.y});
-    const int id = fingerIndex(finger.fingerId, event.type == SDL_FINGERDOWN);
+    const int id = fingers_.index(finger.fingerId, event.type == SDL_FINGERDOWN);
     if (id < 0) {
         return;  // motion or release of a finger that went down before we listened
     }
@@ -97,7 +95,7 @@ void SdlInput::handleFinger(const SDL_Event& event, engine::World& world, const 
     } else {
         input_.touchEnd(id, position);
         buttons_.pointerUp(pointer, position, world, layout);
-        fingers_.erase(finger.fingerId);
+        fingers_.release(finger.fingerId);
     }
 }
 
@@ -122,22 +120,6 @@ void SdlInput::updatePrimary(bool mouseHeld, bool spaceHeld) {
     } else if (!held && wasHeld) {
         input_.mouseUp(0, pointer_);
     }
-}
-
-int SdlInput::fingerIndex(std::int64_t fingerId, bool create) {
-    if (const auto found = fingers_.find(fingerId); found != fingers_.end()) {
-        return found->second;
-    }
-    if (!create) {
-        return -1;
-    }
-    // The smallest id no finger holds, as phones number their touches.
-    int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) {
-        ++id;
-    }
-    fingers_.emplace(fingerId, id);
-    return id;
 }
 
 void SdlInput::releaseAll() {

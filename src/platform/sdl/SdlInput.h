@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include <glm/vec2.hpp>
 
 #include "engine/Input.h"
+#include "platform/common/FingerIds.h"
 #include "platform/gl/ViewLayout.h"
 #include "platform/gl/ButtonPresser.h"
 
@@ -41,14 +41,13 @@ private:
     void handleKey(const SDL_Event& event, bool down);
     /// The primary press is held while the left button or Space is.
     void updatePrimary(bool mouseHeld, bool spaceHeld);
-    int fingerIndex(std::int64_t fingerId, bool create);
 
     engine::Input& input_;
     gl::ButtonPresser& buttons_;
     glm::vec2 pointer_{0.0f};
     bool mouseHeld_ = false;
     bool spaceHeld_ = false;
-    std::map<std::int64_t, int> fingers_;  // SDL finger id -> the small id the game sees
+    platform::FingerIds fingers_;  // SDL finger id -> the small id the game sees
 };
 
 }  // namespace desktop

@@ -10,9 +10,6 @@ namespace desktop {
 
 namespace {
 
-// Labels not drawn for this many frames are released.
-constexpr std::uint64_t kKeepFrames = 120;
-
 int wrappedAlign(engine::TextAlign align) {
     switch (align) {
         case engine::TextAlign::Left:
@@ -71,32 +68,12 @@ std::unique_ptr<TextRenderer> TextRenderer::open(const std::filesystem::path& fo
 }
 
 TextRenderer::~TextRenderer() {
-    labels_.clear();
     TTF_CloseFont(regular_);
     TTF_CloseFont(bold_);
     TTF_Quit();
 }
 
-const gl::Texture* TextRenderer::label(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) {
-    if (text.empty() || pixelSize <= 0) {
-        return nullptr;
-    }
-    Key key{text, pixelSize, bold, align};
-    auto found = labels_.find(key);
-    if (found == labels_.end()) {
-        found = labels_.emplace(std::move(key), Entry{render(text, pixelSize, bold, align), frame_}).first;
-    }
-    found->second.lastFrame = frame_;
-    return found->second.texture ? &found->second.texture : nullptr;
-}
-
-void TextRenderer::endFrame() {
-    std::erase_if(labels_, [this](const auto& item) { return item.second.lastFrame + kKeepFrames < frame_; });
-    ++frame_;
-}
-
 gl::Texture TextRenderer::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) {
-    ++renders_;
     TTF_Font* font = bold ? bold_ : regular_;
     TTF_SetFontSize(font, std::clamp(pixelSize, 4, 512));
     TTF_SetFontWrappedAlign(font, wrappedAlign(align));

@@ -1,7 +1,5 @@
 #include "platform/web/BrowserInput.h"
 
-#include <algorithm>
-
 #include "engine/World.h"
 
 namespace web {
@@ -27,7 +25,7 @@ int engineButton(int browserButton) {
 
 void BrowserInput::touch(PointerPhase phase, long touchId, glm::vec2 cssPoint, engine::World& world,
                          const gl::ViewLayout& layout) {
-    const int id = fingerIndex(touchId, phase == PointerPhase::Down);
+    const int id = fingers_.index(touchId, phase == PointerPhase::Down);
     if (id < 0) {
         return;  // a touch that began before the page listened
     }
@@ -51,7 +49,7 @@ void BrowserInput::touch(PointerPhase phase, long touchId, glm::vec2 cssPoint, e
             buttons_.cancelAll();
             break;
     }
-    fingers_.erase(touchId);
+    fingers_.release(touchId);
 }
 
 void BrowserInput::mouse(PointerPhase phase, int button, glm::vec2 cssPoint, engine::World& world,
@@ -94,21 +92,6 @@ void BrowserInput::updatePrimary(bool mouseHeld, bool spaceHeld) {
     } else if (!held && wasHeld) {
         input_.mouseUp(0, pointer_);
     }
-}
-
-int BrowserInput::fingerIndex(long touchId, bool create) {
-    if (const auto found = fingers_.find(touchId); found != fingers_.end()) {
-        return found->second;
-    }
-    if (!create) {
-        return -1;
-    }
-    int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) {
-        ++id;
-    }
-    fingers_.emplace(touchId, id);
-    return id;
 }
 
 void BrowserInput::releaseAll() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 
 #include <glm/vec2.hpp>
 
 #include "engine/Input.h"
+#include "platform/common/FingerIds.h"
 #include "platform/gl/ButtonPresser.h"
 #include "platform/gl/ViewLayout.h"
 
@@ -41,14 +41,13 @@ public:
 
 private:
     void updatePrimary(bool mouseHeld, bool spaceHeld);
-    int fingerIndex(long touchId, bool create);
 
     engine::Input& input_;
     gl::ButtonPresser& buttons_;
     glm::vec2 pointer_{0.0f};
     bool mouseHeld_ = false;
     bool spaceHeld_ = false;
-    std::map<long, int> fingers_;  // browser touch id -> the small id the game sees
+    platform::FingerIds fingers_;  // browser touch id -> the small id the game sees
 };
 
 }  // namespace web

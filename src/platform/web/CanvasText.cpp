@@ -9,9 +9,6 @@ namespace web {
 
 namespace {
 
-// Labels not drawn for this many frames are released.
-constexpr std::uint64_t kKeepFrames = 120;
-
 // clang-format off
 EM_JS(void, jsTextRender, (const char* text, int pixelSize, int bold, int align, int* size), {
     const [width, height] = Module.webHost.text.render(UTF8ToString(text), pixelSize, bold !== 0, align);
@@ -35,26 +32,7 @@ int alignCode(engine::TextAlign align) {
 
 }  // namespace
 
-const gl::Texture* CanvasText::label(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) {
-    if (text.empty() || pixelSize <= 0) {
-        return nullptr;
-    }
-    Key key{text, pixelSize, bold, align};
-    auto found = labels_.find(key);
-    if (found == labels_.end()) {
-        found = labels_.emplace(std::move(key), Entry{render(text, pixelSize, bold, align), frame_}).first;
-    }
-    found->second.lastFrame = frame_;
-    return found->second.texture ? &found->second.texture : nullptr;
-}
-
-void CanvasText::endFrame() {
-    std::erase_if(labels_, [this](const auto& item) { return item.second.lastFrame + kKeepFrames < frame_; });
-    ++frame_;
-}
-
 gl::Texture CanvasText::render(const std::string& text, int pixelSize, bool bold, engine::TextAlign align) {
-    ++renders_;
     int size[2] = {0, 0};
     jsTextRender(text.c_str(), std::clamp(pixelSize, 4, 512), bold ? 1 : 0, alignCode(align), size);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size[0]) * static_cast<std::size_t>(size[1]) * 4);

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include "platform/common/PictureCopy.h"
 #include "platform/web/WebServices.h"
 
 namespace web {
@@ -18,39 +19,15 @@ EM_JS(void, jsOfferPicture, (const char* file, const char* name), {
 });
 // clang-format on
 
-bool isPlainFileName(std::string_view title) {
-    return !title.empty() && title != "." && title != ".." && title.find('/') == std::string_view::npos &&
-           title.find('\0') == std::string_view::npos;
-}
-
 }  // namespace
-
-fs::path WebGallery::freeName(const std::string& title) const {
-    const fs::path wanted(title);
-    const std::string stem = wanted.stem().string();
-    for (int number = 1;; ++number) {
-        const fs::path candidate =
-            folder_ / (number == 1 ? title : stem + "_" + std::to_string(number) + wanted.extension().string());
-        std::error_code error;
-        if (!fs::exists(fs::symlink_status(candidate, error))) {
-            return candidate;
-        }
-    }
-}
 
 std::string WebGallery::insertImage(const fs::path& file, std::string_view title, std::string_view description) {
     (void)description;  // a file has nowhere to keep it
-    std::error_code error;
-    if (!isPlainFileName(title) || !fs::is_regular_file(file, error)) {
+    if (!platform::isFileablePicture(file, title)) {
         return {};
     }
-    std::string name(title);
-    if (fs::path(name).extension() != ".png") {
-        name += ".png";
-    }
-    fs::create_directories(folder_, error);
-    const fs::path target = freeName(name);
-    fs::copy_file(file, target, fs::copy_options::none, error);
+    std::error_code error;
+    const fs::path target = platform::copyPicture(file, folder_, title, error);
     if (error) {
         return {};
     }

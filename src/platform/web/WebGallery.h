@@ -33,8 +33,6 @@ public:
     const std::vector<std::filesystem::path>& scanned() const { return scanned_; }
 
 private:
-    std::filesystem::path freeName(const std::string& title) const;
-
     std::filesystem::path folder_;
     std::vector<std::filesystem::path> scanned_;
 };
