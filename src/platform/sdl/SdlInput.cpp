@@ -65,7 +65,7 @@ void SdlInput::handleMouseButton(const SDL_Event& event, bool down, engine::Worl
         } else {
             buttons_.pointerUp(kMousePointer, pointer_, world, layout);
         }
-        updatePrimary(down, spaceHeld_);
+        primary_.setMouse(down, input_, pointer_);
     } else if (button > 0) {
         if (down) {
             input_.mouseDown(button, pointer_);
@@ -106,19 +106,7 @@ void SdlInput::handleKey(const SDL_Event& event, bool down) {
             input_.backKey();
         }
     } else if (key == SDLK_SPACE && event.key.repeat == 0) {
-        updatePrimary(mouseHeld_, down);
-    }
-}
-
-void SdlInput::updatePrimary(bool mouseHeld, bool spaceHeld) {
-    const bool wasHeld = mouseHeld_ || spaceHeld_;
-    mouseHeld_ = mouseHeld;
-    spaceHeld_ = spaceHeld;
-    const bool held = mouseHeld_ || spaceHeld_;
-    if (held && !wasHeld) {
-        input_.mouseDown(0, pointer_);
-    } else if (!held && wasHeld) {
-        input_.mouseUp(0, pointer_);
+        primary_.setSpace(down, input_, pointer_);
     }
 }
 
@@ -126,8 +114,7 @@ void SdlInput::releaseAll() {
     input_.releaseAll();
     buttons_.cancelAll();
     fingers_.clear();
-    mouseHeld_ = false;
-    spaceHeld_ = false;
+    primary_.clear();
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 
 #include "engine/Input.h"
 #include "platform/common/FingerIds.h"
+#include "platform/common/PrimaryPress.h"
 #include "platform/gl/ViewLayout.h"
 #include "platform/gl/ButtonPresser.h"
 
@@ -39,14 +40,11 @@ private:
     void handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const gl::ViewLayout& layout);
     void handleFinger(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout);
     void handleKey(const SDL_Event& event, bool down);
-    /// The primary press is held while the left button or Space is.
-    void updatePrimary(bool mouseHeld, bool spaceHeld);
 
     engine::Input& input_;
     gl::ButtonPresser& buttons_;
     glm::vec2 pointer_{0.0f};
-    bool mouseHeld_ = false;
-    bool spaceHeld_ = false;
+    platform::PrimaryPress primary_;
     platform::FingerIds fingers_;  // SDL finger id -> the small id the game sees
 };
 

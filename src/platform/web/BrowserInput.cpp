@@ -68,7 +68,7 @@ void BrowserInput::mouse(PointerPhase phase, int button, glm::vec2 cssPoint, eng
         } else {
             buttons_.pointerUp(kMousePointer, pointer_, world, layout);
         }
-        updatePrimary(down, spaceHeld_);
+        primary_.setMouse(down, input_, pointer_);
     } else if (engine > 0) {
         if (down) {
             input_.mouseDown(engine, pointer_);
@@ -78,28 +78,15 @@ void BrowserInput::mouse(PointerPhase phase, int button, glm::vec2 cssPoint, eng
     }
 }
 
-void BrowserInput::space(bool down) { updatePrimary(mouseHeld_, down); }
+void BrowserInput::space(bool down) { primary_.setSpace(down, input_, pointer_); }
 
 void BrowserInput::back() { input_.backKey(); }
-
-void BrowserInput::updatePrimary(bool mouseHeld, bool spaceHeld) {
-    const bool wasHeld = mouseHeld_ || spaceHeld_;
-    mouseHeld_ = mouseHeld;
-    spaceHeld_ = spaceHeld;
-    const bool held = mouseHeld_ || spaceHeld_;
-    if (held && !wasHeld) {
-        input_.mouseDown(0, pointer_);
-    } else if (!held && wasHeld) {
-        input_.mouseUp(0, pointer_);
-    }
-}
 
 void BrowserInput::releaseAll() {
     input_.releaseAll();
     buttons_.cancelAll();
     fingers_.clear();
-    mouseHeld_ = false;
-    spaceHeld_ = false;
+    primary_.clear();
 }
 
 }  // namespace web

@@ -5,6 +5,7 @@
 
 #include "engine/Input.h"
 #include "platform/common/FingerIds.h"
+#include "platform/common/PrimaryPress.h"
 #include "platform/gl/ButtonPresser.h"
 #include "platform/gl/ViewLayout.h"
 
@@ -40,13 +41,11 @@ public:
     static constexpr int kMousePointer = 0;
 
 private:
-    void updatePrimary(bool mouseHeld, bool spaceHeld);
 
     engine::Input& input_;
     gl::ButtonPresser& buttons_;
     glm::vec2 pointer_{0.0f};
-    bool mouseHeld_ = false;
-    bool spaceHeld_ = false;
+    platform::PrimaryPress primary_;
     platform::FingerIds fingers_;  // browser touch id -> the small id the game sees
 };
 
