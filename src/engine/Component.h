@@ -12,8 +12,9 @@ class World;
 
 /// Base of every game component. A component belongs to one game object,
 /// which owns it; the world calls its hooks at fixed moments of the frame.
-/// Every concrete component declares `static constexpr std::string_view
-/// kTypeName` (its name in scene files) and returns it from typeName().
+/// Every concrete component has a `static constexpr std::string_view
+/// kTypeName` (its name in scene files) and returns it from typeName();
+/// NamedComponent gives both.
 class Component : public Object {
 public:
     ~Component() override = default;

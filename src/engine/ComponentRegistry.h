@@ -17,9 +17,10 @@ class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
-    template <class T>
+    /// Registers each type under its kTypeName.
+    template <class... Types>
     void add() {
-        add(T::kTypeName, [] { return std::make_unique<T>(); });
+        (add(Types::kTypeName, [] { return std::make_unique<Types>(); }), ...);
     }
     void add(std::string_view typeName, Factory factory);
     /// A new component of that type, or nullptr for an unknown name.

@@ -69,6 +69,15 @@ public:
         fields_.push_back({name, ComponentRefField{C::kTypeName, &value}});
     }
 
+    /// Adds each member under the next name of the comma-separated list
+    /// `names`, in order. GAPWING_FIELDS writes that list.
+    template <class... Members>
+    void addEach(std::string_view names, Members&... members) {
+        // A comma fold runs left to right, so names and members pair in order.
+        (add(takeName(names), members), ...);
+        requireAllNamesTaken(names);
+    }
+
     template <class C>
     void handler(std::string_view name, C& self, void (C::*method)()) {
         handlers_.push_back({name, [&self, method](int) { (self.*method)(); }});
@@ -84,8 +93,18 @@ public:
     const Handler* findHandler(std::string_view name) const;
 
 private:
+    /// Cuts the first name off `names`, without the blanks around it.
+    static std::string_view takeName(std::string_view& names);
+    static void requireAllNamesTaken(std::string_view names);
+
     std::vector<Field> fields_;
     std::vector<Handler> handlers_;
 };
 
 }  // namespace engine
+
+/// Adds each listed member of the component under its own name, in order:
+/// GAPWING_FIELDS(fields, SPEED_X, V_MOVE) is fields.add("SPEED_X", SPEED_X)
+/// then fields.add("V_MOVE", V_MOVE). A macro because only the preprocessor
+/// can turn a member into its stored name, so the two cannot drift apart.
+#define GAPWING_FIELDS(fields, ...) (fields).addEach(#__VA_ARGS__, __VA_ARGS__)
