@@ -9,10 +9,7 @@
 namespace game {
 
 void registerActorComponents(engine::ComponentRegistry& registry) {
-    registry.add<Obstacle_1_3DScript>();
-    registry.add<Point_1_3DScript>();
-    registry.add<Obstacle_2_3DScript>();
-    registry.add<Point_2_3DScript>();
+    registry.add<Obstacle_1_3DScript, Point_1_3DScript, Obstacle_2_3DScript, Point_2_3DScript>();
 }
 
 }  // namespace game

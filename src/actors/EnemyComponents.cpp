@@ -7,10 +7,7 @@
 namespace game {
 
 void registerEnemyComponents(engine::ComponentRegistry& registry) {
-    registry.add<Enemy_1_3DScript>();
-    registry.add<Enemy_2_3DScript>();
-    registry.add<Enemy_3_3DScript>();
-    registry.add<Enemy_4_3DScript>();
+    registry.add<Enemy_1_3DScript, Enemy_2_3DScript, Enemy_3_3DScript, Enemy_4_3DScript>();
 }
 
 }  // namespace game

@@ -1,41 +1,22 @@
 #pragma once
 
-#include <string_view>
-
-#include "actors/EnemyState.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "actors/EnemyScript.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
-class MainGameScript;
-
 /// Enemy kind 1: flies straight to its target, dashes at 3.5 times its speed
 /// past the quarter line, never shoots. Worth 5 when shot down.
-class Enemy_1_3DScript : public engine::Component {
+class Enemy_1_3DScript final : public engine::NamedComponent<"Enemy_1_3DScript", enemy::EnemyScript> {
 public:
-    static constexpr std::string_view kTypeName = "Enemy_1_3DScript";
     static constexpr int kKillScore = 5;
 
-    std::string_view typeName() const override { return kTypeName; }
-    void describe(engine::Fields& fields) override;
-
-    /// Sets every run-time value and makes the enemy active; the creator then
-    /// adopts the object. The enemy travels along Y when the start and target
-    /// X are equal, along X otherwise.
-    void spawnEnemy(const enemy::SpawnValues& values, engine::Ref<MainGameScript> scriptMainGame);
-    /// Rammed by the craft: dies without score or sound.
-    void EnemyDead();
-
-    void Start() override;
-    void Update() override;
-    void OnCollisionEnter(engine::GameObject& other) override;
-
 private:
-    /// One frame of flight, once spawned and neither dying nor frozen.
-    void fly();
+    void fly() override;
+    int killScore() const override { return kKillScore; }
+    void startOwnState() override { floatDashSpeed = 0.0f; }
+    void describeOwn(engine::Fields& fields) override;
 
-    enemy::FlightState flight;
     float floatDashSpeed = 0.0f;
 };
 

@@ -1,10 +1,7 @@
 #include "actors/Enemy_2_3DScript.h"
 
-#include <utility>
-
 #include "actors/EnemyCommon.h"
-#include "engine/GameObject.h"
-#include "flow/MainGameScript.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -15,27 +12,15 @@ constexpr float kDashFactor = 3.0f;
 constexpr float kMuzzleAhead = 0.0f;
 }  // namespace
 
-void Enemy_2_3DScript::describe(engine::Fields& fields) {
-    flight.describe(fields);
+void Enemy_2_3DScript::describeOwn(engine::Fields& fields) {
     gun.describe(fields);
-    fields.add("floatDashSpeed", floatDashSpeed);
+    GAPWING_FIELDS(fields, floatDashSpeed);
 }
 
-void Enemy_2_3DScript::spawnEnemy(const enemy::SpawnValues& values, engine::Ref<MainGameScript> scriptMainGame) {
-    enemy::spawn(*this, flight, values, std::move(scriptMainGame));
+void Enemy_2_3DScript::startOwnState() {
     floatDashSpeed = 0.0f;
     enemy::startShotCounter(gun);
 }
-
-void Enemy_2_3DScript::EnemyDead() { enemy::die(*this, flight); }
-
-void Enemy_2_3DScript::Start() { enemy::placeAt(*this, enemy::pathPoint(flight)); }
-
-void Enemy_2_3DScript::Update() {
-    enemy::frameStep(*this, flight, enemy::pathPoint(flight), [this] { fly(); });
-}
-
-void Enemy_2_3DScript::OnCollisionEnter(engine::GameObject& other) { enemy::hitBy(*this, flight, other, kKillScore); }
 
 // The shot leaves from where the enemy was placed last frame, so it comes
 // before this frame's placement. Kind 2 never weaves.

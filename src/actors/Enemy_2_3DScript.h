@@ -1,42 +1,24 @@
 #pragma once
 
-#include <string_view>
-
+#include "actors/EnemyScript.h"
 #include "actors/EnemyState.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
-
-class MainGameScript;
 
 /// Enemy kind 2: flies straight to its target, dashes at 4 times its speed
 /// past the quarter line and fires aimed shots from its own position while it
 /// is on screen and ahead of the craft. Worth 10 when shot down.
-class Enemy_2_3DScript : public engine::Component {
+class Enemy_2_3DScript final : public engine::NamedComponent<"Enemy_2_3DScript", enemy::EnemyScript> {
 public:
-    static constexpr std::string_view kTypeName = "Enemy_2_3DScript";
     static constexpr int kKillScore = 10;
 
-    std::string_view typeName() const override { return kTypeName; }
-    void describe(engine::Fields& fields) override;
-
-    /// Sets every run-time value and makes the enemy active; the creator then
-    /// adopts the object. The enemy travels along Y when the start and target
-    /// X are equal, along X otherwise.
-    void spawnEnemy(const enemy::SpawnValues& values, engine::Ref<MainGameScript> scriptMainGame);
-    /// Rammed by the craft: dies without score or sound.
-    void EnemyDead();
-
-    void Start() override;
-    void Update() override;
-    void OnCollisionEnter(engine::GameObject& other) override;
-
 private:
-    /// One frame of flight, once spawned and neither dying nor frozen.
-    void fly();
+    void fly() override;
+    int killScore() const override { return kKillScore; }
+    void startOwnState() override;
+    void describeOwn(engine::Fields& fields) override;
 
-    enemy::FlightState flight;
     enemy::GunState gun;
     float floatDashSpeed = 0.0f;
 };

@@ -1,10 +1,7 @@
 #include "actors/Enemy_4_3DScript.h"
 
-#include <utility>
-
 #include "actors/EnemyCommon.h"
-#include "engine/GameObject.h"
-#include "flow/MainGameScript.h"
+#include "engine/Fields.h"
 
 namespace game {
 
@@ -16,30 +13,19 @@ constexpr float kDashFactor = 2.5f;
 constexpr float kMuzzleAhead = 64.0f;
 }  // namespace
 
-void Enemy_4_3DScript::describe(engine::Fields& fields) {
-    flight.describe(fields);
+void Enemy_4_3DScript::describeOwn(engine::Fields& fields) {
     gun.describe(fields);
     weave.describe(fields);
-    fields.add("floatDashSpeed", floatDashSpeed);
+    GAPWING_FIELDS(fields, floatDashSpeed);
 }
 
-void Enemy_4_3DScript::spawnEnemy(const enemy::SpawnValues& values, engine::Ref<MainGameScript> scriptMainGame) {
-    enemy::spawn(*this, flight, values, std::move(scriptMainGame));
+void Enemy_4_3DScript::startOwnState() {
     floatDashSpeed = 0.0f;
     enemy::startShotCounter(gun);
     enemy::startWeave(weave);
 }
 
-void Enemy_4_3DScript::EnemyDead() { enemy::die(*this, flight); }
-
-// The weave has not started yet, so the object sits on its path.
-void Enemy_4_3DScript::Start() { enemy::placeAt(*this, enemy::pathPoint(flight)); }
-
-void Enemy_4_3DScript::Update() {
-    enemy::frameStep(*this, flight, enemy::weavePoint(flight, weave), [this] { fly(); });
-}
-
-void Enemy_4_3DScript::OnCollisionEnter(engine::GameObject& other) { enemy::hitBy(*this, flight, other, kKillScore); }
+glm::vec3 Enemy_4_3DScript::placement() const { return enemy::weavePoint(flight, weave); }
 
 // The shot leaves from where the enemy was placed last frame, so it comes
 // before this frame's placement; the weave moved here shows from the next
@@ -48,7 +34,7 @@ void Enemy_4_3DScript::fly() {
     enemy::travel(flight, floatDashSpeed);
     enemy::dash(flight, kDashLine, kDashFactor, floatDashSpeed);
     enemy::shootWhenDue(*this, flight, gun, kMuzzleAhead);
-    enemy::placeAt(*this, enemy::weavePoint(flight, weave));
+    enemy::placeAt(*this, placement());
     enemy::advanceWeave(weave);
     enemy::destroyAtTarget(*this, flight);
 }

@@ -1,38 +1,27 @@
 #pragma once
 
-#include <string_view>
-
-#include "actors/WallTravel.h"
-#include "engine/Component.h"
+#include "actors/ObstacleScript.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
 class ObstacleLoop_1_3DScript;
 
-/// One block of a single-lane wall. It travels from its start to its target,
-/// spins, optionally swings across its travel, turns see-through (and stops
-/// swinging) once it has drawn level with the player, and destroys itself on
-/// arrival. The wall's base block releases the next wall once, at its threshold.
-class Obstacle_1_3DScript : public engine::Component {
+/// One block of a single-lane wall. Once it has drawn level with the player it
+/// stops swinging, holding its offset.
+class Obstacle_1_3DScript final : public engine::NamedComponent<"Obstacle_1_3DScript", wall::ObstacleScript> {
 public:
-    static constexpr std::string_view kTypeName = "Obstacle_1_3DScript";
-    std::string_view typeName() const override { return kTypeName; }
-    void describe(engine::Fields& fields) override;
-
     /// Sets the travel, swing and ownership and places the block; until this
     /// runs the block is inert. The release thresholds are left to setSpawnXYZ.
     void spawnObstacle(const wall::SpawnValues& values, bool boolBaseObstacleValue,
                        engine::Ref<ObstacleLoop_1_3DScript> scriptObstacleLoop_1_3D);
-    /// The thresholds at which the base block releases the next wall.
-    void setSpawnXYZ(float floatSpawnX, float floatSpawnY, float floatSpawnZ);
-
-    void Start() override;
-    void Update() override;
 
 private:
-    wall::TravelState travel;
-    wall::BlockState block;
+    spawn::SpawnerScript* spawner() const override;
+    wall::PastPlayer pastPlayer() const override { return wall::PastPlayer::StopsSwinging; }
+    void describeOwn(engine::Fields& fields) override;
+
     engine::Ref<ObstacleLoop_1_3DScript> SCRIPT_OBSTACLE_LOOP_1_3D;
 };
 

@@ -1,30 +1,17 @@
 #include "actors/Point_2_3DScript.h"
 
-#include "engine/Fields.h"
-#include "engine/GameObject.h"
 #include "spawner/ObstacleLoop_2_3DScript.h"
 
 namespace game {
 
-void Point_2_3DScript::describe(engine::Fields& fields) {
-    travel.describe(fields);
-    fields.add("SCRIPT_OBSTACLE_LOOP_2_3D", SCRIPT_OBSTACLE_LOOP_2_3D);
-}
-
 void Point_2_3DScript::spawnPoint(const wall::SpawnValues& values,
                                   engine::Ref<ObstacleLoop_2_3DScript> scriptObstacleLoop_2_3D) {
     SCRIPT_OBSTACLE_LOOP_2_3D = scriptObstacleLoop_2_3D;
-    wall::spawn(*this, travel, values);
+    spawnPiece(values);
 }
 
-void Point_2_3DScript::Start() { gameObject().transform().localPosition = wall::pathPoint(travel); }
+const spawn::SpawnerScript* Point_2_3DScript::spawner() const { return SCRIPT_OBSTACLE_LOOP_2_3D.get(); }
 
-void Point_2_3DScript::Update() {
-    const ObstacleLoop_2_3DScript* spawner = SCRIPT_OBSTACLE_LOOP_2_3D.get();
-    if (spawner == nullptr || spawner->isPause() || !travel.boolIsActive) {
-        return;
-    }
-    wall::stepPoint(*this, travel, {spawner->getPlayerX(), spawner->getPlayerY()});
-}
+void Point_2_3DScript::describeOwn(engine::Fields& fields) { GAPWING_FIELDS(fields, SCRIPT_OBSTACLE_LOOP_2_3D); }
 
 }  // namespace game

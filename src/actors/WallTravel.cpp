@@ -35,29 +35,12 @@ bool travelAxis(float& position, float target, float speed, float threshold, Blo
 }  // namespace
 
 void TravelState::describe(engine::Fields& fields) {
-    fields.add("SPEED_X", SPEED_X);
-    fields.add("SPEED_Y", SPEED_Y);
-    fields.add("boolIsActive", boolIsActive);
-    fields.add("boolIsRepeatOpposite", boolIsRepeatOpposite);
-    fields.add("boolIsMoveHorizontal", boolIsMoveHorizontal);
-    fields.add("floatX", floatX);
-    fields.add("floatY", floatY);
-    fields.add("floatZ", floatZ);
-    fields.add("floatTargetX", floatTargetX);
-    fields.add("floatTargetY", floatTargetY);
-    fields.add("floatRepeat", floatRepeat);
-    fields.add("floatRepeatDelay", floatRepeatDelay);
-    fields.add("floatRepeatSpeed", floatRepeatSpeed);
-    fields.add("floatRepeatTarget", floatRepeatTarget);
+    GAPWING_FIELDS(fields, SPEED_X, SPEED_Y, boolIsActive, boolIsRepeatOpposite, boolIsMoveHorizontal, floatX, floatY,
+        floatZ, floatTargetX, floatTargetY, floatRepeat, floatRepeatDelay, floatRepeatSpeed, floatRepeatTarget);
 }
 
 void BlockState::describe(engine::Fields& fields) {
-    fields.add("SPAWN_X", SPAWN_X);
-    fields.add("SPAWN_Y", SPAWN_Y);
-    fields.add("SPAWN_Z", SPAWN_Z);
-    fields.add("MATERIAL_DEFAULT", MATERIAL_DEFAULT);
-    fields.add("MATERIAL_ALPHA", MATERIAL_ALPHA);
-    fields.add("boolIsBaseObstacle", boolIsBaseObstacle);
+    GAPWING_FIELDS(fields, SPAWN_X, SPAWN_Y, SPAWN_Z, MATERIAL_DEFAULT, MATERIAL_ALPHA, boolIsBaseObstacle);
 }
 
 void spawn(engine::Component& self, TravelState& travel, const SpawnValues& values) {

@@ -15,6 +15,10 @@ namespace engine {
 class Component;
 }  // namespace engine
 
+namespace game::spawn {
+class SpawnerScript;  // what makes the walls, and what their pieces ask every frame
+}  // namespace game::spawn
+
 namespace game::wall {
 
 /// What spawnObstacle and spawnPoint are given besides their own values.

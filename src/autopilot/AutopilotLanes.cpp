@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "autopilot/AutopilotTarget.h"
+#include "player/Lanes.h"
 
 namespace autopilot {
 
 namespace {
 
-constexpr float kLaneSpacing = 250.0f;
+using game::craft::kLaneSpacing;
 
 bool inDepth(float depth, float halfDepth, float laneDepth, float craftHalfDepth) {
     return std::abs(depth - laneDepth) < halfDepth + craftHalfDepth;
@@ -119,10 +120,11 @@ FieldView fieldForLaneMove(const FieldView& field, std::vector<LaneFrame> laneFr
 }
 
 int laneCode(float step, bool sideMove) {
+    using namespace game::craft;
     if (sideMove) {
-        return step > 0.0f ? 3 : 2;  // down deepens, up comes back
+        return step > 0.0f ? kLaneDown : kLaneUp;  // down deepens, up comes back
     }
-    return step > 0.0f ? 0 : 1;  // left deepens, right comes back
+    return step > 0.0f ? kLaneLeft : kLaneRight;  // left deepens, right comes back
 }
 
 LaneChoice chooseLane(const FieldView& field, const Steering& steering, bool pressing) {

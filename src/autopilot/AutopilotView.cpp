@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/FieldAccess.h"
 #include "player/Bullet3DScript.h"
+#include "player/CraftScript.h"
 #include "player/Player_1_3DScript.h"
 #include "player/Player_2_3DScript.h"
 
@@ -61,16 +62,12 @@ struct Bounds {
 
 // The craft's movement bounds along the pressed axis, as the craft gives them.
 std::optional<Bounds> liftBounds(const engine::GameObject& object, bool sideMove) {
-    std::optional<game::craft::MoveBounds> bounds;
-    if (const auto* single = object.getComponent<game::Player_1_3DScript>()) {
-        bounds = single->moveBounds();
-    } else if (const auto* laned = object.getComponent<game::Player_2_3DScript>()) {
-        bounds = laned->moveBounds();
-    }
-    if (!bounds) {
+    const auto* craft = object.getComponent<game::craft::CraftScript>();
+    if (craft == nullptr) {
         return std::nullopt;
     }
-    return sideMove ? Bounds{-bounds->maxX, -bounds->minX} : Bounds{bounds->minY, bounds->maxY};
+    const game::craft::MoveBounds bounds = craft->moveBounds();
+    return sideMove ? Bounds{-bounds.maxX, -bounds.minX} : Bounds{bounds.minY, bounds.maxY};
 }
 
 CraftView describeCraft(const engine::GameObject& object, engine::Component& component, bool& sideMove) {

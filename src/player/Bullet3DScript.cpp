@@ -10,20 +10,28 @@ namespace game {
 namespace {
 // Spin per frame, Euler degrees in the bullet's own space.
 constexpr float kSpinDegrees = 15.0f;
+
+/// One frame of one axis, against the sign of the speed. Only the edge the
+/// bullet flies towards is tested, on its centre against the edge moved in by
+/// half the bullet; true when it starts to leave there.
+bool flyAxis(float& position, float speed, float size, int screenSize) {
+    const float halfScreen = static_cast<float>(screenSize) * 0.5f;
+    if (speed > 0.0f) {
+        position -= speed;
+        return position < size * 0.5f - halfScreen;
+    }
+    if (speed < 0.0f) {
+        position -= speed;
+        return position > halfScreen - size * 0.5f;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Bullet3DScript::describe(engine::Fields& fields) {
-    fields.add("W", W);
-    fields.add("H", H);
-    fields.add("SPEED_X", SPEED_X);
-    fields.add("SPEED_Y", SPEED_Y);
-    fields.add("SCREEN_W", SCREEN_W);
-    fields.add("SCREEN_H", SCREEN_H);
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("boolIsActive", boolIsActive);
-    fields.add("floatX", floatX);
-    fields.add("floatY", floatY);
-    fields.add("floatZ", floatZ);
+    GAPWING_FIELDS(fields, W, H, SPEED_X, SPEED_Y, SCREEN_W, SCREEN_H, SCRIPT_MAIN_GAME, boolIsActive, floatX, floatY,
+        floatZ);
 }
 
 void Bullet3DScript::spawnBullet(float floatX1, float floatY1, float floatPosZ, float floatW, float floatH,
@@ -51,26 +59,9 @@ void Bullet3DScript::Update() {
     if (isHeld() || !boolIsActive) {
         return;
     }
-    // Only the edge the bullet flies towards is tested, on its centre against
-    // the edge moved in by half the bullet.
-    bool leaving = false;
-    const float halfW = static_cast<float>(SCREEN_W) * 0.5f;
-    const float halfH = static_cast<float>(SCREEN_H) * 0.5f;
-    if (SPEED_X > 0.0f) {
-        floatX -= SPEED_X;
-        leaving = leaving || floatX < W * 0.5f - halfW;
-    } else if (SPEED_X < 0.0f) {
-        floatX -= SPEED_X;
-        leaving = leaving || floatX > halfW - W * 0.5f;
-    }
-    if (SPEED_Y > 0.0f) {
-        floatY -= SPEED_Y;
-        leaving = leaving || floatY < H * 0.5f - halfH;
-    } else if (SPEED_Y < 0.0f) {
-        floatY -= SPEED_Y;
-        leaving = leaving || floatY > halfH - H * 0.5f;
-    }
-    if (leaving) {
+    const bool leavingX = flyAxis(floatX, SPEED_X, W, SCREEN_W);
+    const bool leavingY = flyAxis(floatY, SPEED_Y, H, SCREEN_H);
+    if (leavingX || leavingY) {
         world().destroy(gameObject());
     }
     place();

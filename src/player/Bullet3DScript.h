@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -13,10 +11,8 @@ class MainGameScript;
 /// It flies straight, spins, and destroys itself when it starts to leave the
 /// screen or touches an obstacle. Hits on the player or an enemy are handled
 /// by whoever was hit.
-class Bullet3DScript : public engine::Component {
+class Bullet3DScript : public engine::NamedComponent<"Bullet3DScript"> {
 public:
-    static constexpr std::string_view kTypeName = "Bullet3DScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     /// Sets all of the bullet's state and places it; until this runs the bullet

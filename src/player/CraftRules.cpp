@@ -6,10 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "actors/Enemy_1_3DScript.h"
-#include "actors/Enemy_2_3DScript.h"
-#include "actors/Enemy_3_3DScript.h"
-#include "actors/Enemy_4_3DScript.h"
+#include "actors/EnemyScript.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
@@ -67,17 +64,8 @@ void readPress(engine::World& world, PressState press) {
 }
 
 void killRammedEnemy(engine::GameObject& enemy) {
-    if (auto* kind1 = enemy.getComponent<Enemy_1_3DScript>()) {
-        kind1->EnemyDead();
-    }
-    if (auto* kind2 = enemy.getComponent<Enemy_2_3DScript>()) {
-        kind2->EnemyDead();
-    }
-    if (auto* kind3 = enemy.getComponent<Enemy_3_3DScript>()) {
-        kind3->EnemyDead();
-    }
-    if (auto* kind4 = enemy.getComponent<Enemy_4_3DScript>()) {
-        kind4->EnemyDead();
+    if (auto* kind = enemy.getComponent<game::enemy::EnemyScript>()) {
+        kind->EnemyDead();
     }
 }
 

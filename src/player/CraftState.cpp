@@ -149,48 +149,11 @@ void hitByEnemyBullet(engine::Component& self, CraftState& craft, engine::GameOb
 }  // namespace
 
 void CraftState::describe(engine::Fields& fields) {
-    fields.add("W", W);
-    fields.add("H", H);
-    fields.add("INITIAL_SPEED", INITIAL_SPEED);
-    fields.add("SPEED_X", SPEED_X);
-    fields.add("SPEED_Y", SPEED_Y);
-    fields.add("SCREEN_W", SCREEN_W);
-    fields.add("SCREEN_H", SCREEN_H);
-    fields.add("START_X", START_X);
-    fields.add("START_Y", START_Y);
-    fields.add("TARGET_X", TARGET_X);
-    fields.add("TARGET_Y", TARGET_Y);
-    fields.add("POS_Z", POS_Z);
-    fields.add("OFFSET_MIN_X", OFFSET_MIN_X);
-    fields.add("OFFSET_MIN_Y", OFFSET_MIN_Y);
-    fields.add("OFFSET_MAX_X", OFFSET_MAX_X);
-    fields.add("OFFSET_MAX_Y", OFFSET_MAX_Y);
-    fields.add("UI_SCORE", UI_SCORE);
-    fields.add("UI_STATUS", UI_STATUS);
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("SIDE_MOVE", SIDE_MOVE);
-    fields.add("SHOW_FRAME_RATE", SHOW_FRAME_RATE);
-    fields.add("CAMERA", CAMERA);
-    fields.add("PREFAB_BULLET_PLAYER_3D", PREFAB_BULLET_PLAYER_3D);
-    fields.add("BULLET_TIME", BULLET_TIME);
-    fields.add("NEXT_SCENE", NEXT_SCENE);
-    fields.add("CURRENT_SCENE", CURRENT_SCENE);
-    fields.add("floatX", floatX);
-    fields.add("floatY", floatY);
-    fields.add("floatZ", floatZ);
-    fields.add("floatMinX", floatMinX);
-    fields.add("floatMaxX", floatMaxX);
-    fields.add("floatMaxY", floatMaxY);
-    fields.add("floatMinY", floatMinY);
-    fields.add("floatHP", floatHP);
-    fields.add("floatMaxHP", floatMaxHP);
-    fields.add("floatTimeOfBullet", floatTimeOfBullet);
-    fields.add("boolIsInitail", boolIsInitail);
-    fields.add("boolHasInput", boolHasInput);
-    fields.add("boolHasInputTouch", boolHasInputTouch);
-    fields.add("intTarget", intTarget);
-    fields.add("intMaxTarget", intMaxTarget);
-    fields.add("rigidPlayer", rigidPlayer);
+    GAPWING_FIELDS(fields, W, H, INITIAL_SPEED, SPEED_X, SPEED_Y, SCREEN_W, SCREEN_H, START_X, START_Y, TARGET_X,
+        TARGET_Y, POS_Z, OFFSET_MIN_X, OFFSET_MIN_Y, OFFSET_MAX_X, OFFSET_MAX_Y, UI_SCORE, UI_STATUS, SCRIPT_MAIN_GAME,
+        SIDE_MOVE, SHOW_FRAME_RATE, CAMERA, PREFAB_BULLET_PLAYER_3D, BULLET_TIME, NEXT_SCENE, CURRENT_SCENE, floatX,
+        floatY, floatZ, floatMinX, floatMaxX, floatMaxY, floatMinY, floatHP, floatMaxHP, floatTimeOfBullet,
+        boolIsInitail, boolHasInput, boolHasInputTouch, intTarget, intMaxTarget, rigidPlayer);
 }
 
 MoveBounds moveBounds(const CraftState& craft) {

@@ -11,11 +11,9 @@
 namespace game {
 
 void MicrophoneInput::describe(engine::Fields& fields) {
-    fields.add("MICROPHONE_DEVICE", MICROPHONE_DEVICE);
+    GAPWING_FIELDS(fields, MICROPHONE_DEVICE);
     // CLIP_SOURCE is found on the object at run time; no scene sets it.
-    fields.add("CLIP_RECORD", CLIP_RECORD);
-    fields.add("SAMPLE_WINDOW", SAMPLE_WINDOW);
-    fields.add("IS_INITIALIZED", IS_INITIALIZED);
+    GAPWING_FIELDS(fields, CLIP_RECORD, SAMPLE_WINDOW, IS_INITIALIZED);
 }
 
 void MicrophoneInput::OnEnable() {

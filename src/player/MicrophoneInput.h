@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/AssetIds.h"
-#include "engine/Component.h"
+#include "engine/NamedComponent.h"
 
 namespace engine {
 class AudioSource;
@@ -19,10 +18,8 @@ namespace game {
 /// MICROPHONE_LOUDNESS. It records whenever it is enabled and the application
 /// has the focus; whether the players listen is the "MICROPHONE" switch's
 /// business, not this component's.
-class MicrophoneInput : public engine::Component {
+class MicrophoneInput : public engine::NamedComponent<"MicrophoneInput"> {
 public:
-    static constexpr std::string_view kTypeName = "MicrophoneInput";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     /// The latest level, shared by the whole program; only this component writes it.

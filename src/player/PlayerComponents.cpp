@@ -9,11 +9,7 @@
 namespace game {
 
 void registerPlayerComponents(engine::ComponentRegistry& registry) {
-    registry.add<Bullet3DScript>();
-    registry.add<MicrophoneInput>();
-    registry.add<Player_1_3DScript>();
-    registry.add<Player_2_3DScript>();
-    registry.add<SwipeGestureScript>();
+    registry.add<Bullet3DScript, MicrophoneInput, Player_1_3DScript, Player_2_3DScript, SwipeGestureScript>();
     // The level is shared by the whole program, but a new game starts silent.
     registry.onNewWorld([] { MicrophoneInput::MICROPHONE_LOUDNESS = 0.0f; });
 }

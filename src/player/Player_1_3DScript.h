@@ -1,15 +1,8 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/Component.h"
-#include "engine/Fields.h"
 #include "engine/Handle.h"
-#include "player/CraftState.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/NamedComponent.h"
+#include "player/CraftScript.h"
 
 namespace game {
 
@@ -21,29 +14,14 @@ class ObstacleLoop_2_3DScript;
 /// otherwise, fires on a frame rhythm, shows its hit points and score line,
 /// reports its position to the controller, and decides what every contact
 /// means. With SIDE_MOVE the layout is turned a quarter: rise is to the left,
-/// fire is upwards and there is no bottom line.
-class Player_1_3DScript : public engine::Component {
-public:
-    static constexpr std::string_view kTypeName = "Player_1_3DScript";
-    std::string_view typeName() const override { return kTypeName; }
-    void describe(engine::Fields& fields) override;
-
-    float getX() const { return state.floatX; }
-    float getY() const { return state.floatY; }
-    float getZ() const { return state.floatZ; }
-    float getHP() const { return state.floatHP; }
-    /// Where the craft's centre may go, from its size, screen and margins
-    /// (what Start() clamps it to).
-    craft::MoveBounds moveBounds() const { return craft::moveBounds(state); }
-
-    void Start() override;
-    void Update() override;
-    void OnCollisionEnter(engine::GameObject& other) override;
-
+/// fire is upwards and there is no bottom line. It may switch either wave
+/// spawner, and it logs each contact.
+class Player_1_3DScript final : public engine::NamedComponent<"Player_1_3DScript", craft::CraftScript> {
 private:
-    void setSpawnersActive(bool active);
+    void setSpawnersActive(bool active) override;
+    void describeOwn(engine::Fields& fields) override;
+    void noteContact(const engine::GameObject& other) override;
 
-    craft::CraftState state;
     engine::Ref<ObstacleLoop_1_3DScript> SCRIPT_OBSTACLE_LOOP_1_3D;
     engine::Ref<ObstacleLoop_2_3DScript> SCRIPT_OBSTACLE_LOOP_2_3D;
 };

@@ -1,39 +1,31 @@
 #include "player/Player_2_3DScript.h"
 
-#include "engine/GameObject.h"
+#include "engine/Fields.h"
+#include "player/Lanes.h"
 #include "spawner/ObstacleLoop_2_3DScript.h"
 
 namespace game {
 
 namespace {
 
-// Lanes lie this far apart in depth; a change moves this much per frame.
-constexpr float kLaneSpacing = 250.0f;
+// A lane change moves this much per frame.
 constexpr float kLaneStep = 25.0f;
-
-constexpr int kCodeLeft = 0;
-constexpr int kCodeRight = 1;
-constexpr int kCodeUp = 2;
-constexpr int kCodeDown = 3;
 
 /// The depth step of a lane code for the layout, or 0 for a code of the
 /// other swipe axis.
 float laneStep(int code, bool sideMove) {
+    using namespace craft;
     if (sideMove) {
-        return code == kCodeUp ? -kLaneSpacing : code == kCodeDown ? kLaneSpacing : 0.0f;
+        return code == kLaneUp ? -kLaneSpacing : code == kLaneDown ? kLaneSpacing : 0.0f;
     }
-    return code == kCodeLeft ? kLaneSpacing : code == kCodeRight ? -kLaneSpacing : 0.0f;
+    return code == kLaneLeft ? kLaneSpacing : code == kLaneRight ? -kLaneSpacing : 0.0f;
 }
 
 }  // namespace
 
-void Player_2_3DScript::describe(engine::Fields& fields) {
-    state.describe(fields);
-    fields.add("SCRIPT_OBSTACLE_LOOP_2_3D", SCRIPT_OBSTACLE_LOOP_2_3D);
-    fields.add("floatCurrentLane", floatCurrentLane);
-    fields.add("floatTargetLane", floatTargetLane);
-    fields.add("boolIsChangeLane", boolIsChangeLane);
-    fields.add("intChangeLane", intChangeLane);
+void Player_2_3DScript::describeOwn(engine::Fields& fields) {
+    GAPWING_FIELDS(fields, SCRIPT_OBSTACLE_LOOP_2_3D, floatCurrentLane, floatTargetLane, boolIsChangeLane,
+        intChangeLane);
 }
 
 void Player_2_3DScript::changeLane(int intValue) {
@@ -54,46 +46,29 @@ void Player_2_3DScript::changeLane(int intValue) {
     boolIsChangeLane = true;
 }
 
-void Player_2_3DScript::Start() {
-    craft::start(*this, state);
+void Player_2_3DScript::startOwnState() {
     floatCurrentLane = state.POS_Z;
     floatTargetLane = state.POS_Z;
     boolIsChangeLane = false;
     intChangeLane = 0;
-    setSpawnerActive(false);
 }
 
-void Player_2_3DScript::Update() {
-    if (!craft::isRunning(state)) {
-        return;
-    }
-    if (state.boolIsInitail) {
-        const craft::FlyIn flyIn = craft::stepFlyIn(*this, state);
-        if (flyIn == craft::FlyIn::Waiting) {
-            return;
-        }
-        if (flyIn == craft::FlyIn::Arrived) {
-            setSpawnerActive(true);
-        }
-        // The fly-in keeps to the middle lane; a swipe meanwhile waits for play.
-        state.floatZ = state.POS_Z;
+// The fly-in keeps to the middle lane; a swipe meanwhile waits for play.
+void Player_2_3DScript::holdFlyIn() { state.floatZ = state.POS_Z; }
+
+// A lane change holds the rise, the sink and the fire counter.
+void Player_2_3DScript::play() {
+    if (boolIsChangeLane) {
+        stepLane();
     } else {
-        craft::readInput(*this, state);
-        // A lane change holds the rise, the sink and the fire counter.
-        if (boolIsChangeLane) {
-            stepLane();
-        } else {
-            craft::move(state);
-            craft::stepFire(*this, state);
-        }
+        CraftScript::play();
     }
-    craft::finishFrame(*this, state);
 }
 
 // Codes 0 and 3 grow the depth, codes 1 and 2 shrink it; the last step lands
 // on the target lane exactly.
 void Player_2_3DScript::stepLane() {
-    if (intChangeLane == kCodeLeft || intChangeLane == kCodeDown) {
+    if (intChangeLane == craft::kLaneLeft || intChangeLane == craft::kLaneDown) {
         floatCurrentLane += kLaneStep;
         if (floatCurrentLane >= floatTargetLane) {
             floatCurrentLane = floatTargetLane;
@@ -109,15 +84,8 @@ void Player_2_3DScript::stepLane() {
     state.floatZ = floatCurrentLane;
 }
 
-// Contacts count at whatever depth the craft is, between lanes too.
-void Player_2_3DScript::OnCollisionEnter(engine::GameObject& other) {
-    if (!craft::isRunning(state) || state.boolIsInitail) {
-        return;
-    }
-    craft::meet(*this, state, other);
-}
-
-void Player_2_3DScript::setSpawnerActive(bool active) {
+// This craft has only the three-lane spawner to switch.
+void Player_2_3DScript::setSpawnersActive(bool active) {
     if (ObstacleLoop_2_3DScript* spawner = SCRIPT_OBSTACLE_LOOP_2_3D.get()) {
         spawner->setActive(active);
     }

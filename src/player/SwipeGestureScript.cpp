@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
+#include "player/Lanes.h"
 #include "player/Player_2_3DScript.h"
 
 namespace game {
@@ -16,12 +17,8 @@ constexpr float kReferenceWidth = 640.0f;
 }  // namespace
 
 void SwipeGestureScript::describe(engine::Fields& fields) {
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("SCRIPT_PLAYER_2_3D", SCRIPT_PLAYER_2_3D);
-    fields.add("boolDetectSwipeOnlyAfterRelease", boolDetectSwipeOnlyAfterRelease);
-    fields.add("SWIPE_THRESHOLD", SWIPE_THRESHOLD);
-    fields.add("vec2FingerDown", vec2FingerDown);
-    fields.add("vec2FingerUp", vec2FingerUp);
+    GAPWING_FIELDS(fields, SCRIPT_MAIN_GAME, SCRIPT_PLAYER_2_3D, boolDetectSwipeOnlyAfterRelease, SWIPE_THRESHOLD,
+        vec2FingerDown, vec2FingerUp);
 }
 
 void SwipeGestureScript::Update() {
@@ -74,38 +71,37 @@ void SwipeGestureScript::CheckSwipe() {
     const float vertical = verticalMove();
     const float horizontal = horizontalValMove();
     if (vertical > SWIPE_THRESHOLD && vertical > horizontal) {
-        const float rise = vec2FingerDown.y - vec2FingerUp.y;
-        if (rise > 0.0f) {
-            OnSwipeUp();
-        } else if (rise < 0.0f) {
-            OnSwipeDown();
-        }
-        vec2FingerUp = vec2FingerDown;
+        takeSwipe(vec2FingerDown.y - vec2FingerUp.y, &SwipeGestureScript::OnSwipeUp, &SwipeGestureScript::OnSwipeDown);
     } else if (horizontal > SWIPE_THRESHOLD && horizontal > vertical) {
-        const float run = vec2FingerDown.x - vec2FingerUp.x;
-        if (run > 0.0f) {
-            OnSwipeRight();
-        } else if (run < 0.0f) {
-            OnSwipeLeft();
-        }
-        vec2FingerUp = vec2FingerDown;
+        takeSwipe(vec2FingerDown.x - vec2FingerUp.x, &SwipeGestureScript::OnSwipeRight,
+                  &SwipeGestureScript::OnSwipeLeft);
     }
 }
 
-float SwipeGestureScript::verticalMove() const {
-    const float screenWidth = static_cast<float>(world().input().screenWidth());
-    return std::fabs(vec2FingerDown.y - vec2FingerUp.y) * (kReferenceWidth / screenWidth);
+// The sign of the move picks the direction; the next swipe is measured from
+// the end of this one.
+void SwipeGestureScript::takeSwipe(float move, Direction onPositive, Direction onNegative) {
+    if (move > 0.0f) {
+        (this->*onPositive)();
+    } else if (move < 0.0f) {
+        (this->*onNegative)();
+    }
+    vec2FingerUp = vec2FingerDown;
 }
 
-float SwipeGestureScript::horizontalValMove() const {
+float SwipeGestureScript::verticalMove() const { return scaled(vec2FingerDown.y - vec2FingerUp.y); }
+
+float SwipeGestureScript::horizontalValMove() const { return scaled(vec2FingerDown.x - vec2FingerUp.x); }
+
+float SwipeGestureScript::scaled(float move) const {
     const float screenWidth = static_cast<float>(world().input().screenWidth());
-    return std::fabs(vec2FingerDown.x - vec2FingerUp.x) * (kReferenceWidth / screenWidth);
+    return std::fabs(move) * (kReferenceWidth / screenWidth);
 }
 
-void SwipeGestureScript::OnSwipeUp() { sendLane(2); }
-void SwipeGestureScript::OnSwipeDown() { sendLane(3); }
-void SwipeGestureScript::OnSwipeLeft() { sendLane(0); }
-void SwipeGestureScript::OnSwipeRight() { sendLane(1); }
+void SwipeGestureScript::OnSwipeUp() { sendLane(craft::kLaneUp); }
+void SwipeGestureScript::OnSwipeDown() { sendLane(craft::kLaneDown); }
+void SwipeGestureScript::OnSwipeLeft() { sendLane(craft::kLaneLeft); }
+void SwipeGestureScript::OnSwipeRight() { sendLane(craft::kLaneRight); }
 
 // Without a craft a recognised swipe goes nowhere.
 void SwipeGestureScript::sendLane(int code) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include <glm/vec2.hpp>
 
-#include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -18,10 +16,8 @@ class Player_2_3DScript;
 /// wide, is longer than SWIPE_THRESHOLD and than its other side. After each
 /// recognised swipe the start point moves up to the end point, so a long
 /// drag sends one command per threshold travelled.
-class SwipeGestureScript : public engine::Component {
+class SwipeGestureScript : public engine::NamedComponent<"SwipeGestureScript"> {
 public:
-    static constexpr std::string_view kTypeName = "SwipeGestureScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Update() override;
@@ -32,9 +28,14 @@ public:
 private:
     void readTouches();
     void readMouse();
+    using Direction = void (SwipeGestureScript::*)();
+
     void CheckSwipe();
+    void takeSwipe(float move, Direction onPositive, Direction onNegative);
     float verticalMove() const;
     float horizontalValMove() const;
+    /// A distance in pixels, as on a screen 640 units wide.
+    float scaled(float move) const;
     void OnSwipeUp();
     void OnSwipeDown();
     void OnSwipeLeft();

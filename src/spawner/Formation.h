@@ -19,6 +19,7 @@
 namespace game::spawn {
 
 inline constexpr int kLineAtRandomPlace = 1;
+inline constexpr int kFileAlongTravel = 2;
 
 /// What a formation is: which pattern, how many, their hit points, speed
 /// factor and depth.

@@ -3,7 +3,6 @@
 #include <array>
 
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "actors/ActorMotion.h"
 #include "actors/Obstacle_2_3DScript.h"
@@ -11,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
+#include "player/Lanes.h"
 #include "player/Player_2_3DScript.h"
 #include "spawner/SpawnRules.h"
 
@@ -19,13 +19,12 @@ namespace game {
 namespace {
 
 constexpr int kLaneCount = 3;
-// Lanes of walls and points lie this far apart in depth, as the craft's do.
-constexpr float kLaneSpacing = 250.0f;
+// Lanes of walls and points lie as far apart in depth as the craft's.
+constexpr float kLaneSpacing = craft::kLaneSpacing;
 // Each step of stagger sets a lane's wall this much further back.
 constexpr float kStaggerStep = 64.0f;
-// Distance that lanes 1 and 2 keep from lane 0, and lane 0 from the last wave.
+// Distance that lanes 1 and 2 keep at least from lane 0, and lane 0 from the last wave.
 constexpr float kWindowMin = 128.0f;
-constexpr float kWindowMax = 256.0f;
 // Enemy lanes in the order the formations are made: middle, +250, -250.
 constexpr std::array<float, kLaneCount> kEnemyLaneOffsets = {0.0f, kLaneSpacing, -kLaneSpacing};
 
@@ -35,44 +34,32 @@ int nextStagger(int stagger) { return stagger + 1 >= 2 ? 0 : stagger + 1; }
 
 }  // namespace
 
-void ObstacleLoop_2_3DScript::describe(engine::Fields& fields) {
-    state.describe(fields);
-    fields.add("SCRIPT_PLAYER_2_3D", SCRIPT_PLAYER_2_3D);
-    fields.add("OBSTACLE_NO_GAP", OBSTACLE_NO_GAP);
+void ObstacleLoop_2_3DScript::describeOwn(engine::Fields& fields) {
+    GAPWING_FIELDS(fields, SCRIPT_PLAYER_2_3D, OBSTACLE_NO_GAP);
 }
 
-void ObstacleLoop_2_3DScript::setActive(bool boolValue) { state.boolIsActive = boolValue; }
-
-void ObstacleLoop_2_3DScript::setSpawnObstacle(bool boolValue) { state.boolIsSpawnObstacle = boolValue; }
-
-bool ObstacleLoop_2_3DScript::isPause() const { return spawn::isPause(state); }
-
-float ObstacleLoop_2_3DScript::getPlayerX() const {
+glm::vec2 ObstacleLoop_2_3DScript::playerPosition() const {
     const Player_2_3DScript* player = SCRIPT_PLAYER_2_3D.get();
-    return player == nullptr ? 0.0f : player->getX();
+    return player == nullptr ? glm::vec2(0.0f) : glm::vec2(player->getX(), player->getY());
 }
 
-float ObstacleLoop_2_3DScript::getPlayerY() const {
+// A file aims at the player only in the lane the player rests in; elsewhere,
+// and while the player changes lane, it takes a random line.
+float ObstacleLoop_2_3DScript::fileLine(float z) {
     const Player_2_3DScript* player = SCRIPT_PLAYER_2_3D.get();
-    return player == nullptr ? 0.0f : player->getY();
-}
-
-void ObstacleLoop_2_3DScript::Start() { spawn::start(*this, state); }
-
-void ObstacleLoop_2_3DScript::Update() {
-    switch (spawn::nextLaunch(*this, state)) {
-        case spawn::Launch::Wall:
-            makeWave();
-            break;
-        case spawn::Launch::EnemyGroup:
-            makeEnemyGroup();
-            break;
-        case spawn::Launch::Nothing:
-            break;
+    if (player != nullptr && player->getZ() == z) {
+        return state.MOVE_HORIZONTAL ? player->getY() : player->getX();
     }
+    const MainGameScript& controller = *state.SCRIPT_MAIN_GAME;
+    // A single enemy's range: the file stays on the field across its travel.
+    const spawn::LineRange range = state.MOVE_HORIZONTAL ? spawn::lineRange(state.E_H, 1, controller.SCREEN_H)
+                                                         : spawn::lineRange(state.E_W, 1, controller.SCREEN_W);
+    return static_cast<float>(world().random().range(range.lo, range.hi));
 }
 
-void ObstacleLoop_2_3DScript::makeWave() {
+std::span<const float> ObstacleLoop_2_3DScript::formationDepths() const { return kEnemyLaneOffsets; }
+
+void ObstacleLoop_2_3DScript::makeWall() {
     if (!state.PREFAB_OBSTACLE_3D || !state.PREFAB_POINT_3D) {
         return;
     }
@@ -105,47 +92,19 @@ void ObstacleLoop_2_3DScript::makeLane(const Lane& lane, Obstacle_2_3DScript& bl
                                        Point_2_3DScript& point) {
     // Lane 0 keeps its distance from the last wave's lane 0; lanes 1 and 2
     // keep theirs from this wave's lane 0.
-    const bool hasPreviousWall = lane.index != 0 || state.floatPreviousX != -1.0f || state.floatPreviousY != -1.0f;
+    const bool hasPreviousWall = lane.index != 0 || hasRememberedWall();
     const float staggerBack = kStaggerStep * static_cast<float>(lane.stagger);
     const bool closed = OBSTACLE_NO_GAP && !lane.hasPoint;
-    const float gap = static_cast<float>(state.OBSTACLE_GAP);
-
-    // Along the travel: where the lane's wall starts and ends. Across it: the
-    // wall's place, block B's (a closed lane's blocks touch) and the point's.
-    float start = 0.0f;
-    float end = 0.0f;
-    float across = 0.0f;
-    float acrossB = 0.0f;
-    float acrossPoint = 0.0f;
-    if (state.MOVE_HORIZONTAL) {
-        across = spawn::drawWallPosition(world().random(), state.MIN_RANDOM_O_Y, state.MAX_RANDOM_O_Y, hasPreviousWall,
-                                         state.floatPreviousY, kWindowMin, kWindowMax);
-        start = state.O_W + motion::halfOf(state.SCREEN_W) + staggerBack;
-        end = -motion::halfOf(state.SCREEN_W) - state.O_W;
-        acrossB = closed ? across - state.O_H : across - gap - state.O_H;
-        acrossPoint = across - gap * 0.5f - state.O_H * 0.5f;
-        if (lane.index == 0) {
-            state.floatPreviousX = start;
-            state.floatPreviousY = across;
-        }
-    } else {
-        across = spawn::drawWallPosition(world().random(), state.MIN_RANDOM_O_X, state.MAX_RANDOM_O_X, hasPreviousWall,
-                                         state.floatPreviousX, kWindowMin, kWindowMax);
-        start = state.O_H + motion::halfOf(state.SCREEN_H) + staggerBack;
-        end = -motion::halfOf(state.SCREEN_H) - state.O_H;
-        acrossB = closed ? across + state.O_W : across + gap + state.O_W;
-        acrossPoint = across + gap * 0.5f + state.O_W * 0.5f;
-        if (lane.index == 0) {
-            state.floatPreviousX = across;
-            state.floatPreviousY = start;
-        }
+    const WallPlaces wall = placeWall(hasPreviousWall, kWindowMin, staggerBack, closed);
+    if (lane.index == 0) {
+        rememberWall(wall);
     }
 
     // Closed lanes stand still across the travel: only the way through swings.
     const float swing = closed ? 0.0f : state.OBSTACLE_REPEAT;
     const float swingSpeed = closed ? 0.0f : state.OBSTACLE_REPEAT_SPEED;
-    blockA.spawnObstacle(piece(start, end, across, lane.z, swing, swingSpeed), lane.index == 1, this);
-    blockB.spawnObstacle(piece(start, end, acrossB, lane.z, swing, swingSpeed), false, this);
+    blockA.spawnObstacle(wallPiece(wall, wall.across, lane.z, swing, swingSpeed), lane.index == 1, this);
+    blockB.spawnObstacle(wallPiece(wall, wall.acrossB, lane.z, swing, swingSpeed), false, this);
     // The next wave comes once the base block reaches the far edge.
     const glm::vec2 release = state.MOVE_HORIZONTAL ? glm::vec2(-motion::halfOf(state.SCREEN_W), 0.0f)
                                                     : glm::vec2(0.0f, -motion::halfOf(state.SCREEN_H));
@@ -154,47 +113,9 @@ void ObstacleLoop_2_3DScript::makeLane(const Lane& lane, Obstacle_2_3DScript& bl
     spawn::adopt(*this, blockA.gameObject());
     spawn::adopt(*this, blockB.gameObject());
     if (lane.hasPoint) {
-        point.spawnPoint(piece(start, end, acrossPoint, lane.z, state.OBSTACLE_REPEAT, state.OBSTACLE_REPEAT_SPEED),
-                         this);
+        point.spawnPoint(
+            wallPiece(wall, wall.acrossPoint, lane.z, state.OBSTACLE_REPEAT, state.OBSTACLE_REPEAT_SPEED), this);
         spawn::adopt(*this, point.gameObject());
-    }
-}
-
-wall::SpawnValues ObstacleLoop_2_3DScript::piece(float start, float end, float across, float z, float swing,
-                                                 float swingSpeed) const {
-    const glm::vec2 from = state.MOVE_HORIZONTAL ? glm::vec2(start, across) : glm::vec2(across, start);
-    const glm::vec2 to = state.MOVE_HORIZONTAL ? glm::vec2(end, across) : glm::vec2(across, end);
-    return {.floatX1 = from.x,
-            .floatX2 = to.x,
-            .floatY1 = from.y,
-            .floatY2 = to.y,
-            .floatPosZ = z,
-            .floatSpeedX = state.floatSpeedX,
-            .floatSpeedY = state.floatSpeedY,
-            .floatRepeatValue = swing,
-            .floatRepeatSpeedValue = swingSpeed,
-            .boolMoveHorizontalValue = state.MOVE_HORIZONTAL};
-}
-
-// One formation per lane, all of the same kind and pattern.
-void ObstacleLoop_2_3DScript::makeEnemyGroup() {
-    using Operation = void (ObstacleLoop_2_3DScript::*)(int, float, float, float);
-    // By enemy kind: pattern 1, then pattern 2.
-    static constexpr Operation kFormations[4][2] = {
-        {&ObstacleLoop_2_3DScript::randomEnemy1Pattern1WithNumber,
-         &ObstacleLoop_2_3DScript::randomEnemy1Pattern2WithNumber},
-        {&ObstacleLoop_2_3DScript::randomEnemy2Pattern1WithNumber,
-         &ObstacleLoop_2_3DScript::randomEnemy2Pattern2WithNumber},
-        {&ObstacleLoop_2_3DScript::randomEnemy3Pattern1WithNumber,
-         &ObstacleLoop_2_3DScript::randomEnemy3Pattern2WithNumber},
-        {&ObstacleLoop_2_3DScript::randomEnemy4Pattern1WithNumber,
-         &ObstacleLoop_2_3DScript::randomEnemy4Pattern2WithNumber},
-    };
-    const spawn::EnemyGroup group = spawn::nextEnemyGroup(*this, state);
-    const bool lineAtRandomPlace = world().random().range(0, 2) == 0;
-    const Operation operation = kFormations[spawn::kindIndex(group.kind)][lineAtRandomPlace ? 0 : 1];
-    for (const float extraZ : kEnemyLaneOffsets) {
-        (this->*operation)(group.enemies, group.hitPoints, spawn::kEnemyExtraSpeed, extraZ);
     }
 }
 

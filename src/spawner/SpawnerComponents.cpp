@@ -6,8 +6,7 @@
 namespace game {
 
 void registerSpawnerComponents(engine::ComponentRegistry& registry) {
-    registry.add<ObstacleLoop_1_3DScript>();
-    registry.add<ObstacleLoop_2_3DScript>();
+    registry.add<ObstacleLoop_1_3DScript, ObstacleLoop_2_3DScript>();
 }
 
 }  // namespace game

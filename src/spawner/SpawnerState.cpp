@@ -41,46 +41,12 @@ void changePhase(engine::Component& self, SpawnerState& spawner) {
 }  // namespace
 
 void SpawnerState::describe(engine::Fields& fields) {
-    fields.add("O_W", O_W);
-    fields.add("O_H", O_H);
-    fields.add("E_W", E_W);
-    fields.add("E_H", E_H);
-    fields.add("PREFAB_OBSTACLE_3D", PREFAB_OBSTACLE_3D);
-    fields.add("PREFAB_ENEMY_1_3D", PREFAB_ENEMY_1_3D);
-    fields.add("PREFAB_ENEMY_2_3D", PREFAB_ENEMY_2_3D);
-    fields.add("PREFAB_ENEMY_3_3D", PREFAB_ENEMY_3_3D);
-    fields.add("PREFAB_ENEMY_4_3D", PREFAB_ENEMY_4_3D);
-    fields.add("PREFAB_POINT_3D", PREFAB_POINT_3D);
-    fields.add("SCREEN_W", SCREEN_W);
-    fields.add("SCREEN_H", SCREEN_H);
-    fields.add("MIN_RANDOM_O_X", MIN_RANDOM_O_X);
-    fields.add("MAX_RANDOM_O_X", MAX_RANDOM_O_X);
-    fields.add("MIN_RANDOM_O_Y", MIN_RANDOM_O_Y);
-    fields.add("MAX_RANDOM_O_Y", MAX_RANDOM_O_Y);
-    fields.add("O_POS_Z", O_POS_Z);
-    fields.add("MIN_RANDOM_E_X", MIN_RANDOM_E_X);
-    fields.add("MAX_RANDOM_E_X", MAX_RANDOM_E_X);
-    fields.add("MIN_RANDOM_E_Y", MIN_RANDOM_E_Y);
-    fields.add("MAX_RANDOM_E_Y", MAX_RANDOM_E_Y);
-    fields.add("E_POS_Z", E_POS_Z);
-    fields.add("SPEED_X", SPEED_X);
-    fields.add("SPEED_Y", SPEED_Y);
-    fields.add("OBSTACLE_GAP", OBSTACLE_GAP);
-    fields.add("ENEMY_SPAWN_TIME", ENEMY_SPAWN_TIME);
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("MOVE_HORIZONTAL", MOVE_HORIZONTAL);
-    fields.add("OBSTACLE_REPEAT", OBSTACLE_REPEAT);
-    fields.add("OBSTACLE_REPEAT_SPEED", OBSTACLE_REPEAT_SPEED);
-    fields.add("PATTERN_TYPE", PATTERN_TYPE);
-    fields.add("boolIsActive", boolIsActive);
-    fields.add("boolIsSpawnObstacle", boolIsSpawnObstacle);
-    fields.add("intSpawnEnemyTime", intSpawnEnemyTime);
-    fields.add("intSpawnMode", intSpawnMode);
-    fields.add("intSpawnTarget", intSpawnTarget);
-    fields.add("floatPreviousX", floatPreviousX);
-    fields.add("floatPreviousY", floatPreviousY);
-    fields.add("floatSpeedX", floatSpeedX);
-    fields.add("floatSpeedY", floatSpeedY);
+    GAPWING_FIELDS(fields, O_W, O_H, E_W, E_H, PREFAB_OBSTACLE_3D, PREFAB_ENEMY_1_3D, PREFAB_ENEMY_2_3D,
+        PREFAB_ENEMY_3_3D, PREFAB_ENEMY_4_3D, PREFAB_POINT_3D, SCREEN_W, SCREEN_H, MIN_RANDOM_O_X, MAX_RANDOM_O_X,
+        MIN_RANDOM_O_Y, MAX_RANDOM_O_Y, O_POS_Z, MIN_RANDOM_E_X, MAX_RANDOM_E_X, MIN_RANDOM_E_Y, MAX_RANDOM_E_Y,
+        E_POS_Z, SPEED_X, SPEED_Y, OBSTACLE_GAP, ENEMY_SPAWN_TIME, SCRIPT_MAIN_GAME, MOVE_HORIZONTAL, OBSTACLE_REPEAT,
+        OBSTACLE_REPEAT_SPEED, PATTERN_TYPE, boolIsActive, boolIsSpawnObstacle, intSpawnEnemyTime, intSpawnMode,
+        intSpawnTarget, floatPreviousX, floatPreviousY, floatSpeedX, floatSpeedY);
 }
 
 void start(engine::Component& self, SpawnerState& spawner) {

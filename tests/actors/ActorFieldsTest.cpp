@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -112,5 +113,42 @@ INSTANTIATE_TEST_SUITE_P(
                     ActorFields{"Obstacle_2_3DScript", sorted({&kWallTravel, &kLaneObstacleOwn})},
                     ActorFields{"Point_2_3DScript", sorted({&kWallTravel, &kLanePointOwn})}),
     [](const testing::TestParamInfo<ActorFields>& info) { return std::string(info.param.type); });
+
+// The spawner reference is what a spawned piece asks every frame; typed as
+// the other mode's spawner, a template naming this mode's could not set it.
+struct SpawnerReference {
+    const char* type;
+    const char* field;
+    std::string_view spawnerType;
+};
+
+void PrintTo(const SpawnerReference& c, std::ostream* out) { *out << c.type; }
+
+class WallPieceSpawner : public testing::TestWithParam<SpawnerReference> {};
+
+TEST_P(WallPieceSpawner, NamesItsOwnModesSpawner) {
+    engine::ComponentRegistry registry;
+    game::registerGameComponents(registry);
+    const std::unique_ptr<engine::Component> component = registry.create(GetParam().type);
+    ASSERT_NE(component, nullptr) << GetParam().type << " is not registered";
+    engine::Fields fields;
+    component->describe(fields);
+    const engine::Field* spawner = fields.findField(GetParam().field);
+    ASSERT_NE(spawner, nullptr) << GetParam().field;
+    const auto* reference = std::get_if<engine::ComponentRefField>(&spawner->target);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->typeName, GetParam().spawnerType);
+}
+
+constexpr const char* kSingleLane = "SCRIPT_OBSTACLE_LOOP_1_3D";
+constexpr const char* kThreeLane = "SCRIPT_OBSTACLE_LOOP_2_3D";
+
+INSTANTIATE_TEST_SUITE_P(
+    WallPieces, WallPieceSpawner,
+    testing::Values(SpawnerReference{"Obstacle_1_3DScript", kSingleLane, "ObstacleLoop_1_3DScript"},
+                    SpawnerReference{"Point_1_3DScript", kSingleLane, "ObstacleLoop_1_3DScript"},
+                    SpawnerReference{"Obstacle_2_3DScript", kThreeLane, "ObstacleLoop_2_3DScript"},
+                    SpawnerReference{"Point_2_3DScript", kThreeLane, "ObstacleLoop_2_3DScript"}),
+    [](const testing::TestParamInfo<SpawnerReference>& info) { return std::string(info.param.type); });
 
 }  // namespace

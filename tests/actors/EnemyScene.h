@@ -130,17 +130,7 @@ public:
     }
 
     /// Calls EnemyDead on whichever kind the component is.
-    static void ram(engine::Component& enemy) {
-        if (auto* kind1 = dynamic_cast<game::Enemy_1_3DScript*>(&enemy)) {
-            kind1->EnemyDead();
-        } else if (auto* kind2 = dynamic_cast<game::Enemy_2_3DScript*>(&enemy)) {
-            kind2->EnemyDead();
-        } else if (auto* kind3 = dynamic_cast<game::Enemy_3_3DScript*>(&enemy)) {
-            kind3->EnemyDead();
-        } else if (auto* kind4 = dynamic_cast<game::Enemy_4_3DScript*>(&enemy)) {
-            kind4->EnemyDead();
-        }
-    }
+    static void ram(engine::Component& enemy) { dynamic_cast<game::enemy::EnemyScript&>(enemy).EnemyDead(); }
 
     /// A player bullet (tagged box with a body) at a spawner-local position;
     /// it reports its contacts in the next frame.

@@ -1,0 +1,20 @@
+#pragma once
+
+// The three lanes of the three-lane stages: the middle one at the craft's
+// POS_Z, the others this far in front and behind, and the codes that ask
+// for a change.
+namespace game::craft {
+
+inline constexpr float kLaneSpacing = 250.0f;
+/// A depth belongs to the nearer lane, so a lane reaches half the spacing
+/// either side.
+inline constexpr float kHalfLaneSpacing = kLaneSpacing * 0.5f;
+
+/// The lane codes the swipe detector sends and the lane craft takes, named by
+/// the swipe's direction.
+inline constexpr int kLaneLeft = 0;
+inline constexpr int kLaneRight = 1;
+inline constexpr int kLaneUp = 2;
+inline constexpr int kLaneDown = 3;
+
+}  // namespace game::craft
