@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Advertising.h"
-#include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -15,10 +15,8 @@ namespace game {
 /// logged, and rewards counted into the stored "COIN1UP". Its object is kept
 /// across scene loads; a second copy (the title scene loaded again) removes
 /// itself before it asks the SDK for anything.
-class AdmobScript : public engine::Component {
+class AdmobScript : public engine::NamedComponent<"AdmobScript"> {
 public:
-    static constexpr std::string_view kTypeName = "AdmobScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Awake() override;

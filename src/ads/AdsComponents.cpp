@@ -5,8 +5,7 @@
 namespace game {
 
 void registerAdsComponents(engine::ComponentRegistry& registry) {
-    registry.add<AdmobScript>();
-    registry.add<RewardButtonScript>();
+    registry.add<AdmobScript, RewardButtonScript>();
 }
 
 }  // namespace game

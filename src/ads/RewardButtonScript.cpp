@@ -9,8 +9,7 @@
 namespace game {
 
 void RewardButtonScript::describe(engine::Fields& fields) {
-    fields.add("BUTTON_REWARD", BUTTON_REWARD);
-    fields.add("UI_REWARDS", UI_REWARDS);
+    GAPWING_FIELDS(fields, BUTTON_REWARD, UI_REWARDS);
     fields.handler("OnButtonRewardPressed", *this, &RewardButtonScript::OnButtonRewardPressed);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -14,10 +12,8 @@ class AdmobScript;
 /// pressed while a rewarded advertisement is ready and shows it, and its
 /// label shows the stored reward count "COIN1UP". It asks for the first
 /// rewarded advertisement itself; after that each reward asks for the next.
-class RewardButtonScript : public engine::Component {
+class RewardButtonScript : public engine::NamedComponent<"RewardButtonScript"> {
 public:
-    static constexpr std::string_view kTypeName = "RewardButtonScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override;

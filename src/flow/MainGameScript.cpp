@@ -40,49 +40,13 @@ void setLabel(const engine::Ref<engine::GameObject>& label, std::string text) {
 }  // namespace
 
 void MainGameScript::describe(engine::Fields& fields) {
-    fields.add("CLEAR_DATA", CLEAR_DATA);
-    fields.add("DEBUG_MODE", DEBUG_MODE);
-    fields.add("UI_INFO", UI_INFO);
-    fields.add("UI_SHARE_HI_SCORE", UI_SHARE_HI_SCORE);
-    fields.add("SPRITE_BUTTON_SOUND_ON", SPRITE_BUTTON_SOUND_ON);
-    fields.add("SPRITE_BUTTON_SOUND_OFF", SPRITE_BUTTON_SOUND_OFF);
-    fields.add("SPRITE_BUTTON_PLAY_GAME", SPRITE_BUTTON_PLAY_GAME);
-    fields.add("SPRITE_BUTTON_PAUSE_GAME", SPRITE_BUTTON_PAUSE_GAME);
-    fields.add("SPRITE_BUTTON_MIC_ON", SPRITE_BUTTON_MIC_ON);
-    fields.add("SPRITE_BUTTON_MIC_OFF", SPRITE_BUTTON_MIC_OFF);
-    fields.add("SPRITE_BUTTON_STAGES", SPRITE_BUTTON_STAGES);
-    fields.add("boolIsOver", boolIsOver);
-    fields.add("boolIsStage1", boolIsStage1);
-    fields.add("boolIsStage2", boolIsStage2);
-    fields.add("boolIsStage3", boolIsStage3);
-    fields.add("boolIsStage4", boolIsStage4);
-    fields.add("boolIsStage5", boolIsStage5);
-    fields.add("boolIsStage6", boolIsStage6);
-    fields.add("boolIsStage7", boolIsStage7);
-    fields.add("boolIsStage8", boolIsStage8);
-    fields.add("boolIsStage9", boolIsStage9);
-    fields.add("boolIsStage10", boolIsStage10);
-    fields.add("floatTimeDelay", floatTimeDelay);
-    fields.add("intScore", intScore);
-    fields.add("intHiScore", intHiScore);
-    fields.add("STOP", STOP);
-    fields.add("PAUSE", PAUSE);
-    fields.add("SCREEN_W", SCREEN_W);
-    fields.add("SCREEN_H", SCREEN_H);
-    fields.add("MUSIC_PLAYER", MUSIC_PLAYER);
-    fields.add("SOUND_PLAYER", SOUND_PLAYER);
-    fields.add("PLAYER_X", PLAYER_X);
-    fields.add("PLAYER_Y", PLAYER_Y);
-    fields.add("PLAYER_Z", PLAYER_Z);
-    fields.add("CUSTOM_MAX_TARGET", CUSTOM_MAX_TARGET);
-    fields.add("CUSTOM_ENEMY_HP", CUSTOM_ENEMY_HP);
-    fields.add("CUSTOM_SPAWN_ENEMY", CUSTOM_SPAWN_ENEMY);
-    fields.add("CUSTOM_SPAWN_OBSTACLE", CUSTOM_SPAWN_OBSTACLE);
-    fields.add("CUSTOM_ENEMY_PATTERN", CUSTOM_ENEMY_PATTERN);
-    fields.add("CUSTOM_SPEED", CUSTOM_SPEED);
-    fields.add("boolIsInterstitalShowed", boolIsInterstitalShowed);
-    fields.add("SCRIPT_ADMOB", SCRIPT_ADMOB);
-    fields.add("boolIsSetBanner", boolIsSetBanner);
+    GAPWING_FIELDS(fields, CLEAR_DATA, DEBUG_MODE, UI_INFO, UI_SHARE_HI_SCORE, SPRITE_BUTTON_SOUND_ON,
+        SPRITE_BUTTON_SOUND_OFF, SPRITE_BUTTON_PLAY_GAME, SPRITE_BUTTON_PAUSE_GAME, SPRITE_BUTTON_MIC_ON,
+        SPRITE_BUTTON_MIC_OFF, SPRITE_BUTTON_STAGES, boolIsOver, boolIsStage1, boolIsStage2, boolIsStage3, boolIsStage4,
+        boolIsStage5, boolIsStage6, boolIsStage7, boolIsStage8, boolIsStage9, boolIsStage10, floatTimeDelay, intScore,
+        intHiScore, STOP, PAUSE, SCREEN_W, SCREEN_H, MUSIC_PLAYER, SOUND_PLAYER, PLAYER_X, PLAYER_Y, PLAYER_Z,
+        CUSTOM_MAX_TARGET, CUSTOM_ENEMY_HP, CUSTOM_SPAWN_ENEMY, CUSTOM_SPAWN_OBSTACLE, CUSTOM_ENEMY_PATTERN,
+        CUSTOM_SPEED, boolIsInterstitalShowed, SCRIPT_ADMOB, boolIsSetBanner);
 
     fields.handler("OnButtonPlayPressed", *this, &MainGameScript::OnButtonPlayPressed);
     fields.handler("OnButtonStagePressed", *this, &MainGameScript::OnButtonStagePressed);

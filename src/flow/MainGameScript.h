@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/AssetIds.h"
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace engine {
 class GameObject;
@@ -24,10 +24,8 @@ class SoundPlayerScript;
 /// menus and the custom stage settings, drives the interstitial and the
 /// banner, and after a game over or a stage clear counts 50 frames down to
 /// the next scene.
-class MainGameScript : public engine::Component {
+class MainGameScript : public engine::NamedComponent<"MainGameScript"> {
 public:
-    static constexpr std::string_view kTypeName = "MainGameScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Awake() override;

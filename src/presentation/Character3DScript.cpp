@@ -6,22 +6,8 @@
 namespace game {
 
 void Character3DScript::describe(engine::Fields& fields) {
-    fields.add("SPEED_X", SPEED_X);
-    fields.add("SPEED_Y", SPEED_Y);
-    fields.add("SPEED_Z", SPEED_Z);
-    fields.add("START_X", START_X);
-    fields.add("START_Y", START_Y);
-    fields.add("START_Z", START_Z);
-    fields.add("TARGET_X", TARGET_X);
-    fields.add("TARGET_Y", TARGET_Y);
-    fields.add("TARGET_Z", TARGET_Z);
-    fields.add("LOOP", LOOP);
-    fields.add("MUSIC_PLAYER", MUSIC_PLAYER);
-    fields.add("MUSIC_TRACK", MUSIC_TRACK);
-    fields.add("floatX", floatX);
-    fields.add("floatY", floatY);
-    fields.add("floatZ", floatZ);
-    fields.add("boolIsInitail", boolIsInitail);
+    GAPWING_FIELDS(fields, SPEED_X, SPEED_Y, SPEED_Z, START_X, START_Y, START_Z, TARGET_X, TARGET_Y, TARGET_Z, LOOP,
+        MUSIC_PLAYER, MUSIC_TRACK, floatX, floatY, floatZ, boolIsInitail);
 }
 
 void Character3DScript::Start() {
@@ -75,7 +61,7 @@ void Character3DScript::keepMusicPlaying() {
     if (musicPlayer == nullptr) {
         return;
     }
-    if (MUSIC_TRACK == kMusicTrackOver) {
+    if (MUSIC_TRACK == MusicPlayerScript::kMusicOver) {
         if (!musicPlayer->isPlayMusicOver()) {
             musicPlayer->PlayMusicOver();
         }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -14,10 +12,8 @@ class MusicPlayerScript;
 /// its target point, again and again with LOOP. While it flies it keeps the
 /// title track (or with MUSIC_TRACK 2 the game-over track) playing. It pays
 /// no heed to pause or stop.
-class Character3DScript : public engine::Component {
+class Character3DScript : public engine::NamedComponent<"Character3DScript"> {
 public:
-    static constexpr std::string_view kTypeName = "Character3DScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override;
@@ -26,8 +22,6 @@ public:
     /// Sets the start and target points; the flight under way is not changed,
     /// the new start point takes effect at the next loop.
     void spawnCharacter(float floatX1, float floatX2, float floatY1, float floatY2, float floatZ1, float floatZ2);
-
-    static constexpr int kMusicTrackOver = 2;
 
 private:
     /// One step of one axis towards its target, landing on it exactly. Unlike

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -12,10 +11,8 @@ namespace game {
 /// (1 to 8) sends: how many enemies a group holds, which kind, what that kind
 /// does and how much tougher it is. Written into its own text label every
 /// frame, so it follows the plus and minus buttons.
-class EnemyPatternNoteScript final : public engine::Component {
+class EnemyPatternNoteScript final : public engine::NamedComponent<"EnemyPatternNoteScript"> {
 public:
-    static constexpr std::string_view kTypeName = "EnemyPatternNoteScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override { showPattern(); }

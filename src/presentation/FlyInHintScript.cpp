@@ -8,10 +8,7 @@
 namespace game {
 
 void FlyInHintScript::describe(engine::Fields& fields) {
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("SHOW_FRAMES", SHOW_FRAMES);
-    fields.add("FADE_FRAMES", FADE_FRAMES);
-    fields.add("intShownFrames", intShownFrames);
+    GAPWING_FIELDS(fields, SCRIPT_MAIN_GAME, SHOW_FRAMES, FADE_FRAMES, intShownFrames);
 }
 
 void FlyInHintScript::Start() {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -15,10 +13,8 @@ class MainGameScript;
 /// the last FADE_FRAMES, then switches its object off. The words are the
 /// scene's, so each stage says what holding does in its own layout. Paused
 /// frames do not count; a game over or a clear hides it at once.
-class FlyInHintScript final : public engine::Component {
+class FlyInHintScript final : public engine::NamedComponent<"FlyInHintScript"> {
 public:
-    static constexpr std::string_view kTypeName = "FlyInHintScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/AssetIds.h"
-#include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -13,10 +11,8 @@ class MainGameScript;
 /// A rail that marks one lane of a three-lane stage. It lights up while the
 /// craft is in its lane (or nearer to it than to any other during a lane
 /// change), so the craft's lane reads at a glance.
-class LaneGuide3DScript final : public engine::Component {
+class LaneGuide3DScript final : public engine::NamedComponent<"LaneGuide3DScript"> {
 public:
-    static constexpr std::string_view kTypeName = "LaneGuide3DScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Update() override;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/AssetIds.h"
-#include "engine/Component.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -11,10 +9,8 @@ namespace game {
 /// in, so that three walls seen one behind the other are told apart. It
 /// looks once, when the copy starts; the copy's own component may change the
 /// material later (a passed wall turns see-through).
-class LaneTint3DScript final : public engine::Component {
+class LaneTint3DScript final : public engine::NamedComponent<"LaneTint3DScript"> {
 public:
-    static constexpr std::string_view kTypeName = "LaneTint3DScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override;

@@ -18,8 +18,7 @@ constexpr int kProbeSampleRate = 44100;
 }  // namespace
 
 void MicrophoneNoticeScript::describe(engine::Fields& fields) {
-    fields.add("SCRIPT_MICROPHONE", SCRIPT_MICROPHONE);
-    fields.add("NOTICE", NOTICE);
+    GAPWING_FIELDS(fields, SCRIPT_MICROPHONE, NOTICE);
 }
 
 void MicrophoneNoticeScript::Start() {

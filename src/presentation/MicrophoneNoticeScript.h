@@ -1,11 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
@@ -16,10 +15,8 @@ class MicrophoneInput;
 /// player learns why shouting does nothing. In a stage it asks the stage's
 /// MicrophoneInput; on a menu without one it tries the first capture device
 /// once each time the switch turns on.
-class MicrophoneNoticeScript final : public engine::Component {
+class MicrophoneNoticeScript final : public engine::NamedComponent<"MicrophoneNoticeScript"> {
 public:
-    static constexpr std::string_view kTypeName = "MicrophoneNoticeScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override;

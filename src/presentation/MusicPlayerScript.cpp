@@ -6,17 +6,8 @@
 
 namespace game {
 
-namespace {
-constexpr int kMusicTitle = 0;
-constexpr int kMusicPlay = 1;
-constexpr int kMusicOver = 2;
-}  // namespace
-
 void MusicPlayerScript::describe(engine::Fields& fields) {
-    fields.add("audioMUSIC_TITLE", audioMUSIC_TITLE);
-    fields.add("audioMUSIC_PLAY", audioMUSIC_PLAY);
-    fields.add("audioMUSIC_OVER", audioMUSIC_OVER);
-    fields.add("intCurrentMusic", intCurrentMusic);
+    GAPWING_FIELDS(fields, audioMUSIC_TITLE, audioMUSIC_PLAY, audioMUSIC_OVER, intCurrentMusic);
     // No code chooses the track this way; scene controls may.
     fields.handler("setCurrentMusic", *this, &MusicPlayerScript::setCurrentMusic);
 }

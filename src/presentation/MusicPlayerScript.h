@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/AssetIds.h"
-#include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/NamedComponent.h"
 
 namespace engine {
 class AudioSource;
@@ -14,10 +12,8 @@ namespace game {
 
 /// Plays the three looping music tracks (title, play, game over), each on its
 /// own audio source. Nothing starts unless the stored "SOUND" is exactly 1.
-class MusicPlayerScript : public engine::Component {
+class MusicPlayerScript : public engine::NamedComponent<"MusicPlayerScript"> {
 public:
-    static constexpr std::string_view kTypeName = "MusicPlayerScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     /// Adds the three sources to this object: title, play, game over.
@@ -39,6 +35,12 @@ public:
     void PlayCurrentMusic();
 
     int getCurrentMusic() const { return intCurrentMusic; }
+
+    /// The track codes, as the current track and a character's MUSIC_TRACK
+    /// keep them.
+    static constexpr int kMusicTitle = 0;
+    static constexpr int kMusicPlay = 1;
+    static constexpr int kMusicOver = 2;
 
     engine::ClipId audioMUSIC_TITLE;
     engine::ClipId audioMUSIC_PLAY;

@@ -6,9 +6,7 @@
 namespace game {
 
 void PauseOverlayScript::describe(engine::Fields& fields) {
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("OVERLAY", OVERLAY);
-    fields.add("PAUSE_ON_FOCUS_LOSS", PAUSE_ON_FOCUS_LOSS);
+    GAPWING_FIELDS(fields, SCRIPT_MAIN_GAME, OVERLAY, PAUSE_ON_FOCUS_LOSS);
 }
 
 void PauseOverlayScript::Start() { showOverlay(); }

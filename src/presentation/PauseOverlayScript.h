@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace engine {
 class GameObject;
@@ -18,10 +16,8 @@ class MainGameScript;
 /// controller is paused and play is not over. With PAUSE_ON_FOCUS_LOSS, the
 /// game going to the background presses pause for the player, as phone games
 /// do, so that coming back waits for a tap instead of resuming mid-wall.
-class PauseOverlayScript final : public engine::Component {
+class PauseOverlayScript final : public engine::NamedComponent<"PauseOverlayScript"> {
 public:
-    static constexpr std::string_view kTypeName = "PauseOverlayScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override;

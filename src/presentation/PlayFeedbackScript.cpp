@@ -10,32 +10,25 @@
 namespace game {
 
 void PlayFeedbackScript::describe(engine::Fields& fields) {
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("SCRIPT_PLAYER_1_3D", SCRIPT_PLAYER_1_3D);
-    fields.add("SCRIPT_PLAYER_2_3D", SCRIPT_PLAYER_2_3D);
-    fields.add("CLEAR_LABEL", CLEAR_LABEL);
-    fields.add("floatLastHP", floatLastHP);
-    fields.add("boolWasStopped", boolWasStopped);
+    GAPWING_FIELDS(fields, SCRIPT_MAIN_GAME, SCRIPT_PLAYER_1_3D, SCRIPT_PLAYER_2_3D, CLEAR_LABEL, floatLastHP,
+        boolWasStopped);
+}
+
+craft::CraftScript* PlayFeedbackScript::craftScript() const {
+    if (Player_1_3DScript* craft = SCRIPT_PLAYER_1_3D.get()) {
+        return craft;
+    }
+    return SCRIPT_PLAYER_2_3D.get();
 }
 
 engine::GameObject* PlayFeedbackScript::craftObject() const {
-    if (Player_1_3DScript* craft = SCRIPT_PLAYER_1_3D.get()) {
-        return &craft->gameObject();
-    }
-    if (Player_2_3DScript* craft = SCRIPT_PLAYER_2_3D.get()) {
-        return &craft->gameObject();
-    }
-    return nullptr;
+    craft::CraftScript* craft = craftScript();
+    return craft != nullptr ? &craft->gameObject() : nullptr;
 }
 
 float PlayFeedbackScript::craftHP() const {
-    if (const Player_1_3DScript* craft = SCRIPT_PLAYER_1_3D.get()) {
-        return craft->getHP();
-    }
-    if (const Player_2_3DScript* craft = SCRIPT_PLAYER_2_3D.get()) {
-        return craft->getHP();
-    }
-    return 0.0f;
+    const craft::CraftScript* craft = craftScript();
+    return craft != nullptr ? craft->getHP() : 0.0f;
 }
 
 void PlayFeedbackScript::Start() {

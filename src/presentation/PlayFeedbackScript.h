@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/Component.h"
 #include "engine/EffectCues.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace engine {
 class GameObject;
@@ -17,16 +15,18 @@ class MainGameScript;
 class Player_1_3DScript;
 class Player_2_3DScript;
 
+namespace craft {
+class CraftScript;
+}
+
 /// Watches the craft and the controller and asks the host for the short
 /// effects a player expects: a flash and a burst when the craft loses a hit
 /// point, the craft breaking up when the game is lost (its mesh is hidden,
 /// the host draws the pieces), a flash, a burst and CLEAR_LABEL when the
 /// stage is cleared. The craft is SCRIPT_PLAYER_1_3D or, in the three-lane
 /// stages, SCRIPT_PLAYER_2_3D. It only shows; nothing it does changes the game.
-class PlayFeedbackScript final : public engine::Component {
+class PlayFeedbackScript final : public engine::NamedComponent<"PlayFeedbackScript"> {
 public:
-    static constexpr std::string_view kTypeName = "PlayFeedbackScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override;
@@ -34,7 +34,8 @@ public:
 
 private:
     void post(engine::EffectKind kind) const;
-    /// The craft's object and hit points, whichever kind of craft it is.
+    /// The craft, its object and hit points, whichever kind of craft it is.
+    craft::CraftScript* craftScript() const;
     engine::GameObject* craftObject() const;
     float craftHP() const;
 

@@ -16,19 +16,9 @@
 namespace game {
 
 void registerPresentationComponents(engine::ComponentRegistry& registry) {
-    registry.add<MusicPlayerScript>();
-    registry.add<SoundPlayerScript>();
-    registry.add<SceneLoop3DScript>();
-    registry.add<Character3DScript>();
-    registry.add<ScoreLabelScript>();
-    registry.add<FlyInHintScript>();
-    registry.add<PauseOverlayScript>();
-    registry.add<StoredSwitchLabelScript>();
-    registry.add<MicrophoneNoticeScript>();
-    registry.add<EnemyPatternNoteScript>();
-    registry.add<LaneGuide3DScript>();
-    registry.add<LaneTint3DScript>();
-    registry.add<PlayFeedbackScript>();
+    registry.add<MusicPlayerScript, SoundPlayerScript, SceneLoop3DScript, Character3DScript, ScoreLabelScript,
+                 FlyInHintScript, PauseOverlayScript, StoredSwitchLabelScript, MicrophoneNoticeScript,
+                 EnemyPatternNoteScript, LaneGuide3DScript, LaneTint3DScript, PlayFeedbackScript>();
 }
 
 }  // namespace game

@@ -8,17 +8,8 @@
 namespace game {
 
 void SceneLoop3DScript::describe(engine::Fields& fields) {
-    fields.add("W", W);
-    fields.add("H", H);
-    fields.add("SPEED_X", SPEED_X);
-    fields.add("SPEED_Y", SPEED_Y);
-    fields.add("SCENE_LOOP_3D_1", SCENE_LOOP_3D_1);
-    fields.add("SCENE_LOOP_3D_2", SCENE_LOOP_3D_2);
-    fields.add("SCRIPT_MAIN_GAME", SCRIPT_MAIN_GAME);
-    fields.add("floatMoveX", floatMoveX);
-    fields.add("floatMoveY", floatMoveY);
-    fields.add("floatSpeedX", floatSpeedX);
-    fields.add("floatSpeedY", floatSpeedY);
+    GAPWING_FIELDS(fields, W, H, SPEED_X, SPEED_Y, SCENE_LOOP_3D_1, SCENE_LOOP_3D_2, SCRIPT_MAIN_GAME, floatMoveX,
+        floatMoveY, floatSpeedX, floatSpeedY);
     // vec3Origin is not listed: fields have no 3-vector type.
 }
 

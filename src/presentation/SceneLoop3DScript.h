@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 
 namespace engine {
 class GameObject;
@@ -19,10 +17,8 @@ class MainGameScript;
 /// Scrolls the background endlessly: two copies of a scenery tile move at
 /// the stored "CUSTOM_SPEED" and jump back once the offset reaches one tile
 /// length. Frozen while play is stopped or paused.
-class SceneLoop3DScript : public engine::Component {
+class SceneLoop3DScript : public engine::NamedComponent<"SceneLoop3DScript"> {
 public:
-    static constexpr std::string_view kTypeName = "SceneLoop3DScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override;

@@ -11,11 +11,7 @@ constexpr float kKeepVolume = -1.0f;
 }  // namespace
 
 void SoundPlayerScript::describe(engine::Fields& fields) {
-    fields.add("audioSOUND_ATTACK", audioSOUND_ATTACK);
-    fields.add("audioSOUND_DEAD", audioSOUND_DEAD);
-    fields.add("audioSOUND_HIT", audioSOUND_HIT);
-    fields.add("audioSOUND_ORB", audioSOUND_ORB);
-    fields.add("audioSOUND_BUTTON", audioSOUND_BUTTON);
+    GAPWING_FIELDS(fields, audioSOUND_ATTACK, audioSOUND_DEAD, audioSOUND_HIT, audioSOUND_ORB, audioSOUND_BUTTON);
     // Buttons in the scenes click through this one; the others are called by code.
     fields.handler("PlaySoundButton", *this, &SoundPlayerScript::PlaySoundButton);
 }

@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "engine/AssetIds.h"
-#include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/NamedComponent.h"
 
 namespace engine {
 class AudioSource;
@@ -18,10 +17,8 @@ namespace game {
 /// ten sources so bursts overlap; the point and button sounds have one source
 /// each. A request finding every source of its pool busy is dropped. Nothing
 /// plays unless the stored "SOUND" is exactly 1.
-class SoundPlayerScript : public engine::Component {
+class SoundPlayerScript : public engine::NamedComponent<"SoundPlayerScript"> {
 public:
-    static constexpr std::string_view kTypeName = "SoundPlayerScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     /// Adds the 32 sources to this object, once.

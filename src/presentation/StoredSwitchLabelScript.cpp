@@ -6,9 +6,7 @@
 namespace game {
 
 void StoredSwitchLabelScript::describe(engine::Fields& fields) {
-    fields.add("KEY", KEY);
-    fields.add("TEXT_ON", TEXT_ON);
-    fields.add("TEXT_OFF", TEXT_OFF);
+    GAPWING_FIELDS(fields, KEY, TEXT_ON, TEXT_OFF);
 }
 
 void StoredSwitchLabelScript::showSwitch() {

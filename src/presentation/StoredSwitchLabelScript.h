@@ -1,20 +1,17 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/NamedComponent.h"
 
 namespace game {
 
 /// Writes TEXT_ON or TEXT_OFF into its own text label, every frame, as the
 /// stored switch KEY is 1 or not: a quiet caption under a switch button, so
 /// that the player knows the sound starts off.
-class StoredSwitchLabelScript final : public engine::Component {
+class StoredSwitchLabelScript final : public engine::NamedComponent<"StoredSwitchLabelScript"> {
 public:
-    static constexpr std::string_view kTypeName = "StoredSwitchLabelScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     void Start() override { showSwitch(); }

@@ -28,9 +28,7 @@ std::string_view trimmedBlanks(std::string_view text) {
 }  // namespace
 
 void ScreenCaptureScript::describe(engine::Fields& fields) {
-    fields.add("MENU_VIEW", MENU_VIEW);
-    fields.add("NATIVE_SHARE", NATIVE_SHARE);
-    fields.add("SCREENSHOT_NAME", SCREENSHOT_NAME);
+    GAPWING_FIELDS(fields, MENU_VIEW, NATIVE_SHARE, SCREENSHOT_NAME);
     fields.handler("Capture", *this, &ScreenCaptureScript::Capture);
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/NamedComponent.h"
 #include "engine/Services.h"
 
 namespace engine {
@@ -22,10 +22,8 @@ namespace game {
 /// request until a second after the picture is saved. Every file the routine
 /// writes stays inside the storage root; a step that cannot be done writes
 /// one log line and shows the menu view again.
-class ScreenCaptureScript final : public engine::Component {
+class ScreenCaptureScript final : public engine::NamedComponent<"ScreenCaptureScript"> {
 public:
-    static constexpr std::string_view kTypeName = "ScreenCaptureScript";
-    std::string_view typeName() const override { return kTypeName; }
     void describe(engine::Fields& fields) override;
 
     /// Asks for a screenshot of this frame and starts the saving routine,
