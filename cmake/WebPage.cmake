@@ -3,7 +3,7 @@
 
 gapwing_library(gapwing_gl platform/gl)
 target_include_directories(gapwing_gl SYSTEM PUBLIC /usr/include/stb)
-target_link_libraries(gapwing_gl PUBLIC gapwing_engine gapwing_assets)
+target_link_libraries(gapwing_gl PUBLIC gapwing_common gapwing_assets)
 
 gapwing_library(gapwing_web platform/web)
 target_link_libraries(gapwing_web PUBLIC gapwing_gl gapwing_common)

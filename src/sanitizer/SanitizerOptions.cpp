@@ -14,7 +14,7 @@ __attribute__((visibility("default"), used)) const char* __asan_default_options(
     return "intercept_tls_get_addr=0";
 }
 
-// SDL's X11 video start loads the system's D-Bus library, which keeps one
+// The desktop window's X11 start loads the system's D-Bus library, which keeps one
 // buffer for the process's life without a pointer the leak check can see.
 // It is not the game's memory; every leak in our own code still reports.
 __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {

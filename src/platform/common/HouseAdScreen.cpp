@@ -86,4 +86,16 @@ bool HouseAdScreen::press(std::optional<Role> role) {
     return false;
 }
 
+HouseAdScreen::PressOutcome HouseAdScreen::pressAt(const std::function<bool(const engine::UiRect&)>& contains) {
+    std::optional<Role> hit;
+    for (const HouseAdPanel& shown : panels()) {
+        if (contains(shown.rect)) {
+            hit = shown.role;
+        }
+    }
+    const bool covered = coversScreen();
+    const bool taken = press(hit);
+    return {taken, taken && !covered && coversScreen()};
+}
+
 }  // namespace platform

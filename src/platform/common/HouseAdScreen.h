@@ -7,6 +7,7 @@
 // SDK's events.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,16 @@ public:
     /// The viewer pressed on a panel of `role`. False when nothing of the
     /// advertisements was there to press (the press belongs to the game).
     bool press(std::optional<HouseAdPanel::Role> role);
+
+    struct PressOutcome {
+        /// The press was the advertisements', not the game's.
+        bool taken = false;
+        /// It brought one up over the screen: the game lets go of its presses.
+        bool coveredScreen = false;
+    };
+    /// The viewer pressed at a point of the host's; `contains` says whether a
+    /// panel's rect holds it (the last panel drawn lies on top).
+    PressOutcome pressAt(const std::function<bool(const engine::UiRect&)>& contains);
 
 private:
     int framesLeft(const AdvertisingSdk::FullScreen& shown) const;

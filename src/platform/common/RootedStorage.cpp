@@ -37,6 +37,17 @@ fs::path resolved(const fs::path& path, bool& ok) {
     return result.lexically_normal();
 }
 
+// A write that the root allows, told as the engine's outcome.
+template <class Write>
+engine::FileResult confinedWrite(bool insideRoot, const Write& write) {
+    if (!insideRoot) {
+        return engine::FileResult::outsideRoot;
+    }
+    std::error_code error;
+    write(error);
+    return error ? engine::FileResult::failed : engine::FileResult::done;
+}
+
 }  // namespace
 
 bool resolvesInsideRoot(const fs::path& root, const fs::path& file) {
@@ -63,21 +74,11 @@ bool RootedStorage::exists(const fs::path& file) const {
 }
 
 engine::FileResult RootedStorage::remove(const fs::path& file) {
-    if (!insideRoot(file)) {
-        return engine::FileResult::outsideRoot;
-    }
-    std::error_code error;
-    fs::remove(file, error);
-    return error ? engine::FileResult::failed : engine::FileResult::done;
+    return confinedWrite(insideRoot(file), [&](std::error_code& error) { fs::remove(file, error); });
 }
 
 engine::FileResult RootedStorage::createFolders(const fs::path& folder) {
-    if (!insideRoot(folder)) {
-        return engine::FileResult::outsideRoot;
-    }
-    std::error_code error;
-    fs::create_directories(folder, error);
-    return error ? engine::FileResult::failed : engine::FileResult::done;
+    return confinedWrite(insideRoot(folder), [&](std::error_code& error) { fs::create_directories(folder, error); });
 }
 
 engine::FileResult RootedStorage::copyFile(const fs::path& from, const fs::path& to) {

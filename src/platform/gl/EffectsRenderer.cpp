@@ -1,7 +1,6 @@
 #include "platform/gl/EffectsRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/World.h"
@@ -11,14 +10,10 @@ namespace gl {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
-uniform vec4 uRect;
-uniform vec2 uViewSize;
+constexpr const char* kVertexMain = R"(
 out vec2 vCorner;
 void main() {
-    vec2 pixel = uRect.xy + aCorner * uRect.zw;
-    gl_Position = vec4(pixel / uViewSize * 2.0 - 1.0, 0.0, 1.0);
+    placeCorner();
     vCorner = aCorner * 2.0 - 1.0;
 }
 )";
@@ -73,7 +68,7 @@ glm::vec4 premultipliedAlpha(glm::vec4 color, float alpha) { return {glm::vec3(c
 }  // namespace
 
 std::unique_ptr<EffectsRenderer> EffectsRenderer::create(std::string& error) {
-    auto program = ShaderProgram::build(kVertex, kFragment, error);
+    auto program = ShaderProgram::build(UnitQuad::vertexShader(kVertexMain), kFragment, error);
     if (!program) {
         return nullptr;
     }
@@ -85,22 +80,7 @@ EffectsRenderer::EffectsRenderer(ShaderProgram program)
       rectLocation_(program_.uniform("uRect")),
       viewSizeLocation_(program_.uniform("uViewSize")),
       colorLocation_(program_.uniform("uColor")),
-      roundLocation_(program_.uniform("uRound")) {
-    const std::array<float, 8> corners{0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &quadArray_);
-    glBindVertexArray(quadArray_);
-    glGenBuffers(1, &quadBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindVertexArray(0);
-}
-
-EffectsRenderer::~EffectsRenderer() {
-    glDeleteVertexArrays(1, &quadArray_);
-    glDeleteBuffers(1, &quadBuffer_);
-}
+      roundLocation_(program_.uniform("uRound")) {}
 
 EffectsRenderer::Effect EffectsRenderer::makeEffect(const engine::EffectCue& cue, glm::vec2 origin,
                                                     std::uint64_t frame) {
@@ -149,23 +129,16 @@ void EffectsRenderer::draw(const engine::World& world, const ViewLayout& layout)
     if (effects_.empty() && trails_.streaks().empty()) {
         return;
     }
-    glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y), static_cast<GLsizei>(view.width),
-               static_cast<GLsizei>(view.height));
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    quad_.beginOverlay(view);
     program_.use();
     glUniform2f(viewSizeLocation_, view.width, view.height);
-    glBindVertexArray(quadArray_);
     for (const BoltTrails::Streak& streak : trails_.streaks()) {
         drawQuad(streak.centre, streak.size, kTrailColor, true);
     }
     for (const Effect& effect : effects_) {
         drawEffect(effect, view);
     }
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
+    UnitQuad::endOverlay();
 }
 
 void EffectsRenderer::drawEffect(const Effect& effect, const PixelRect& view) const {
@@ -191,7 +164,7 @@ void EffectsRenderer::drawQuad(glm::vec2 centre, glm::vec2 size, glm::vec4 color
     glUniform4f(rectLocation_, centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y);
     glUniform4f(colorLocation_, color.r, color.g, color.b, color.a);
     glUniform1f(roundLocation_, round ? 1.0f : 0.0f);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    UnitQuad::draw();
 }
 
 }  // namespace gl

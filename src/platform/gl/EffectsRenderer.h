@@ -11,6 +11,7 @@
 #include "engine/EffectCues.h"
 #include "platform/gl/BoltTrails.h"
 #include "platform/gl/ShaderProgram.h"
+#include "platform/gl/UnitQuad.h"
 #include "platform/gl/ViewLayout.h"
 
 namespace engine {
@@ -32,7 +33,6 @@ public:
     static std::unique_ptr<EffectsRenderer> create(std::string& error);
     EffectsRenderer(const EffectsRenderer&) = delete;
     EffectsRenderer& operator=(const EffectsRenderer&) = delete;
-    ~EffectsRenderer();
 
     /// Takes up the cues of the world's last step, then draws every effect
     /// still running.
@@ -63,8 +63,7 @@ private:
     void drawQuad(glm::vec2 centre, glm::vec2 size, glm::vec4 color, bool round) const;
 
     ShaderProgram program_;
-    GLuint quadArray_ = 0;
-    GLuint quadBuffer_ = 0;
+    UnitQuad quad_;
     GLint rectLocation_;
     GLint viewSizeLocation_;
     GLint colorLocation_;

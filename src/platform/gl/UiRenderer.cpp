@@ -1,7 +1,6 @@
 #include "platform/gl/UiRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/World.h"
@@ -10,15 +9,11 @@ namespace gl {
 
 namespace {
 
-constexpr const char* kQuadVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
-uniform vec4 uRect;
-uniform vec2 uViewSize;
+constexpr const char* kQuadVertexMain = R"(
 uniform float uUvRight;  // how much of the image, from its left, the quad shows
 out vec2 vUv;
 void main() {
-    vec2 pixel = uRect.xy + aCorner * uRect.zw;
-    gl_Position = vec4(pixel / uViewSize * 2.0 - 1.0, 0.0, 1.0);
+    placeCorner();
     // Images are kept with their top row first.
     vUv = vec2(aCorner.x * uUvRight, 1.0 - aCorner.y);
 }
@@ -50,7 +45,7 @@ glm::vec4 premultiplied(glm::vec4 color) { return {glm::vec3(color) * color.a, c
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::create(TextLabels& text, std::string& error) {
-    auto program = ShaderProgram::build(kQuadVertex, kQuadFragment, error);
+    auto program = ShaderProgram::build(UnitQuad::vertexShader(kQuadVertexMain), kQuadFragment, error);
     if (!program) {
         return nullptr;
     }
@@ -64,22 +59,7 @@ UiRenderer::UiRenderer(ShaderProgram program, TextLabels& text)
       viewSizeLocation_(program_.uniform("uViewSize")),
       tintLocation_(program_.uniform("uTint")),
       uvRightLocation_(program_.uniform("uUvRight")),
-      textureLocation_(program_.uniform("uTexture")) {
-    const std::array<float, 8> corners{0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &quadArray_);
-    glBindVertexArray(quadArray_);
-    glGenBuffers(1, &quadBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindVertexArray(0);
-}
-
-UiRenderer::~UiRenderer() {
-    glDeleteVertexArrays(1, &quadArray_);
-    glDeleteBuffers(1, &quadBuffer_);
-}
+      textureLocation_(program_.uniform("uTexture")) {}
 
 void UiRenderer::draw(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed) {
     beginDrawing(layout);
@@ -92,13 +72,13 @@ void UiRenderer::draw(const engine::World& world, const ViewLayout& layout, cons
     text_.endFrame();
 }
 
-void UiRenderer::drawPanels(std::span<const Panel> panels, const ViewLayout& layout) {
+void UiRenderer::drawPanels(std::span<const platform::HouseAdPanel> panels, const ViewLayout& layout) {
     if (panels.empty()) {
         return;
     }
     beginDrawing(layout);
     const Texture& white = sprites_.get("white");
-    for (const Panel& panel : panels) {
+    for (const platform::HouseAdPanel& panel : panels) {
         const PixelRect rect = layout.widgetRect(panel.rect);
         drawQuad(rect, white, premultiplied(panel.color));
         if (!panel.text.text.empty()) {
@@ -110,23 +90,14 @@ void UiRenderer::drawPanels(std::span<const Panel> panels, const ViewLayout& lay
 
 void UiRenderer::beginDrawing(const ViewLayout& layout) {
     const PixelRect view = layout.view();
-    glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y), static_cast<GLsizei>(view.width),
-               static_cast<GLsizei>(view.height));
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    quad_.beginOverlay(view);
     program_.use();
     glUniform2f(viewSizeLocation_, view.width, view.height);
     glUniform1i(textureLocation_, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(quadArray_);
 }
 
-void UiRenderer::endDrawing() {
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-}
+void UiRenderer::endDrawing() { UnitQuad::endOverlay(); }
 
 void UiRenderer::drawWidget(const engine::GameObject& object, const ViewLayout& layout, bool pressed) {
     const PixelRect rect = layout.widgetRect(*object.rect);
@@ -204,7 +175,7 @@ void UiRenderer::drawQuad(const PixelRect& rect, const Texture& texture, glm::ve
     glUniform4f(rectLocation_, rect.x, rect.y, rect.width, rect.height);
     glUniform1f(uvRightLocation_, uvRight);
     glUniform4f(tintLocation_, tint.r, tint.g, tint.b, tint.a);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    UnitQuad::draw();
 }
 
 }  // namespace gl

@@ -6,10 +6,12 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/common/HouseAdScreen.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/gl/SpriteCache.h"
 #include "platform/gl/TextLabels.h"
 #include "platform/gl/Texture.h"
+#include "platform/gl/UnitQuad.h"
 #include "platform/gl/ViewLayout.h"
 
 namespace engine {
@@ -29,20 +31,13 @@ public:
     static std::unique_ptr<UiRenderer> create(TextLabels& text, std::string& error);
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
-    ~UiRenderer();
 
     /// `pressed` is the button held down at the moment, or nullptr.
     void draw(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed);
 
-    /// A plain panel that the host itself shows over the game (its house
-    /// advertisements): `color` fills `rect`; `text`, when set, is centred.
-    struct Panel {
-        engine::UiRect rect;
-        glm::vec4 color{1.0f};
-        engine::Text text;
-    };
-    /// Draws `panels` back to front over everything drawn so far.
-    void drawPanels(std::span<const Panel> panels, const ViewLayout& layout);
+    /// Draws the house advertisements' panels back to front over everything
+    /// drawn so far: each `color` fills its `rect`; `text`, when set, is centred.
+    void drawPanels(std::span<const platform::HouseAdPanel> panels, const ViewLayout& layout);
 
 private:
     UiRenderer(ShaderProgram program, TextLabels& text);
@@ -57,8 +52,7 @@ private:
     ShaderProgram program_;
     TextLabels& text_;
     SpriteCache sprites_;
-    GLuint quadArray_ = 0;
-    GLuint quadBuffer_ = 0;
+    UnitQuad quad_;
     GLint rectLocation_;
     GLint viewSizeLocation_;
     GLint tintLocation_;

@@ -1,10 +1,7 @@
 #include "platform/sdl/DesktopHost.h"
 
-#include <cstdlib>
-
-#include "platform/common/AdSettings.h"
-
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include <SDL.h>
@@ -12,9 +9,6 @@
 #include "assets/Assets.h"
 #include "platform/common/FileSettingsStore.h"
 #include "platform/gl/Gl.h"
-#include "platform/gl/EffectsRenderer.h"
-#include "platform/gl/SceneRenderer.h"
-#include "platform/gl/UiRenderer.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace desktop {
@@ -27,8 +21,6 @@ std::uint64_t clockSeed() {
 
 // While in the background the host only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
-// House advertisements take a moment to "arrive", as real ones do.
-constexpr int kAdLoadFrames = 20;
 
 }  // namespace
 
@@ -73,16 +65,8 @@ bool DesktopHost::openDevices(std::string& error) {
     if (!text_) {
         return false;
     }
-    sceneRenderer_ = gl::SceneRenderer::create(error);
-    if (!sceneRenderer_) {
-        return false;
-    }
-    effectsRenderer_ = gl::EffectsRenderer::create(error);
-    if (!effectsRenderer_) {
-        return false;
-    }
-    uiRenderer_ = gl::UiRenderer::create(*text_, error);
-    if (!uiRenderer_) {
+    renderers_ = gl::FrameRenderers::create(*text_, error);
+    if (!renderers_) {
         return false;
     }
     refreshLayout();
@@ -99,22 +83,14 @@ void DesktopHost::buildWorld() {
     scenes_ = std::make_unique<engine::SceneLibrary>(orShipped(config_.scenesDir, "scenes"),
                                                      orShipped(config_.templatesDir, "templates"), components_,
                                                      engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
-    advertising_ = std::make_unique<platform::AdvertisingSdk>(platform::AdSdkConfig{
-        .units = platform::loadAdUnitSettings({.dataDir = config_.userDataDir,
-                                               .environment = [](const char* name) { return std::getenv(name); },
-                                               .log = [this](const std::string& line) { log_.write(line); }}),
-        .loadFrames = kAdLoadFrames,
-        .autoCloseFrames = 0});
-    houseAds_ = std::make_unique<platform::HouseAdScreen>(*advertising_);
-    if (!config_.houseAds) {
-        for (const engine::AdFormat format :
-             {engine::AdFormat::Banner, engine::AdFormat::Interstitial, engine::AdFormat::Rewarded}) {
-            advertising_->setLoadFailure(format, "House advertisements are switched off");
-        }
-    }
+    advertising_ = std::make_unique<platform::HouseAdvertising>(
+        platform::AdSettingsSource{.dataDir = config_.userDataDir,
+                                   .environment = [](const char* name) { return std::getenv(name); },
+                                   .log = [this](const std::string& line) { log_.write(line); }},
+        config_.houseAds);
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, gallery_, *advertising_}, *scenes_);
+                         storage_, gallery_, advertising_->sdk()}, *scenes_);
     world_->loadScene(config_.startScene);
 }
 
@@ -216,16 +192,7 @@ void DesktopHost::stepWorld() {
     }
     world_->pacing().deltaTime = static_cast<float>(lastFrameSeconds_);
     advertising_->advanceTo(world_->frameCount() + 1);
-    houseAds_->advanceTo(world_->frameCount() + 1);
     world_->step();
-}
-
-void DesktopHost::drawHouseAds() {
-    std::vector<gl::UiRenderer::Panel> panels;
-    for (const platform::HouseAdPanel& panel : houseAds_->panels()) {
-        panels.push_back({panel.rect, panel.color, panel.text});
-    }
-    uiRenderer_->drawPanels(panels, layout_);
 }
 
 bool DesktopHost::routeToHouseAds(const SDL_Event& event) {
@@ -256,28 +223,20 @@ bool DesktopHost::routeToHouseAds(const SDL_Event& event) {
     }
     if (!pressedAt) {
         // Releases and moves reach the game unless an advertisement covers it.
-        return houseAds_->coversScreen();
+        return houseAds().coversScreen();
     }
-    std::optional<platform::HouseAdPanel::Role> hit;
-    for (const platform::HouseAdPanel& panel : houseAds_->panels()) {
-        if (layout_.widgetRect(panel.rect).contains(*pressedAt)) {
-            hit = panel.role;  // the last one drawn lies on top
-        }
-    }
-    const bool covered = houseAds_->coversScreen();
-    const bool taken = houseAds_->press(hit);
-    if (taken && !covered && houseAds_->coversScreen()) {
+    const auto outcome = houseAds().pressAt(
+        [&](const engine::UiRect& rect) { return layout_.widgetRect(rect).contains(*pressedAt); });
+    if (outcome.coveredScreen) {
         sdlInput_.releaseAll();
     }
-    return taken;
+    return outcome.taken;
 }
 
 void DesktopHost::draw() {
-    sceneRenderer_->draw(*world_, sceneTarget_.begin(layout_));
+    renderers_->scene().draw(*world_, sceneTarget_.begin(layout_));
     sceneTarget_.end(layout_);
-    effectsRenderer_->draw(*world_, layout_);
-    uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
-    drawHouseAds();
+    renderers_->drawOverScene(*world_, layout_, buttons_.pressedButton(), houseAds());
     screenshots_.afterDraw(layout_.view());
 }
 
@@ -288,9 +247,9 @@ void DesktopHost::present() {
 
 void DesktopHost::finishDrawing() const { glFinish(); }
 
-int DesktopHost::effectsRunning() const { return effectsRenderer_->running(); }
+int DesktopHost::effectsRunning() const { return renderers_->effects().running(); }
 
-int DesktopHost::meshesDrawn() const { return sceneRenderer_->drawnCount(); }
+int DesktopHost::meshesDrawn() const { return renderers_->scene().drawnCount(); }
 
 gl::RgbaImage DesktopHost::readFrame() const { return readView(layout_.view()); }
 

@@ -12,14 +12,14 @@
 #include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
-#include "platform/common/AdvertisingSdk.h"
-#include "platform/common/HouseAdScreen.h"
+#include "platform/common/HouseAdvertising.h"
 #include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
+#include "platform/gl/ButtonPresser.h"
 #include "platform/gl/FrameFence.h"
+#include "platform/gl/FrameRenderers.h"
 #include "platform/gl/SceneTarget.h"
 #include "platform/gl/ScreenCapture.h"
-#include "platform/gl/ButtonPresser.h"
 #include "platform/sdl/DesktopGallery.h"
 #include "platform/sdl/DesktopLog.h"
 #include "platform/sdl/DesktopServices.h"
@@ -28,12 +28,6 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlMicrophone.h"
 #include "platform/sdl/Window.h"
-
-namespace gl {
-class EffectsRenderer;
-class SceneRenderer;
-class UiRenderer;
-}  // namespace gl
 
 namespace desktop {
 
@@ -110,8 +104,8 @@ public:
     void pace();
 
     /// The house advertisements' SDK and screen (tests press through them).
-    platform::AdvertisingSdk& advertising() { return *advertising_; }
-    platform::HouseAdScreen& houseAds() { return *houseAds_; }
+    platform::AdvertisingSdk& advertising() { return advertising_->sdk(); }
+    platform::HouseAdScreen& houseAds() { return advertising_->screen(); }
 
     /// The view as drawn last (call between draw() and present()).
     gl::RgbaImage readFrame() const;
@@ -141,7 +135,6 @@ private:
     /// A pointer event while a house advertisement is on screen, or on the
     /// banner, goes to the advertisement: true when it took the event.
     bool routeToHouseAds(const union SDL_Event& event);
-    void drawHouseAds();
     explicit DesktopHost(const HostConfig& config);
     bool openDevices(std::string& error);
     void buildWorld();
@@ -157,15 +150,12 @@ private:
     GrantedPermissions permissions_;
     DesktopSystemInfo system_{config_.operatingSystem};
     engine::Input input_;
-    std::unique_ptr<platform::AdvertisingSdk> advertising_;
-    std::unique_ptr<platform::HouseAdScreen> houseAds_;
+    std::unique_ptr<platform::HouseAdvertising> advertising_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlMicrophone> microphone_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<TextRenderer> text_;
-    std::unique_ptr<gl::SceneRenderer> sceneRenderer_;
-    std::unique_ptr<gl::EffectsRenderer> effectsRenderer_;
-    std::unique_ptr<gl::UiRenderer> uiRenderer_;
+    std::unique_ptr<gl::FrameRenderers> renderers_;
     // Both hold GL objects, so they go before the window and its context.
     gl::SceneTarget sceneTarget_{config_.sceneWidthLimit};
     gl::FrameFence frameFence_;

@@ -31,9 +31,8 @@ void SdlInput::handle(const SDL_Event& event, engine::World& world, const gl::Vi
             if (event.motion.which == SDL_TOUCH_MOUSEID) {
                 return;
             }
-            pointer_ = layout.fromWindowPoint({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-            input_.mouseMove(pointer_);
-            buttons_.pointerMove(kMousePointer, pointer_, layout);
+            pointers_.mouseMove(
+                layout.fromWindowPoint({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}), layout);
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -57,22 +56,9 @@ void SdlInput::handleMouseButton(const SDL_Event& event, bool down, engine::Worl
     if (event.button.which == SDL_TOUCH_MOUSEID) {
         return;
     }
-    pointer_ = layout.fromWindowPoint({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-    const int button = engineButton(event.button.button);
-    if (button == 0) {
-        if (down) {
-            buttons_.pointerDown(kMousePointer, pointer_, world, layout);
-        } else {
-            buttons_.pointerUp(kMousePointer, pointer_, world, layout);
-        }
-        primary_.setMouse(down, input_, pointer_);
-    } else if (button > 0) {
-        if (down) {
-            input_.mouseDown(button, pointer_);
-        } else {
-            input_.mouseUp(button, pointer_);
-        }
-    }
+    pointers_.mouseButton(engineButton(event.button.button), down,
+                          layout.fromWindowPoint({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}),
+                          world, layout);
 }
 
 void SdlInput::handleFinger(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout) {
@@ -80,41 +66,21 @@ void SdlInput::handleFinger(const SDL_Event& event, engine::World& world, const 
     if (finger.touchId == SDL_MOUSE_TOUCHID) {
         return;
     }
-    const glm::vec2 position = layout.fromNormalizedTouch({finger.x, finger.y});
-    const int id = fingers_.index(finger.fingerId, event.type == SDL_FINGERDOWN);
-    if (id < 0) {
-        return;  // motion or release of a finger that went down before we listened
-    }
-    const int pointer = kMousePointer + 1 + id;
-    if (event.type == SDL_FINGERDOWN) {
-        input_.touchBegin(id, position);
-        buttons_.pointerDown(pointer, position, world, layout);
-    } else if (event.type == SDL_FINGERMOTION) {
-        input_.touchMove(id, position);
-        buttons_.pointerMove(pointer, position, layout);
-    } else {
-        input_.touchEnd(id, position);
-        buttons_.pointerUp(pointer, position, world, layout);
-        fingers_.release(finger.fingerId);
-    }
+    const gl::PointerPhase phase = event.type == SDL_FINGERDOWN     ? gl::PointerPhase::Down
+                                   : event.type == SDL_FINGERMOTION ? gl::PointerPhase::Move
+                                                                    : gl::PointerPhase::Up;
+    pointers_.touch(phase, finger.fingerId, layout.fromNormalizedTouch({finger.x, finger.y}), world, layout);
 }
 
 void SdlInput::handleKey(const SDL_Event& event, bool down) {
     const SDL_Keycode key = event.key.keysym.sym;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         if (down && event.key.repeat == 0) {
-            input_.backKey();
+            pointers_.back();
         }
     } else if (key == SDLK_SPACE && event.key.repeat == 0) {
-        primary_.setSpace(down, input_, pointer_);
+        pointers_.space(down);
     }
-}
-
-void SdlInput::releaseAll() {
-    input_.releaseAll();
-    buttons_.cancelAll();
-    fingers_.clear();
-    primary_.clear();
 }
 
 }  // namespace desktop

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
-#include <glm/vec2.hpp>
-
 #include "engine/Input.h"
-#include "platform/common/FingerIds.h"
-#include "platform/common/PrimaryPress.h"
-#include "platform/gl/ViewLayout.h"
 #include "platform/gl/ButtonPresser.h"
+#include "platform/gl/PointerInput.h"
+#include "platform/gl/ViewLayout.h"
 
 union SDL_Event;
 
@@ -26,26 +21,19 @@ namespace desktop {
 class SdlInput {
 public:
     /// Both are used for the SdlInput's whole life.
-    SdlInput(engine::Input& input, gl::ButtonPresser& buttons) : input_(input), buttons_(buttons) {}
+    SdlInput(engine::Input& input, gl::ButtonPresser& buttons) : pointers_(input, buttons) {}
 
     /// Reports one event; events of other kinds are ignored.
     void handle(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout);
     /// Lets go of every press and touch (the window lost the focus).
-    void releaseAll();
-
-    /// The pointer id the button presser uses for the mouse; fingers follow.
-    static constexpr int kMousePointer = 0;
+    void releaseAll() { pointers_.releaseAll(); }
 
 private:
     void handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const gl::ViewLayout& layout);
     void handleFinger(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout);
     void handleKey(const SDL_Event& event, bool down);
 
-    engine::Input& input_;
-    gl::ButtonPresser& buttons_;
-    glm::vec2 pointer_{0.0f};
-    platform::PrimaryPress primary_;
-    platform::FingerIds fingers_;  // SDL finger id -> the small id the game sees
+    gl::PointerInput pointers_;
 };
 
 }  // namespace desktop

@@ -1,12 +1,10 @@
 #pragma once
 
-
 #include <glm/vec2.hpp>
 
 #include "engine/Input.h"
-#include "platform/common/FingerIds.h"
-#include "platform/common/PrimaryPress.h"
 #include "platform/gl/ButtonPresser.h"
+#include "platform/gl/PointerInput.h"
 #include "platform/gl/ViewLayout.h"
 
 namespace engine {
@@ -15,38 +13,30 @@ class World;
 
 namespace web {
 
-/// What a touch, mouse or key event of the page says, already read from the
+/// What a touch or mouse event of the page says, already read from the
 /// browser's event: positions in the canvas's CSS pixels from its top left.
-enum class PointerPhase { Down, Move, Up, Cancel };
+using PointerPhase = gl::PointerPhase;
 
 /// Feeds the page's touch, mouse and key events into the engine's input and
-/// the interface's buttons, as the desktop does with SDL's: positions become
+/// the interface's buttons, as the desktop host does with its own: positions become
 /// view pixels with y growing upwards, Escape (and the browser's back
 /// gesture) is the back key, Space held is a second way to hold the primary
 /// press. Each touch gets the smallest finger id no other touch holds.
 class BrowserInput {
 public:
     /// Both are used for the BrowserInput's whole life.
-    BrowserInput(engine::Input& input, gl::ButtonPresser& buttons) : input_(input), buttons_(buttons) {}
+    BrowserInput(engine::Input& input, gl::ButtonPresser& buttons) : pointers_(input, buttons) {}
 
     void touch(PointerPhase phase, long touchId, glm::vec2 cssPoint, engine::World& world, const gl::ViewLayout& layout);
     /// `button` as the browser numbers it: 0 main, 1 middle, 2 secondary.
     void mouse(PointerPhase phase, int button, glm::vec2 cssPoint, engine::World& world, const gl::ViewLayout& layout);
-    void space(bool down);
-    void back();
+    void space(bool down) { pointers_.space(down); }
+    void back() { pointers_.back(); }
     /// Lets go of every press and touch (the page was hidden).
-    void releaseAll();
-
-    /// The pointer id the button presser uses for the mouse; touches follow.
-    static constexpr int kMousePointer = 0;
+    void releaseAll() { pointers_.releaseAll(); }
 
 private:
-
-    engine::Input& input_;
-    gl::ButtonPresser& buttons_;
-    glm::vec2 pointer_{0.0f};
-    platform::PrimaryPress primary_;
-    platform::FingerIds fingers_;  // browser touch id -> the small id the game sees
+    gl::PointerInput pointers_;
 };
 
 }  // namespace web

@@ -33,6 +33,14 @@ glm::vec2 pagePoint(const WebHost& host, glm::vec2 inView) {
     return {(inView.x + view.x) / perCss.x, (drawable.y - (inView.y + view.y)) / perCss.y};
 }
 
+// Answers a query with a point of the view, as the page's point in `xy`.
+int answerPagePoint(const WebHost& host, glm::vec2 inView, float* xy) {
+    const glm::vec2 point = pagePoint(host, inView);
+    xy[0] = point.x;
+    xy[1] = point.y;
+    return 1;
+}
+
 }  // namespace
 
 void answerPageQueries(WebHost& host) { jsAnswerQueries(&host); }
@@ -48,10 +56,7 @@ EMSCRIPTEN_KEEPALIVE int web_button_center(web::WebHost* host, const char* name,
     if (object == nullptr || !object->button || !object->rect) {
         return 0;
     }
-    const glm::vec2 point = web::pagePoint(*host, host->layout().widgetRect(*object->rect).center());
-    xy[0] = point.x;
-    xy[1] = point.y;
-    return 1;
+    return web::answerPagePoint(*host, host->layout().widgetRect(*object->rect).center(), xy);
 }
 
 // Where the named active object appears on the page, in CSS pixels from the
@@ -64,10 +69,7 @@ EMSCRIPTEN_KEEPALIVE int web_object_on_page(web::WebHost* host, const char* name
     const gl::PixelRect view = host->layout().view();
     const glm::vec2 inView =
         gl::SceneRenderer::framingOf(host->world()).project(object->worldPosition(), {view.width, view.height});
-    const glm::vec2 point = web::pagePoint(*host, inView);
-    xy[0] = point.x;
-    xy[1] = point.y;
-    return 1;
+    return web::answerPagePoint(*host, inView, xy);
 }
 
 // The named active object's position in the world; false when there is none.
@@ -93,10 +95,7 @@ EMSCRIPTEN_KEEPALIVE int web_house_ad_panel(web::WebHost* host, const char* role
     for (const platform::HouseAdPanel& panel : host->houseAds().panels()) {
         for (const auto& [name, named] : kRoles) {
             if (panel.role == named && std::strcmp(name, role) == 0) {
-                const glm::vec2 point = web::pagePoint(*host, host->layout().widgetRect(panel.rect).center());
-                xy[0] = point.x;
-                xy[1] = point.y;
-                return 1;
+                return web::answerPagePoint(*host, host->layout().widgetRect(panel.rect).center(), xy);
             }
         }
     }

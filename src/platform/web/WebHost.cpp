@@ -5,12 +5,8 @@
 #include <emscripten.h>
 
 #include "assets/Assets.h"
-#include "platform/common/AdSettings.h"
 #include "platform/common/FileSettingsStore.h"
-#include "platform/gl/EffectsRenderer.h"
 #include "platform/gl/Gl.h"
-#include "platform/gl/SceneRenderer.h"
-#include "platform/gl/UiRenderer.h"
 
 namespace web {
 
@@ -23,9 +19,6 @@ EM_JS(void, jsFrame, (const char* scene, double stepMs, double drawMs), {
 });
 EM_JS(void, jsQuit, (), { Module.webHost.frames.quit(); });
 // clang-format on
-
-// House advertisements take a moment to "arrive", as real ones do.
-constexpr int kAdLoadFrames = 20;
 
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -59,16 +52,8 @@ bool WebHost::openDevices(std::string& error) {
     if (!canvas_) {
         return false;
     }
-    sceneRenderer_ = gl::SceneRenderer::create(error);
-    if (!sceneRenderer_) {
-        return false;
-    }
-    effectsRenderer_ = gl::EffectsRenderer::create(error);
-    if (!effectsRenderer_) {
-        return false;
-    }
-    uiRenderer_ = gl::UiRenderer::create(text_, error);
-    if (!uiRenderer_) {
+    renderers_ = gl::FrameRenderers::create(text_, error);
+    if (!renderers_) {
         return false;
     }
     refreshLayout();
@@ -85,7 +70,7 @@ void WebHost::buildWorld() {
     openAdvertising();
     world_ = std::make_unique<engine::World>(
         engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, gallery_, *advertising_},
+                         storage_, gallery_, advertising_->sdk()},
         *scenes_);
     world_->loadScene(config_.startScene);
 }
@@ -93,19 +78,11 @@ void WebHost::buildWorld() {
 void WebHost::openAdvertising() {
     // The page has no environment: units come from "ads.json" in the
     // persistent folder, else the house SDK's own.
-    advertising_ = std::make_unique<platform::AdvertisingSdk>(platform::AdSdkConfig{
-        .units = platform::loadAdUnitSettings({.dataDir = storage_.persistentDataPath(),
-                                               .environment = {},
-                                               .log = [this](const std::string& line) { log_.write(line); }}),
-        .loadFrames = kAdLoadFrames,
-        .autoCloseFrames = 0});
-    houseAds_ = std::make_unique<platform::HouseAdScreen>(*advertising_);
-    if (!config_.houseAds) {
-        for (const engine::AdFormat format :
-             {engine::AdFormat::Banner, engine::AdFormat::Interstitial, engine::AdFormat::Rewarded}) {
-            advertising_->setLoadFailure(format, "House advertisements are switched off");
-        }
-    }
+    advertising_ = std::make_unique<platform::HouseAdvertising>(
+        platform::AdSettingsSource{.dataDir = storage_.persistentDataPath(),
+                                   .environment = {},
+                                   .log = [this](const std::string& line) { log_.write(line); }},
+        config_.houseAds);
 }
 
 bool WebHost::microphoneSwitchedOn() const {
@@ -144,11 +121,10 @@ bool WebHost::onAnimationFrame(double nowMs) {
 void WebHost::step() {
     world_->pacing().deltaTime = static_cast<float>(clock_.stepSeconds());
     advertising_->advanceTo(world_->frameCount() + 1);
-    houseAds_->advanceTo(world_->frameCount() + 1);
     world_->step();
     // The events that arrive before the next step belong to its frame.
     input_.newFrame();
-    const bool covered = houseAds_->coversScreen();
+    const bool covered = houseAds().coversScreen();
     if (covered && !adCovered_) {
         // A touch held when the advertisement came up ends under it, out of
         // the game's sight: the game lets go now rather than never.
@@ -158,39 +134,23 @@ void WebHost::step() {
 }
 
 void WebHost::draw() {
-    sceneRenderer_->draw(*world_, layout_);
-    effectsRenderer_->draw(*world_, layout_);
-    uiRenderer_->draw(*world_, layout_, buttons_.pressedButton());
-    drawHouseAds();
+    renderers_->scene().draw(*world_, layout_);
+    renderers_->drawOverScene(*world_, layout_, buttons_.pressedButton(), houseAds());
     capture_.afterDraw(layout_.view());
-}
-
-void WebHost::drawHouseAds() {
-    std::vector<gl::UiRenderer::Panel> panels;
-    for (const platform::HouseAdPanel& panel : houseAds_->panels()) {
-        panels.push_back({panel.rect, panel.color, panel.text});
-    }
-    uiRenderer_->drawPanels(panels, layout_);
 }
 
 bool WebHost::routeToHouseAds(bool press, glm::vec2 cssPoint) {
     if (!press) {
         // Releases and moves reach the game unless an advertisement covers it.
-        return houseAds_->coversScreen();
+        return houseAds().coversScreen();
     }
     const glm::vec2 pressedAt = layout_.fromWindowPoint(cssPoint);
-    std::optional<platform::HouseAdPanel::Role> hit;
-    for (const platform::HouseAdPanel& panel : houseAds_->panels()) {
-        if (layout_.widgetRect(panel.rect).contains(pressedAt)) {
-            hit = panel.role;  // the last one drawn lies on top
-        }
-    }
-    const bool covered = houseAds_->coversScreen();
-    const bool taken = houseAds_->press(hit);
-    if (taken && !covered && houseAds_->coversScreen()) {
+    const auto outcome = advertising_->screen().pressAt(
+        [&](const engine::UiRect& rect) { return layout_.widgetRect(rect).contains(pressedAt); });
+    if (outcome.coveredScreen) {
         browserInput_.releaseAll();
     }
-    return taken;
+    return outcome.taken;
 }
 
 void WebHost::setHidden(bool hidden) {

@@ -12,11 +12,11 @@
 #include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
-#include "platform/common/AdvertisingSdk.h"
-#include "platform/common/HouseAdScreen.h"
+#include "platform/common/HouseAdvertising.h"
 #include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/ButtonPresser.h"
+#include "platform/gl/FrameRenderers.h"
 #include "platform/gl/ViewLayout.h"
 #include "platform/web/BrowserCanvas.h"
 #include "platform/web/BrowserInput.h"
@@ -27,12 +27,6 @@
 #include "platform/web/WebMicrophone.h"
 #include "platform/web/WebScreenCapture.h"
 #include "platform/web/WebServices.h"
-
-namespace gl {
-class EffectsRenderer;
-class SceneRenderer;
-class UiRenderer;
-}  // namespace gl
 
 namespace web {
 
@@ -93,7 +87,7 @@ public:
     const gl::ViewLayout& layout() const { return layout_; }
     WebMicrophone& microphone() { return *microphone_; }
     const WebGallery& gallery() const { return gallery_; }
-    const platform::HouseAdScreen& houseAds() const { return *houseAds_; }
+    const platform::HouseAdScreen& houseAds() const { return advertising_->screen(); }
     bool hidden() const { return hidden_; }
     const std::string& canvasSelector() const { return config_.canvasSelector; }
     /// The canvas in CSS pixels, the units of the page's events.
@@ -105,7 +99,6 @@ private:
     void buildWorld();
     void step();
     void draw();
-    void drawHouseAds();
     void openAdvertising();
     bool microphoneSwitchedOn() const;
 
@@ -120,9 +113,7 @@ private:
     std::unique_ptr<WebMicrophone> microphone_;
     std::unique_ptr<BrowserCanvas> canvas_;
     CanvasText text_;
-    std::unique_ptr<gl::SceneRenderer> sceneRenderer_;
-    std::unique_ptr<gl::EffectsRenderer> effectsRenderer_;
-    std::unique_ptr<gl::UiRenderer> uiRenderer_;
+    std::unique_ptr<gl::FrameRenderers> renderers_;
     WebScreenCapture capture_;
     // The settings stay in the persistent folder itself; the phone's shared
     // storage, where screenshots are made, is a folder beside them.
@@ -137,8 +128,7 @@ private:
     bool adCovered_ = false;
     engine::ComponentRegistry components_;
     std::unique_ptr<engine::SceneLibrary> scenes_;
-    std::unique_ptr<platform::AdvertisingSdk> advertising_;
-    std::unique_ptr<platform::HouseAdScreen> houseAds_;
+    std::unique_ptr<platform::HouseAdvertising> advertising_;
     std::unique_ptr<engine::World> world_;
 };
 

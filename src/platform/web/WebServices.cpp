@@ -1,9 +1,8 @@
 #include "platform/web/WebServices.h"
 
-#include <algorithm>
-#include <ctime>
-
 #include <emscripten.h>
+
+#include "platform/common/LocalClock.h"
 
 namespace web {
 
@@ -25,13 +24,7 @@ std::string BrowserSystemInfo::operatingSystem() const {
     return "Web / API-29 (" + std::string(agent) + ")";
 }
 
-engine::LocalTime BrowserSystemInfo::localTime() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return engine::LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                             local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
-}
+engine::LocalTime BrowserSystemInfo::localTime() const { return platform::localClockTime(); }
 
 bool PersistedSettingsStore::save() {
     const bool saved = store_->save();

@@ -1,0 +1,29 @@
+#include "platform/gl/FrameRenderers.h"
+
+namespace gl {
+
+std::unique_ptr<FrameRenderers> FrameRenderers::create(TextLabels& text, std::string& error) {
+    std::unique_ptr<FrameRenderers> renderers(new FrameRenderers());
+    renderers->scene_ = SceneRenderer::create(error);
+    if (!renderers->scene_) {
+        return nullptr;
+    }
+    renderers->effects_ = EffectsRenderer::create(error);
+    if (!renderers->effects_) {
+        return nullptr;
+    }
+    renderers->ui_ = UiRenderer::create(text, error);
+    if (!renderers->ui_) {
+        return nullptr;
+    }
+    return renderers;
+}
+
+void FrameRenderers::drawOverScene(const engine::World& world, const ViewLayout& layout,
+                                   const engine::GameObject* pressed, const platform::HouseAdScreen& houseAds) {
+    effects_->draw(world, layout);
+    ui_->draw(world, layout, pressed);
+    ui_->drawPanels(houseAds.panels(), layout);
+}
+
+}  // namespace gl
