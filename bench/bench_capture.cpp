@@ -7,33 +7,23 @@
 
 #ifdef GAPWING_DESKTOP
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
 
-#include "GamePlatform.h"
+#include "OffscreenHost.h"
 #include "platform/gl/ScreenCapture.h"
 #include "platform/sdl/DesktopHost.h"
 
 namespace {
 
-std::unique_ptr<desktop::DesktopHost> openShare(int width) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    desktop::HostConfig config;
-    config.registerComponents = game::registerGameComponents;
-    config.shippedDataDir = GAPWING_DATA_DIR;
-    config.userDataDir = std::filesystem::temp_directory_path() / "gapwing-bench-capture";
-    config.memorySettings = true;
-    config.startScene = "Share";
-    config.seed = 3;
-    config.window.width = width;
-    config.window.height = width * 16 / 9;
-    std::string error;
-    auto host = desktop::DesktopHost::create(config, error);
+constexpr const char* kDataFolder = "gapwing-bench-capture";
+
+/// The Share scene at the width of range(0), a few frames in; nullptr, the
+/// benchmark skipped, without a window.
+std::unique_ptr<desktop::DesktopHost> openShare(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    auto host = bench::openOffscreenHost(state, "Share", 3, width, width * 16 / 9, kDataFolder);
     if (host) {
-        host->setFrameSeconds(1.0 / 40.0);
         for (int frame = 0; frame < 5; ++frame) {
             host->stepWorld();
             host->draw();
@@ -51,9 +41,8 @@ void frame(desktop::DesktopHost& host) {
 }
 
 void BM_Frame(benchmark::State& state) {
-    auto host = openShare(static_cast<int>(state.range(0)));
+    auto host = openShare(state);
     if (!host) {
-        state.SkipWithError("no offscreen window");
         return;
     }
     for (auto _ : state) {
@@ -62,12 +51,11 @@ void BM_Frame(benchmark::State& state) {
 }
 
 void BM_FrameWithCapture(benchmark::State& state) {
-    auto host = openShare(static_cast<int>(state.range(0)));
+    auto host = openShare(state);
     if (!host) {
-        state.SkipWithError("no offscreen window");
         return;
     }
-    const auto file = std::filesystem::temp_directory_path() / "gapwing-bench-capture" / "bench.png";
+    const auto file = std::filesystem::temp_directory_path() / kDataFolder / "bench.png";
     for (auto _ : state) {
         host->screenshots().request(file);
         frame(*host);
@@ -78,9 +66,8 @@ void BM_FrameWithCapture(benchmark::State& state) {
 }
 
 void BM_Readback(benchmark::State& state) {
-    auto host = openShare(static_cast<int>(state.range(0)));
+    auto host = openShare(state);
     if (!host) {
-        state.SkipWithError("no offscreen window");
         return;
     }
     host->draw();

@@ -6,73 +6,29 @@
 // step, not the enemies' own code, takes most of the frame.
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <cstddef>
 
-#include "actors/Enemy_1_3DScript.h"
-#include "actors/Enemy_2_3DScript.h"
-#include "actors/Enemy_3_3DScript.h"
-#include "actors/Enemy_4_3DScript.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
-#include "flow/MainGameScript.h"
-#include "GamePlatform.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "PlayField.h"
 
 namespace {
 
-constexpr float kEntryY = 700.0f;
-constexpr float kExitY = -700.0f;
 constexpr float kSpeed = 8.0f;
 
 class EnemyField {
 public:
-    EnemyField()
-        : mainGame_(platform_.world().createObject("GameController").addComponent<game::MainGameScript>()),
-          spawner_(platform_.world().createObject("Spawner")) {
-        mainGame_.SCREEN_W = 720;
-        mainGame_.SCREEN_H = 1280;
-        mainGame_.PLAYER_X = 0.0f;
-        mainGame_.PLAYER_Y = -500.0f;
-        platform_.step();
-    }
-
     /// Sends enemies until `count` are on the field, spread across it.
     void topUp(int count) {
-        while (static_cast<int>(platform_.world().findWithTag("Enemy").size()) < count) {
-            const float x = -300.0f + static_cast<float>(sent_ % 7) * 100.0f;
-            switch (sent_ % 4) {
-                case 0: send<game::Enemy_1_3DScript>("Enemy1", x); break;
-                case 1: send<game::Enemy_2_3DScript>("Enemy2", x); break;
-                case 2: send<game::Enemy_3_3DScript>("Enemy3", x); break;
-                default: send<game::Enemy_4_3DScript>("Enemy4", x); break;
-            }
+        while (static_cast<int>(field_.world().findWithTag("Enemy").size()) < count) {
+            field_.sendEnemy(sent_, -300.0f + static_cast<float>(sent_ % 7) * 100.0f, kSpeed);
             ++sent_;
         }
     }
 
-    void step() { platform_.step(); }
-    std::size_t objects() { return platform_.world().objects().size(); }
+    void step() { field_.step(); }
+    std::size_t objects() { return field_.objects(); }
 
 private:
-    template <class Enemy>
-    void send(const std::string& templateName, float x) {
-        engine::World& world = platform_.world();
-        engine::GameObject& object = world.instantiate(platform_.scenes().objectTemplate(templateName));
-        const game::enemy::SpawnValues values{.floatX1 = x,
-                                             .floatX2 = x,
-                                             .floatY1 = kEntryY,
-                                             .floatY2 = kExitY,
-                                             .floatSpeedX = kSpeed,
-                                             .floatSpeedY = kSpeed,
-                                             .floatEnemyHP = 3.0f};
-        object.getComponent<Enemy>()->spawnEnemy(values, &mainGame_);
-        object.setParent(&spawner_, true);
-        object.transform().localScale = glm::vec3(1.0f);
-    }
-
-    headless::Platform platform_{gametest::gameConfig()};
-    game::MainGameScript& mainGame_;
-    engine::GameObject& spawner_;
+    bench::PlayField field_;
     int sent_ = 0;
 };
 

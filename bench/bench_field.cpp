@@ -8,40 +8,23 @@
 
 #include <chrono>
 #include <random>
-#include <string>
 #include <vector>
 
-#include "GamePlatform.h"
-#include "actors/Enemy_1_3DScript.h"
-#include "actors/Enemy_2_3DScript.h"
-#include "actors/Enemy_3_3DScript.h"
-#include "actors/Enemy_4_3DScript.h"
+#include "PlayField.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "flow/MainGameScript.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "player/Bullet3DScript.h"
 
 namespace {
 
-constexpr float kTop = 700.0f;
-constexpr float kBottom = -700.0f;
+constexpr float kTop = bench::PlayField::kTop;
+constexpr float kBottom = bench::PlayField::kBottom;
 constexpr float kEnemySpeed = 8.0f;
 constexpr float kBulletSpeed = 20.0f;
 constexpr float kBlockSpeed = 5.0f;
 
 class CrowdedField {
 public:
-    CrowdedField()
-        : mainGame_(platform_.world().createObject("GameController").addComponent<game::MainGameScript>()),
-          spawner_(platform_.world().createObject("Spawner")) {
-        mainGame_.SCREEN_W = 720;
-        mainGame_.SCREEN_H = 1280;
-        mainGame_.PLAYER_X = 0.0f;
-        mainGame_.PLAYER_Y = -500.0f;
-        platform_.step();
-    }
-
     /// Sends an enemy, a bullet of the craft or a wall block in turn until
     /// the world holds `count` objects, and scrolls the blocks.
     void topUp(int count) {
@@ -58,51 +41,31 @@ public:
     /// The seconds the world's frame step took.
     double timedStep() {
         const auto start = std::chrono::steady_clock::now();
-        platform_.step();
+        field_.step();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
-    std::size_t objects() { return platform_.world().objects().size(); }
+    std::size_t objects() { return field_.objects(); }
 
 private:
     float across() { return std::uniform_real_distribution<float>(-330.0f, 330.0f)(random_); }
 
     void sendEnemy() {
         const float x = across();
-        switch (enemies_++ % 4) {
-            case 0: send<game::Enemy_1_3DScript>("Enemy1", x); break;
-            case 1: send<game::Enemy_2_3DScript>("Enemy2", x); break;
-            case 2: send<game::Enemy_3_3DScript>("Enemy3", x); break;
-            default: send<game::Enemy_4_3DScript>("Enemy4", x); break;
-        }
-    }
-
-    template <class Enemy>
-    void send(const std::string& templateName, float x) {
-        engine::GameObject& object = instantiate(templateName);
-        const game::enemy::SpawnValues values{.floatX1 = x,
-                                             .floatX2 = x,
-                                             .floatY1 = kTop,
-                                             .floatY2 = kBottom,
-                                             .floatSpeedX = kEnemySpeed,
-                                             .floatSpeedY = kEnemySpeed,
-                                             .floatEnemyHP = 3.0f};
-        object.getComponent<Enemy>()->spawnEnemy(values, &mainGame_);
-        object.setParent(&spawner_, true);
-        object.transform().localScale = glm::vec3(1.0f);
+        field_.sendEnemy(enemies_++, x, kEnemySpeed);
     }
 
     // From the craft's line upwards, leaving at the top.
     void sendBullet() {
-        engine::GameObject& object = instantiate("BulletPlayer");
+        engine::GameObject& object = field_.instantiate("BulletPlayer");
         object.getComponent<game::Bullet3DScript>()->spawnBullet(across(), -500.0f, 0.0f, 32.0f, 32.0f, 0.0f,
-                                                                 -kBulletSpeed, 720, 1280, &mainGame_);
+                                                                 -kBulletSpeed, 720, 1280, &field_.mainGame());
     }
 
     // A block a quarter of the field wide, somewhere above the field; the
     // benchmark itself moves it down and takes it away at the bottom.
     void sendBlock() {
-        engine::GameObject& object = instantiate("Obstacle");
+        engine::GameObject& object = field_.instantiate("Obstacle");
         object.transform().localScale = glm::vec3(0.25f, 1.0f, 1.0f);
         object.transform().localPosition = {across(), kTop + std::uniform_real_distribution<float>(0.0f, 600.0f)(random_),
                                             0.0f};
@@ -117,20 +80,14 @@ private:
             }
             object->transform().localPosition.y -= kBlockSpeed;
             if (object->transform().localPosition.y < kBottom) {
-                platform_.world().destroy(*object);
+                field_.world().destroy(*object);
                 return true;
             }
             return false;
         });
     }
 
-    engine::GameObject& instantiate(const std::string& templateName) {
-        return platform_.world().instantiate(platform_.scenes().objectTemplate(templateName));
-    }
-
-    headless::Platform platform_{gametest::gameConfig()};
-    game::MainGameScript& mainGame_;
-    engine::GameObject& spawner_;
+    bench::PlayField field_;
     std::vector<engine::Ref<engine::GameObject>> blocks_;
     std::mt19937 random_{7};
     int sent_ = 0;

@@ -6,39 +6,18 @@
 
 #ifdef GAPWING_DESKTOP
 
-#include <cstdlib>
+#include <algorithm>
 #include <memory>
 #include <random>
-#include <string>
 
+#include "OffscreenHost.h"
 #include "autopilot/Autopilot.h"
 #include "engine/World.h"
-#include "flow/GameComponents.h"
 #include "platform/sdl/DesktopHost.h"
 
 namespace {
 
 constexpr int kWarmUpFrames = 1100;  // into an enemy phase of Stage1, the busiest part of play
-
-std::unique_ptr<desktop::DesktopHost> openStage(int width, int height) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    desktop::HostConfig config;
-    config.registerComponents = game::registerGameComponents;
-    config.shippedDataDir = GAPWING_DATA_DIR;
-    config.userDataDir = std::filesystem::temp_directory_path() / "gapwing-bench";
-    config.memorySettings = true;
-    config.startScene = "Stage1";
-    config.seed = 11;
-    config.window.width = width;
-    config.window.height = height;
-    std::string error;
-    auto host = desktop::DesktopHost::create(config, error);
-    if (host) {
-        host->setFrameSeconds(1.0 / 40.0);
-    }
-    return host;
-}
 
 void playFrame(desktop::DesktopHost& host, autopilot::Autopilot& autopilot) {
     host.input().newFrame();
@@ -69,18 +48,28 @@ void addClutter(engine::World& world, int count) {
     }
 }
 
-void BM_DrawBusyStage(benchmark::State& state) {
+/// Stage1 at the width of range(0), played by `autopilot` into its enemy
+/// phase, with range(1) clutter meshes added; nullptr, the benchmark skipped,
+/// without a window.
+std::unique_ptr<desktop::DesktopHost> openBusyStage(benchmark::State& state, autopilot::Autopilot& autopilot) {
     const int width = static_cast<int>(state.range(0));
-    auto host = openStage(width, width * 16 / 9);
+    auto host = bench::openOffscreenHost(state, "Stage1", 11, width, width * 16 / 9, "gapwing-bench");
     if (!host) {
-        state.SkipWithError("no offscreen window");
-        return;
+        return nullptr;
     }
-    autopilot::Autopilot autopilot;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         playFrame(*host, autopilot);
     }
     addClutter(host->world(), static_cast<int>(state.range(1)));
+    return host;
+}
+
+void BM_DrawBusyStage(benchmark::State& state) {
+    autopilot::Autopilot autopilot;
+    auto host = openBusyStage(state, autopilot);
+    if (!host) {
+        return;
+    }
     for (auto _ : state) {
         host->draw();
         host->present();
@@ -91,17 +80,11 @@ void BM_DrawBusyStage(benchmark::State& state) {
 }
 
 void BM_PlayBusyStage(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    auto host = openStage(width, width * 16 / 9);
+    autopilot::Autopilot autopilot;
+    auto host = openBusyStage(state, autopilot);
     if (!host) {
-        state.SkipWithError("no offscreen window");
         return;
     }
-    autopilot::Autopilot autopilot;
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-        playFrame(*host, autopilot);
-    }
-    addClutter(host->world(), static_cast<int>(state.range(1)));
     int meshes = 0;
     for (auto _ : state) {
         playFrame(*host, autopilot);
