@@ -20,6 +20,8 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # The full-screen test runs the window under a real window manager too.
+  openbox libx11-dev
   libbox2d-dev libbullet-dev
 )
 for extra in "$@"; do
