@@ -143,7 +143,7 @@ TEST(ScreenCaptureScript, CapturesInDifferentSecondsGetDifferentNames) {
     EXPECT_TRUE(scene.platform.log().lines().empty());
 }
 
-// --- where the design stops half-way: one line, and the menu view shows again ---
+// --- where a save cannot go on: one line, and the menu view shows again ---
 
 TEST(ScreenCaptureScript, NoApiLevelInTheDescriptionShowsTheMenuAtOnce) {
     ShareScene scene({.operatingSystem = "Headless"});
