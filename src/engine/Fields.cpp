@@ -3,31 +3,20 @@
 #include <algorithm>
 
 #include "engine/Contract.h"
+#include "engine/TrimmedText.h"
 
 namespace engine {
 
-namespace {
-constexpr std::string_view kBlanks = " \t\n";
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-}  // namespace
-
 std::string_view Fields::takeName(std::string_view& names) {
     const auto comma = names.find(',');
-    const std::string_view name = trimmed(names.substr(0, comma));
+    const std::string_view name = trimmedBlanks(names.substr(0, comma));
     names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
     require(!name.empty(), "every field listed for describe() has a name");
     return name;
 }
 
 void Fields::requireAllNamesTaken(std::string_view names) {
-    require(trimmed(names).empty(), "describe() lists a name for each field, no more");
+    require(trimmedBlanks(names).empty(), "describe() lists a name for each field, no more");
 }
 
 const Field* Fields::findField(std::string_view name) const {

@@ -1,10 +1,10 @@
 #include "share/ScreenCaptureScript.h"
 
-#include <cctype>
 #include <charconv>
 
 #include "engine/GameObject.h"
 #include "engine/PrintableText.h"
+#include "engine/TrimmedText.h"
 #include "engine/World.h"
 
 namespace game {
@@ -14,16 +14,6 @@ namespace {
 constexpr int kFirstMediaStoreLevel = 29;
 constexpr double kFileTestSeconds = 0.05;
 constexpr double kMenuHiddenAfterSaveSeconds = 1.0;
-
-std::string_view trimmedBlanks(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -43,7 +33,7 @@ std::optional<int> ScreenCaptureScript::apiLevel(std::string_view operatingSyste
     if (dash == std::string_view::npos || operatingSystem.size() - dash - 1 < 3) {
         return std::nullopt;
     }
-    const std::string_view digits = trimmedBlanks(operatingSystem.substr(dash + 1, 3));
+    const std::string_view digits = engine::trimmedBlanks(operatingSystem.substr(dash + 1, 3));
     int level = 0;
     const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
     if (digits.empty() || problem != std::errc() || end != digits.data() + digits.size() ||
