@@ -44,7 +44,8 @@ void ObstacleLoop_1_3DScript::makeWall() {
     }
 
     const float windowMin = state.MOVE_HORIZONTAL ? kHorizontalWindowMin : kVerticalWindowMin;
-    const WallPlaces wall = placeWall(hasRememberedWall(), windowMin, 0.0f, false);
+    const WallPlaces wall =
+        placeWall(hasRememberedWall(), {.windowMin = windowMin, .staggerBack = 0.0f, .closed = false});
     rememberWall(wall);
 
     const float z = static_cast<float>(state.O_POS_Z);

@@ -95,7 +95,8 @@ void ObstacleLoop_2_3DScript::makeLane(const Lane& lane, Obstacle_2_3DScript& bl
     const bool hasPreviousWall = lane.index != 0 || hasRememberedWall();
     const float staggerBack = kStaggerStep * static_cast<float>(lane.stagger);
     const bool closed = OBSTACLE_NO_GAP && !lane.hasPoint;
-    const WallPlaces wall = placeWall(hasPreviousWall, kWindowMin, staggerBack, closed);
+    const WallPlaces wall =
+        placeWall(hasPreviousWall, {.windowMin = kWindowMin, .staggerBack = staggerBack, .closed = closed});
     if (lane.index == 0) {
         rememberWall(wall);
     }

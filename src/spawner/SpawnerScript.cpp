@@ -48,24 +48,23 @@ void SpawnerScript::Update() {
     }
 }
 
-SpawnerScript::WallPlaces SpawnerScript::placeWall(bool hasPreviousWall, float windowMin, float staggerBack,
-                                                  bool closed) {
+SpawnerScript::WallPlaces SpawnerScript::placeWall(bool hasPreviousWall, const WallShape& shape) {
     const float gap = static_cast<float>(state.OBSTACLE_GAP);
     if (state.MOVE_HORIZONTAL) {
         const float across = drawWallPosition(world().random(), state.MIN_RANDOM_O_Y, state.MAX_RANDOM_O_Y,
-                                              hasPreviousWall, state.floatPreviousY, windowMin, kWallWindowMax);
-        return {.start = state.O_W + motion::halfOf(state.SCREEN_W) + staggerBack,
+                                              hasPreviousWall, state.floatPreviousY, shape.windowMin, kWallWindowMax);
+        return {.start = state.O_W + motion::halfOf(state.SCREEN_W) + shape.staggerBack,
                 .end = -motion::halfOf(state.SCREEN_W) - state.O_W,
                 .across = across,
-                .acrossB = closed ? across - state.O_H : across - gap - state.O_H,
+                .acrossB = shape.closed ? across - state.O_H : across - gap - state.O_H,
                 .acrossPoint = across - gap * 0.5f - state.O_H * 0.5f};
     }
     const float across = drawWallPosition(world().random(), state.MIN_RANDOM_O_X, state.MAX_RANDOM_O_X,
-                                          hasPreviousWall, state.floatPreviousX, windowMin, kWallWindowMax);
-    return {.start = state.O_H + motion::halfOf(state.SCREEN_H) + staggerBack,
+                                          hasPreviousWall, state.floatPreviousX, shape.windowMin, kWallWindowMax);
+    return {.start = state.O_H + motion::halfOf(state.SCREEN_H) + shape.staggerBack,
             .end = -motion::halfOf(state.SCREEN_H) - state.O_H,
             .across = across,
-            .acrossB = closed ? across + state.O_W : across + gap + state.O_W,
+            .acrossB = shape.closed ? across + state.O_W : across + gap + state.O_W,
             .acrossPoint = across + gap * 0.5f + state.O_W * 0.5f};
 }
 

@@ -46,11 +46,19 @@ protected:
         float acrossPoint;
     };
 
-    /// Draws a wall's place across the travel (after a previous wall, again
-    /// until it lies `windowMin` to 256 from it) and lays out its pieces,
-    /// `staggerBack` further back along the travel. A closed wall's blocks
-    /// touch, with no gap between them.
-    WallPlaces placeWall(bool hasPreviousWall, float windowMin, float staggerBack, bool closed);
+    /// How a wall is laid out besides its place.
+    struct WallShape {
+        /// After a previous wall, the place is drawn again until it lies
+        /// this far to 256 from it.
+        float windowMin;
+        /// How much further back along the travel the wall starts.
+        float staggerBack;
+        /// A closed wall's blocks touch, with no gap between them.
+        bool closed;
+    };
+
+    /// Draws a wall's place across the travel and lays out its pieces.
+    WallPlaces placeWall(bool hasPreviousWall, const WallShape& shape);
     /// Makes `wall` the one the next wall keeps its distance from.
     void rememberWall(const WallPlaces& wall);
     /// Whether this phase has a wall to keep the distance from; a new phase
