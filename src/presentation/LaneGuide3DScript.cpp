@@ -4,8 +4,8 @@
 
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
-#include "player/Lanes.h"
 #include "flow/MainGameScript.h"
+#include "player/Lanes.h"
 
 namespace game {
 

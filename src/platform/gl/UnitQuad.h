@@ -25,7 +25,7 @@ public:
     static std::string vertexShader(std::string_view rest);
 
     /// Sets the view up for flat drawing over what is there (no depth,
-    /// premultiplied alpha) and binds the quad; `program` then draws it.
+    /// premultiplied alpha) and binds the quad for the caller's program.
     void beginOverlay(const PixelRect& view) const;
     /// One quad with the uniforms set so far.
     static void draw() { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); }
