@@ -1,8 +1,8 @@
 #pragma once
 
 // A private folder for the harnesses that read files: scenes/ and templates/
-// beside each other, with the shipped templates copied in so that a fuzzed
-// scene can name them. Made once per process and removed at exit, in memory
+// beside each other, with the shipped templates and base scenes copied in so
+// that a fuzzed scene can name them. Made once per process and removed at exit, in memory
 // where it can be: rewriting a file on an ext4 disk waits for its flush,
 // which made the file harnesses ten times slower.
 
@@ -30,6 +30,7 @@ public:
         root_ = pattern;
         std::filesystem::create_directories(scenes());
         std::filesystem::copy(std::filesystem::path(GAPWING_DATA_DIR) / "templates", templates());
+        std::filesystem::copy(std::filesystem::path(GAPWING_DATA_DIR) / "scenes" / "bases", scenes() / "bases");
     }
     ~FuzzFolder() {
         std::error_code ignored;

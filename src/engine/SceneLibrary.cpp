@@ -13,6 +13,7 @@
 #include "engine/FieldValues.h"
 #include "engine/JsonText.h"
 #include "engine/PrintableText.h"
+#include "engine/SceneOnBase.h"
 
 namespace engine {
 
@@ -20,27 +21,7 @@ namespace {
 
 using nlohmann::json;
 
-// Where in a file a value sits, for error messages.
-struct Place {
-    std::string file;
-    std::string object;
-
-    // Names and problems may quote the file's own bytes: the message is
-    // made printable so that it stays one line on a terminal. (A FieldError
-    // arrives here through what(), so names in it are made printable where
-    // it is thrown: a zero byte would end the message.)
-    [[noreturn]] void fail(std::string_view field, std::string_view problem) const {
-        std::string message = file;
-        if (!object.empty()) {
-            message += ": object \"" + object + "\"";
-        }
-        if (!field.empty()) {
-            message += ", field \"" + std::string(field) + "\"";
-        }
-        message += ": " + std::string(problem);
-        throw LoadError(printable(message));
-    }
-};
+using Place = LoadPlace;
 
 json readJsonFile(const std::filesystem::path& path, const Place& place) {
     std::ifstream stream(path, std::ios::binary);
@@ -456,6 +437,13 @@ std::vector<std::string> jsonStems(const std::filesystem::path& dir) {
     return names;
 }
 
+// Keeps a name on the list of files being read while one is read, so that a
+// file that leads back to itself is refused instead of read forever.
+struct PopOnExit {
+    std::vector<std::string>& loading;
+    ~PopOnExit() { loading.pop_back(); }
+};
+
 }  // namespace
 
 SceneLibrary::SceneLibrary(std::filesystem::path scenesDir, std::filesystem::path templatesDir,
@@ -476,31 +464,64 @@ const SceneSpec& SceneLibrary::scene(std::string_view name) {
     if (const auto found = scenes_.find(name); found != scenes_.end()) {
         return found->second;
     }
-    const std::filesystem::path path = scenesDir_ / (std::string(name) + ".json");
-    const Place place{path.string(), {}};
     if (!hasJsonFile(scenesDir_, name)) {
         throw LoadError(printable("no scene named \"" + std::string(name) + "\" in " + scenesDir_.string()));
     }
-    const json document = readJsonFile(path, place);
-    checkKeys(document, {"objects"}, place, "");
-    if (!document.contains("objects") || !document["objects"].is_array()) {
-        place.fail("objects", "a scene needs an \"objects\" array");
-    }
-    SceneSpec scene;
-    scene.name = std::string(name);
-    scene.file = path.string();
-    for (const json& object : document["objects"]) {
-        scene.objects.push_back(parseObject(object, scene.file));
+    LoadedScene loaded = loadScene(std::string(name), scenesDir_ / (std::string(name) + ".json"));
+    return scenes_.emplace(std::string(name), std::move(loaded.spec)).first->second;
+}
+
+SceneLibrary::LoadedScene SceneLibrary::loadScene(std::string name, const std::filesystem::path& path) {
+    LoadedScene loaded;
+    loaded.spec.name = std::move(name);
+    loaded.spec.file = path.string();
+    const std::string& file = loaded.spec.file;
+    loaded.objects = sceneObjects(readJsonFile(path, Place{file, {}}), file);
+    for (const json& object : loaded.objects) {
+        loaded.spec.objects.push_back(parseObject(object, file));
     }
     std::multimap<std::string, const ObjectSpec*> names;
-    for (const ObjectSpec& object : scene.objects) {
+    for (const ObjectSpec& object : loaded.spec.objects) {
         collectNames(object, names);
     }
     CheckingResolver resolver(names, *this);
-    for (const ObjectSpec& object : scene.objects) {
-        checkComponents(object, scene.file, components_, resolver, assets_);
+    for (const ObjectSpec& object : loaded.spec.objects) {
+        checkComponents(object, file, components_, resolver, assets_);
     }
-    return scenes_.emplace(std::string(name), std::move(scene)).first->second;
+    return loaded;
+}
+
+json SceneLibrary::sceneObjects(const json& document, const std::string& file) {
+    const Place place{file, {}};
+    if (document.is_object() && document.contains("base")) {
+        checkKeys(document, {"base", "change", "insert"}, place, "");
+        const std::string baseName = readText(document["base"], place, "base");
+        return objectsOnBase(baseObjects(baseName, place), document, file, baseName);
+    }
+    checkKeys(document, {"objects"}, place, "");
+    if (!document.contains("objects") || !document["objects"].is_array()) {
+        place.fail("objects", "a scene needs an \"objects\" array (or a \"base\" to change)");
+    }
+    return document["objects"];
+}
+
+// A base is read and checked as a scene of its own, so that a fault in it
+// is reported in its own file, once however many scenes stand on it.
+const json& SceneLibrary::baseObjects(const std::string& name, const LoadPlace& place) {
+    if (const auto found = bases_.find(name); found != bases_.end()) {
+        return found->second;
+    }
+    const std::filesystem::path basesDir = scenesDir_ / kBasesFolder;
+    if (!hasJsonFile(basesDir, name)) {
+        place.fail("base", "no base scene named \"" + name + "\" in " + basesDir.string());
+    }
+    if (std::find(basesLoading_.begin(), basesLoading_.end(), name) != basesLoading_.end()) {
+        place.fail("base", "the base scene \"" + name + "\" stands on itself");
+    }
+    basesLoading_.push_back(name);
+    const PopOnExit pop{basesLoading_};
+    LoadedScene loaded = loadScene(name, basesDir / (name + ".json"));
+    return bases_.emplace(name, std::move(loaded.objects)).first->second;
 }
 
 Template SceneLibrary::objectTemplate(std::string_view name) {
@@ -515,10 +536,7 @@ Template SceneLibrary::objectTemplate(std::string_view name) {
         throw LoadError("template \"" + std::string(name) + "\" contains itself");
     }
     templatesLoading_.emplace_back(name);
-    struct PopOnExit {
-        std::vector<std::string>& loading;
-        ~PopOnExit() { loading.pop_back(); }
-    } pop{templatesLoading_};
+    const PopOnExit pop{templatesLoading_};
 
     const std::string file = path.string();
     auto spec = std::make_shared<ObjectSpec>(parseObject(readJsonFile(path, Place{file, {}}), file));

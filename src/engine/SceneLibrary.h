@@ -4,22 +4,15 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/LoadError.h"
 #include "engine/SceneSpec.h"
 
 namespace engine {
-
-/// A scene or template file that cannot be used; the message names the file,
-/// the object and the field.
-class LoadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// Which mesh, sprite and clip names exist. The engine makes no assets; the
 /// host that does tells the loader. A check left empty accepts every name.
@@ -45,7 +38,20 @@ public:
     std::vector<std::string> templateNames() const;
     const ComponentRegistry& components() const { return components_; }
 
+    /// The folder under the scenes folder that holds the base scenes other
+    /// scenes are written on ("base" in a scene file); a base is no scene of
+    /// its own.
+    static constexpr const char* kBasesFolder = "bases";
+
 private:
+    struct LoadedScene {
+        SceneSpec spec;
+        nlohmann::json objects;  // as read, its base's changes applied
+    };
+    LoadedScene loadScene(std::string name, const std::filesystem::path& path);
+    nlohmann::json sceneObjects(const nlohmann::json& document, const std::string& file);
+    const nlohmann::json& baseObjects(const std::string& name, const LoadPlace& place);
+
     std::filesystem::path scenesDir_;
     std::filesystem::path templatesDir_;
     const ComponentRegistry& components_;
@@ -53,6 +59,8 @@ private:
     std::map<std::string, SceneSpec, std::less<>> scenes_;
     std::map<std::string, std::shared_ptr<const ObjectSpec>, std::less<>> templates_;
     std::vector<std::string> templatesLoading_;  // to refuse templates that contain themselves
+    std::map<std::string, nlohmann::json, std::less<>> bases_;
+    std::vector<std::string> basesLoading_;  // to refuse bases that stand on themselves
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
+#include "engine/SceneLibrary.h"
 #include "engine/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -96,10 +97,14 @@ public:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "scenes");
         std::filesystem::create_directories(root_ / "templates");
+        std::filesystem::create_directories(root_ / "scenes" / engine::SceneLibrary::kBasesFolder);
     }
     ~DataFolder() { std::filesystem::remove_all(root_); }
 
     void scene(const std::string& name, const std::string& json) const { write(root_ / "scenes" / (name + ".json"), json); }
+    void baseScene(const std::string& name, const std::string& json) const {
+        write(root_ / "scenes" / engine::SceneLibrary::kBasesFolder / (name + ".json"), json);
+    }
     void objectTemplate(const std::string& name, const std::string& json) const {
         write(root_ / "templates" / (name + ".json"), json);
     }
