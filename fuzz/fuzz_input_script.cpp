@@ -8,20 +8,20 @@
 #include <string_view>
 
 #include "engine/PrintableText.h"
-#include "sim/InputScript.h"
+#include "platform/common/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto script = sim::InputScript::parse(text, "fuzz.txt", error);
+    const auto script = platform::InputScript::parse(text, "fuzz.txt", error);
     if (!script) {
         if (!error.starts_with("fuzz.txt:") || engine::printable(error) != error) {
             std::abort();
         }
         return 0;
     }
-    for (const sim::InputEvent& event : script->events()) {
-        const std::string line = sim::InputScript::describe(event);
+    for (const platform::InputEvent& event : script->events()) {
+        const std::string line = platform::InputScript::describe(event);
         if (engine::printable(line) != line) {
             std::abort();
         }

@@ -44,6 +44,9 @@ Touch* Input::findTouch(int fingerId) {
 }
 
 void Input::touchBegin(int fingerId, glm::vec2 position) {
+    if (listener_ != nullptr) {
+        listener_->touched(TouchPhase::Began, fingerId, position);
+    }
     if (Touch* touch = findTouch(fingerId)) {
         touch->position = position;
         return;
@@ -52,6 +55,9 @@ void Input::touchBegin(int fingerId, glm::vec2 position) {
 }
 
 void Input::touchMove(int fingerId, glm::vec2 position) {
+    if (listener_ != nullptr) {
+        listener_->touched(TouchPhase::Moved, fingerId, position);
+    }
     if (Touch* touch = findTouch(fingerId)) {
         touch->position = position;
         if (touch->phase == TouchPhase::Stationary) {
@@ -73,10 +79,24 @@ void Input::endTouch(int fingerId, glm::vec2 position, TouchPhase phase) {
     touch->position = position;
 }
 
-void Input::touchEnd(int fingerId, glm::vec2 position) { endTouch(fingerId, position, TouchPhase::Ended); }
-void Input::touchCancel(int fingerId, glm::vec2 position) { endTouch(fingerId, position, TouchPhase::Canceled); }
+void Input::touchEnd(int fingerId, glm::vec2 position) {
+    if (listener_ != nullptr) {
+        listener_->touched(TouchPhase::Ended, fingerId, position);
+    }
+    endTouch(fingerId, position, TouchPhase::Ended);
+}
+
+void Input::touchCancel(int fingerId, glm::vec2 position) {
+    if (listener_ != nullptr) {
+        listener_->touched(TouchPhase::Canceled, fingerId, position);
+    }
+    endTouch(fingerId, position, TouchPhase::Canceled);
+}
 
 void Input::mouseDown(int button, glm::vec2 position) {
+    if (listener_ != nullptr) {
+        listener_->mouseDown(button, position);
+    }
     mousePosition_ = position;
     if (!validButton(button, kButtons) || buttons_[button].held) {
         return;
@@ -86,6 +106,9 @@ void Input::mouseDown(int button, glm::vec2 position) {
 }
 
 void Input::mouseUp(int button, glm::vec2 position) {
+    if (listener_ != nullptr) {
+        listener_->mouseUp(button, position);
+    }
     mousePosition_ = position;
     if (!validButton(button, kButtons) || !buttons_[button].held) {
         return;
@@ -98,15 +121,32 @@ void Input::mouseUp(int button, glm::vec2 position) {
     buttons_[button].up = true;
 }
 
-void Input::mouseMove(glm::vec2 position) { mousePosition_ = position; }
-void Input::backKey() { backKeyDown_ = true; }
+void Input::mouseMove(glm::vec2 position) {
+    if (listener_ != nullptr) {
+        listener_->mouseMoved(position);
+    }
+    mousePosition_ = position;
+}
+
+void Input::backKey() {
+    if (listener_ != nullptr) {
+        listener_->backKey();
+    }
+    backKeyDown_ = true;
+}
 
 void Input::setScreenSize(int width, int height) {
+    if (listener_ != nullptr) {
+        listener_->screenSize(width, height);
+    }
     screenWidth_ = width;
     screenHeight_ = height;
 }
 
 void Input::releaseAll() {
+    if (listener_ != nullptr) {
+        listener_->releasedAll();
+    }
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Canceled;
     }

@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/InputListener.h"
+
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -47,6 +49,11 @@ public:
     /// Forgets every held touch and button (focus lost).
     void releaseAll();
 
+    /// Tells `listener` (which must outlive it, or be unset first) every
+    /// write from now on; nullptr stops that.
+    void setListener(InputListener* listener) { listener_ = listener; }
+    InputListener* listener() const { return listener_; }
+
 private:
     static constexpr int kButtons = 3;
     struct ButtonState {
@@ -70,6 +77,7 @@ private:
     bool backKeyDown_ = false;
     int screenWidth_ = 720;
     int screenHeight_ = 1280;
+    InputListener* listener_ = nullptr;
 };
 
 }  // namespace engine

@@ -391,6 +391,13 @@ void World::runDueRoutines() {
 // --- interface, routines, focus ---
 
 bool World::pressButton(GameObject& object) {
+    if (InputListener* listener = input().listener()) {
+        listener->buttonPressed(object.name());
+    }
+    return queuePress(object);
+}
+
+bool World::queuePress(GameObject& object) {
     if (!object.button) {
         return false;
     }
@@ -399,8 +406,11 @@ bool World::pressButton(GameObject& object) {
 }
 
 bool World::pressButton(std::string_view objectName) {
+    if (InputListener* listener = input().listener()) {
+        listener->buttonPressed(objectName);
+    }
     GameObject* object = find(objectName);
-    return object != nullptr && pressButton(*object);
+    return object != nullptr && queuePress(*object);
 }
 
 void World::waitFrames(Component& owner, int frames, std::function<void()> routine) {
@@ -412,6 +422,9 @@ void World::waitSeconds(Component& owner, double seconds, std::function<void()> 
 }
 
 void World::setApplicationFocus(bool hasFocus) {
+    if (InputListener* listener = input().listener()) {
+        listener->focus(hasFocus);
+    }
     const std::size_t count = objects_.size();
     for (std::size_t index = 0; index < count; ++index) {
         GameObject& object = *objects_[index];

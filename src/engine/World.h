@@ -148,6 +148,7 @@ public:
     Registry& registry() { return registry_; }
 
 private:
+    bool queuePress(GameObject& object);
     friend class GameObject;
     friend class SceneBuilder;
     struct Routine {

@@ -4,7 +4,9 @@ namespace sim {
 
 namespace {
 
-using namespace input_event;
+using namespace platform::input_event;
+using platform::InputEvent;
+using platform::InputScript;
 
 struct Replayer {
     headless::Platform& platform;
@@ -68,6 +70,16 @@ struct Replayer {
         return std::nullopt;
     }
 
+    std::optional<std::string> operator()(const ReleaseAll&) const {
+        platform.input().releaseAll();
+        return std::nullopt;
+    }
+
+    std::optional<std::string> operator()(const Screen& screen) const {
+        platform.input().setScreenSize(screen.width, screen.height);
+        return std::nullopt;
+    }
+
     std::optional<std::string> operator()(const MicLevel& level) const {
         platform.microphone().setAmplitude(level.amplitude);
         return std::nullopt;
@@ -114,7 +126,7 @@ struct Replayer {
 
 }  // namespace
 
-std::optional<std::string> replayInputEvent(const InputEvent& event, headless::Platform& platform) {
+std::optional<std::string> replayInputEvent(const platform::InputEvent& event, headless::Platform& platform) {
     return std::visit(Replayer{platform, event}, event.action);
 }
 

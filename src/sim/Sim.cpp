@@ -7,6 +7,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/PrintableText.h"
 #include "flow/GameComponents.h"
+#include "platform/common/GameIdentity.h"
+#include "platform/common/ReplayFile.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sim/SimRun.h"
 
@@ -63,6 +65,24 @@ std::optional<std::vector<Watch>> parseWatches(const std::vector<std::string>& t
     return watches;
 }
 
+platform::GameIdentity thisGame(const SimOptions& options) {
+    const std::filesystem::path data = headless::Platform::shippedDataDir();
+    return platform::gameIdentity(options.scenesDir.empty() ? data / "scenes" : options.scenesDir,
+                                  options.templatesDir.empty() ? data / "templates" : options.templatesDir);
+}
+
+// The run a replay recorded, in the options that set a run.
+void takeReplayStart(const platform::Replay& replay, SimOptions& options) {
+    const platform::ReplayStart& start = replay.start;
+    options.scene = start.scene;
+    options.frames = replay.frames;
+    options.seed = start.seed;
+    options.screenWidth = start.screenWidth;
+    options.screenHeight = start.screenHeight;
+    options.operatingSystem = start.operatingSystem;
+    options.startTime = start.clock;
+}
+
 std::optional<std::string> missingScene(const SimOptions& options) {
     const std::filesystem::path folder =
         options.scenesDir.empty() ? headless::Platform::shippedDataDir() / "scenes" : options.scenesDir;
@@ -85,7 +105,7 @@ bool checkScript(const std::filesystem::path& file, std::string& error) {
         error = "--input: cannot read \"" + file.string() + "\"";
         return false;
     }
-    InputScriptReader reader(in, file.string());
+    platform::InputScriptReader reader(in, file.string());
     while (reader.next()) {
     }
     error = reader.error();
@@ -108,6 +128,17 @@ int runSim(std::span<const std::string> args, std::ostream& out, std::ostream& e
     if (!watches) {
         return refuse(err, error);
     }
+    const bool replays = !options->replayFile.empty() || !options->recordFile.empty();
+    const platform::GameIdentity game = replays ? thisGame(*options) : platform::GameIdentity{};
+    std::optional<platform::Replay> replay;
+    if (!options->replayFile.empty()) {
+        platform::ReplayRead read = platform::readReplay(options->replayFile, game);
+        if (!read.replay) {
+            return refuse(err, "--replay: " + read.error);
+        }
+        replay = std::move(read.replay);
+        takeReplayStart(*replay, *options);
+    }
     if (const std::optional<std::string> missing = missingScene(*options)) {
         return refuse(err, *missing);
     }
@@ -123,7 +154,7 @@ int runSim(std::span<const std::string> args, std::ostream& out, std::ostream& e
         }
     }
     const std::filesystem::path scriptFile = options->inputFile;
-    const SimPlan plan{std::move(*options), std::move(*watches), scriptFile};
+    const SimPlan plan{std::move(*options), std::move(*watches), scriptFile, std::move(replay), game};
     const int status = runSimPlan(plan, out, err, traceFile.is_open() ? &traceFile : nullptr);
     if (!traceFile.is_open()) {
         return status;

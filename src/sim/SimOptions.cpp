@@ -180,6 +180,7 @@ public:
             handle(flag, inlineValue);
         }
         checkAutopilotFlags();
+        checkReplayFlags();
         return options_;
     }
 
@@ -233,6 +234,12 @@ private:
         } else if (flag == "--trace") {
             once(flag);
             options_.traceFile = parseFile(flag, value(flag, inlineValue));
+        } else if (flag == "--record") {
+            once(flag);
+            options_.recordFile = parseFile(flag, value(flag, inlineValue));
+        } else if (flag == "--replay") {
+            once(flag);
+            options_.replayFile = parseFile(flag, value(flag, inlineValue));
         } else if (flag == "--clock") {
             once(flag);
             options_.startTime = parseClock(value(flag, inlineValue));
@@ -287,6 +294,24 @@ private:
         }
     }
 
+    // A replay brings its own run: flags that would set another are refused
+    // rather than silently overridden.
+    void checkReplayFlags() const {
+        if (options_.replayFile.empty()) {
+            return;
+        }
+        for (const char* flag : {"--scene", "--frames", "--seed", "--screen", "--data-dir", "--input", "--clock",
+                                 "--os-description", "--autopilot", "--record"}) {
+            if (seen_.contains(flag)) {
+                throw OptionError{std::string("--replay plays the run as it was recorded; ") + flag +
+                                  " cannot be given with it"};
+            }
+        }
+        if (!options_.settings.empty()) {
+            throw OptionError{"--replay plays the run as it was recorded; --set cannot be given with it"};
+        }
+    }
+
     std::span<const std::string> args_;
     std::size_t next_ = 0;
     SimOptions options_;
@@ -336,10 +361,14 @@ summary as the last line of standard output.
                           AudioSource.playing, or any component field
   --trace FILE            write one JSON line per frame to FILE (watched
                           values then go there instead of standard output)
+  --record FILE           write the run's replay to FILE when it ends
+  --replay FILE           play a replay (with --scenes, --templates, --watch
+                          and --trace only): prints the summary of the run
+                          that was recorded
   --help                  show this text
 
 Exit status: 0 after a run, 1 when a scene cannot be loaded or a file cannot
-be written, 2 for a bad flag, value or input script.
+be written, 2 for a bad flag, value, input script or replay.
 )";
 }
 

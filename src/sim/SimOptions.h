@@ -26,6 +26,9 @@ struct SimOptions {
     std::filesystem::path templatesDir;  // empty: the shipped templates
     std::filesystem::path inputFile;     // empty: no input script
     std::filesystem::path traceFile;     // empty: no trace
+    std::filesystem::path recordFile;    // empty: no replay written
+    /// Play this replay instead of a run set by flags; empty: none.
+    std::filesystem::path replayFile;
     /// The screen the input reports, in pixels (swipes are measured on it).
     int screenWidth = 720;
     int screenHeight = 1280;

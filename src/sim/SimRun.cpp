@@ -12,6 +12,8 @@
 #include "engine/SceneLibrary.h"
 #include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/common/ReplayRecorder.h"
+#include "platform/common/SettingsFiles.h"
 #include "sim/InputReplay.h"
 #include "sim/SimGallery.h"
 #include "sim/SimRecord.h"
@@ -27,7 +29,8 @@ constexpr int kRunFailed = 1;
 // output stays valid JSON with U+FFFD in their place.
 void writeLine(std::ostream& stream, const Json& line) { stream << engine::dumpJsonText(line) << '\n'; }
 
-headless::PlatformConfig platformConfig(const SimOptions& options) {
+headless::PlatformConfig platformConfig(const SimPlan& plan) {
+    const SimOptions& options = plan.options;
     headless::PlatformConfig config;
     config.registerComponents = game::registerGameComponents;
     config.seed = options.seed;
@@ -38,6 +41,12 @@ headless::PlatformConfig platformConfig(const SimOptions& options) {
     config.screenHeight = options.screenHeight;
     config.operatingSystem = options.operatingSystem;
     config.startTime = options.startTime;
+    if (plan.replay) {
+        const platform::ReplayStart& start = plan.replay->start;
+        config.adUnits = start.adUnits;
+        config.adLoadFrames = start.adLoadFrames;
+        config.adAutoCloseFrames = start.adAutoCloseFrames;
+    }
     return config;
 }
 
@@ -66,18 +75,74 @@ public:
 
 private:
     std::ifstream in_;
-    std::optional<InputScriptReader> reader_;
-    std::optional<InputEvent> pending_;
+    std::optional<platform::InputScriptReader> reader_;
+    std::optional<platform::InputEvent> pending_;
+};
+
+/// The events of a replay as the run reaches their frames, and the notes
+/// the recorded run made in those frames.
+class ReplayFeed {
+public:
+    explicit ReplayFeed(const std::optional<platform::Replay>& replay) : replay_(replay ? &*replay : nullptr) {}
+
+    template <class Use>
+    void eventsUpTo(std::int64_t frame, Use use) {
+        while (replay_ != nullptr && nextEvent_ < replay_->events.size() && replay_->events[nextEvent_].frame <= frame) {
+            use(replay_->events[nextEvent_++]);
+        }
+    }
+    template <class Use>
+    void notesUpTo(std::int64_t frame, Use use) {
+        while (replay_ != nullptr && nextNote_ < replay_->notes.size() && replay_->notes[nextNote_].frame <= frame) {
+            use(replay_->notes[nextNote_++]);
+        }
+    }
+
+private:
+    const platform::Replay* replay_;
+    std::size_t nextEvent_ = 0;
+    std::size_t nextNote_ = 0;
 };
 
 /// The run itself: the platform, the recorder and the per-frame outputs.
 class SimRun {
 public:
     SimRun(const SimPlan& plan, std::ostream& out, std::ostream* trace)
-        : plan_(plan), out_(out), trace_(trace), platform_(platformConfig(plan.options)), script_(plan.scriptFile) {
+        : plan_(plan), out_(out), trace_(trace), platform_(platformConfig(plan)), script_(plan.scriptFile),
+          replay_(plan.replay) {
         if (plan.options.autopilot) {
             autopilot_.emplace(plan.options.autopilotOptions);
         }
+        if (plan.replay) {
+            // On a store in memory: a replay never changes stored settings.
+            for (const auto& [key, value] : plan.replay->start.settings) {
+                platform_.settings().setInt(key, value);
+            }
+        }
+    }
+
+    ~SimRun() { platform_.input().setListener(nullptr); }
+
+    /// From now on every event that reaches the world is kept for a replay.
+    void startRecording() {
+        const SimOptions& options = plan_.options;
+        platform::ReplayStart start{.game = plan_.game,
+                                    .seed = options.seed,
+                                    .scene = options.scene,
+                                    .screenWidth = options.screenWidth,
+                                    .screenHeight = options.screenHeight,
+                                    .operatingSystem = options.operatingSystem,
+                                    .clock = options.startTime,
+                                    .adLoadFrames = headless::PlatformConfig{}.adLoadFrames,
+                                    .adAutoCloseFrames = headless::PlatformConfig{}.adAutoCloseFrames,
+                                    .adUnits = platform_.advertising().unitSettings(),
+                                    .settings = platform_.settings().snapshot()};
+        recorder_.emplace(std::move(start));
+        platform_.input().setListener(&*recorder_);
+    }
+    /// The replay of the run, when it was recorded.
+    std::optional<platform::Replay> recorded() const {
+        return recorder_ ? std::optional(recorder_->replay()) : std::nullopt;
     }
 
     /// Stores the --set values and saves them; when the save fails, the
@@ -122,22 +187,47 @@ public:
 private:
     void stepFrame(std::int64_t frame) {
         currentFrame_ = frame;
-        script_.eventsUpTo(frame, [&](const InputEvent& event) {
+        script_.eventsUpTo(frame, [&](const platform::InputEvent& event) {
+            recordOutsideInput(event.action);
             if (std::optional<std::string> note = replayInputEvent(event, platform_)) {
-                record_.note(frame, std::move(*note));
+                addNote(frame, std::move(*note));
             }
         });
+        // A replay's notes are those of the run it recorded.
+        replay_.eventsUpTo(frame, [&](const platform::InputEvent& event) { replayInputEvent(event, platform_); });
+        replay_.notesUpTo(frame, [&](const platform::ReplayNote& note) { record_.note(frame, note.text); });
         if (const std::string error = script_.error(); !error.empty() && !scriptErrorNoted_) {
-            record_.note(frame, "the input script stopped early: " + error);
+            addNote(frame, "the input script stopped early: " + error);
             scriptErrorNoted_ = true;
         }
         if (autopilot_) {
             autopilot_->beforeFrame(platform_.world(), platform_.input());
         }
         platform_.step();
+        if (recorder_) {
+            recorder_->stepped();
+        }
         record_.collectLog(frame, platform_.log());
         record_.frameDone(frame);
         writeFrameOutputs(frame);
+    }
+
+    void addNote(std::int64_t frame, std::string text) {
+        if (recorder_) {
+            recorder_->note(text);
+        }
+        record_.note(frame, std::move(text));
+    }
+
+    // What reaches the game outside its input (the microphone, the
+    // advertising network and viewer); the input's own events the recorder
+    // hears as they are written.
+    void recordOutsideInput(const platform::InputAction& action) {
+        using namespace platform::input_event;
+        if (recorder_ && (std::holds_alternative<MicLevel>(action) || std::holds_alternative<MicSamples>(action) ||
+                          std::holds_alternative<Ad>(action))) {
+            recorder_->record(action);
+        }
     }
 
     void writeFrameOutputs(std::int64_t frame) {
@@ -162,6 +252,8 @@ private:
     headless::Platform platform_;
     std::optional<autopilot::Autopilot> autopilot_;
     ScriptFeed script_;
+    ReplayFeed replay_;
+    std::optional<platform::ReplayRecorder> recorder_;
     bool scriptErrorNoted_ = false;
     SimRecord record_;
     std::int64_t currentFrame_ = 0;
@@ -187,7 +279,19 @@ int runSimPlan(const SimPlan& plan, std::ostream& out, std::ostream& err, std::o
                 << engine::printable(plan.options.dataDir.string()) << "\": " << engine::printable(*failure) << '\n';
             return kRunFailed;
         }
+        if (!plan.options.recordFile.empty()) {
+            run.startRecording();
+        }
         run.run();
+        if (const std::optional<platform::Replay> replay = run.recorded()) {
+            if (const std::optional<std::string> failure =
+                    engine::settings_files::replaceAtomically(plan.options.recordFile, platform::replayText(*replay))) {
+                err << "gapwing sim: the replay could not be written to \""
+                    << engine::printable(plan.options.recordFile.string()) << "\": " << engine::printable(*failure)
+                    << '\n';
+                return kRunFailed;
+            }
+        }
     } catch (const engine::LoadError& error) {
         err << "gapwing sim: " << engine::printable(error.what()) << '\n';
         return kRunFailed;

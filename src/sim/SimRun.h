@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <vector>
 
-#include "sim/InputScript.h"
+#include "platform/common/InputScript.h"
+#include "platform/common/ReplayFile.h"
 #include "sim/SimOptions.h"
 #include "sim/Watch.h"
 
@@ -16,6 +18,11 @@ struct SimPlan {
     std::vector<Watch> watches;
     /// The input script, read again line by line as the run goes; empty: none.
     std::filesystem::path scriptFile;
+    /// The replay to play instead of the script and the autopilot; its
+    /// start is already in `options`.
+    std::optional<platform::Replay> replay;
+    /// Who runs: stored in a replay the run writes.
+    platform::GameIdentity game;
 };
 
 /// Runs the plan: watch lines (unless `trace` takes them) and the summary to

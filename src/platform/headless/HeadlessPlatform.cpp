@@ -20,8 +20,12 @@ Platform::Platform(PlatformConfig config)
       system_(config_.operatingSystem, config_.startTime),
       advertising_(platform::AdSdkConfig{
           // The data folder's file only: a headless run never depends on the environment.
-          .units = platform::loadAdUnitSettings(
-              {.dataDir = config_.dataDir, .environment = {}, .log = [this](const std::string& line) { log_.write(line); }}),
+          .units = config_.adUnits ? *config_.adUnits
+                                   : platform::loadAdUnitSettings({.dataDir = config_.dataDir,
+                                                                   .environment = {},
+                                                                   .log = [this](const std::string& line) {
+                                                                       log_.write(line);
+                                                                   }}),
           .loadFrames = config_.adLoadFrames,
           .autoCloseFrames = config_.adAutoCloseFrames}) {
     storage_ = std::make_unique<RecordingStorage>(chooseStorageRoot());

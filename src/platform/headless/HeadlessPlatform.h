@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ComponentRegistry.h"
@@ -32,6 +33,8 @@ struct PlatformConfig {
     /// Frames from an advertisement's load to its outcome, and from its
     /// showing to its closing by itself.
     int adLoadFrames = 8;
+    /// The advertising units; nullopt reads them from ads.json in the data folder.
+    std::optional<engine::AdUnitSettings> adUnits;
     int adAutoCloseFrames = 40;
     /// The folder that mirrors a phone's shared storage (the persistent data
     /// folder lies four levels below it). Empty: <dataDir>/storage, or a

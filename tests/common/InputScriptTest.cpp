@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/PrintableText.h"
-#include "sim/InputScript.h"
+#include "platform/common/InputScript.h"
 
 namespace {
 
-using namespace sim::input_event;
-using sim::InputScript;
+using namespace platform::input_event;
+using platform::InputScript;
 
 InputScript parseOrFail(const std::string& text) {
     std::string error;
@@ -95,8 +95,8 @@ class InputScriptRefused : public ::testing::TestWithParam<BadLine> {};
 // line, then nothing more and the same message as parsing the whole text.
 std::string readAll(const std::string& text, std::vector<std::string>& described) {
     std::istringstream in(text);
-    sim::InputScriptReader reader(in, "script.txt");
-    while (const std::optional<sim::InputEvent> event = reader.next()) {
+    platform::InputScriptReader reader(in, "script.txt");
+    while (const std::optional<platform::InputEvent> event = reader.next()) {
         described.push_back(InputScript::describe(*event) + " @" + std::to_string(event->line));
     }
     return reader.error();
@@ -149,7 +149,7 @@ TEST(InputScript, ReadLineByLineItGivesTheEventsOfTheWholeText) {
         "60 mic 0.5\n61 mic-samples 0.1 0.5 -0.3 1 -1\n70 back";  // no newline at the end
     std::vector<std::string> expected;
     const InputScript whole = parseOrFail(text);
-    for (const sim::InputEvent& event : whole.events()) {
+    for (const platform::InputEvent& event : whole.events()) {
         expected.push_back(InputScript::describe(event) + " @" + std::to_string(event.line));
     }
     std::vector<std::string> described;
@@ -167,7 +167,7 @@ TEST(InputScript, APressOfAnyNameIsDescribedInPrintableText) {
     ASSERT_EQ(script->events().size(), 2u);
     EXPECT_EQ(InputScript::describe(script->events()[0]), "1 press Butt\\x8c\\x91\\xdf Spaces");
     EXPECT_EQ(InputScript::describe(script->events()[1]), "2 press Tab\\x09here");
-    EXPECT_EQ(std::get<sim::input_event::Press>(script->events()[0].action).objectName, "Butt\x8c\x91\xdf Spaces")
+    EXPECT_EQ(std::get<platform::input_event::Press>(script->events()[0].action).objectName, "Butt\x8c\x91\xdf Spaces")
         << "the name itself is kept as written";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The simulator's input script: one timed event per line, for example
+// The input script: one timed event per line, for example
 //
 //   12 touch begin 0 360 200
 //   20 mouse down 360 640
@@ -24,7 +24,7 @@
 
 #include "engine/Advertising.h"
 
-namespace sim {
+namespace platform {
 
 namespace input_event {
 
@@ -50,6 +50,14 @@ struct Press {
 struct Focus {
     bool hasFocus = true;
 };
+/// Every held touch and button let go at once, as when an advertisement
+/// covers the screen.
+struct ReleaseAll {};
+/// The screen the input is measured on changes size (a window resized).
+struct Screen {
+    int width = 720;
+    int height = 1280;
+};
 /// From now on the microphone hears this steady amplitude (-1 to 1).
 struct MicLevel {
     float amplitude = 0.0f;
@@ -72,8 +80,8 @@ struct Ad {
 }  // namespace input_event
 
 using InputAction = std::variant<input_event::Touch, input_event::Mouse, input_event::Back, input_event::Press,
-                                 input_event::Focus, input_event::MicLevel, input_event::MicSamples,
-                                 input_event::Ad>;
+                                 input_event::Focus, input_event::ReleaseAll, input_event::Screen,
+                                 input_event::MicLevel, input_event::MicSamples, input_event::Ad>;
 
 struct InputEvent {
     std::int64_t frame = 1;
@@ -94,6 +102,16 @@ public:
     std::vector<const InputEvent*> eventsOf(std::int64_t frame) const;
     /// The event as a script line would write it, for messages.
     static std::string describe(const InputEvent& event);
+    /// One line of a script whose line before was of `previousFrame`: its
+    /// event; nullopt for a blank or comment line, or with one message in
+    /// `error` (naming `sourceName` and `lineNumber`) for a bad one.
+    static std::optional<InputEvent> parseOneLine(std::string_view line, int lineNumber, std::int64_t previousFrame,
+                                                  const std::string& sourceName, std::string& error);
+    /// The script line that parses back to exactly this event: numbers in
+    /// full, every sample. Names and messages are written as they are, so
+    /// they must hold no line break, '#' or (except a name or message at
+    /// the end of the line) blank.
+    static std::string exactLine(const InputEvent& event);
 
 private:
     std::vector<InputEvent> events_;
@@ -120,4 +138,4 @@ private:
     std::string error_;
 };
 
-}  // namespace sim
+}  // namespace platform

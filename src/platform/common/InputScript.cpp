@@ -1,4 +1,4 @@
-#include "sim/InputScript.h"
+#include "platform/common/InputScript.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include "engine/FloatChars.h"
 #include "engine/PrintableText.h"
 
-namespace sim {
+namespace platform {
 
 namespace {
 
@@ -146,6 +146,17 @@ Focus parseFocus(const std::vector<std::string_view>& words) {
     return Focus{words[2] == "on"};
 }
 
+Screen parseScreen(const std::vector<std::string_view>& words) {
+    expectCount(words, 4, "screen WIDTH HEIGHT");
+    Screen screen;
+    if (!parseWhole(words[2], screen.width) || !parseWhole(words[3], screen.height) || screen.width < 1 ||
+        screen.height < 1) {
+        throw LineError{"expected a screen size of whole pixels (1 or more), got \"" + std::string(words[2]) + " " +
+                        std::string(words[3]) + "\""};
+    }
+    return screen;
+}
+
 MicSamples parseMicSamples(const std::vector<std::string_view>& words) {
     if (words.size() < 3) {
         throw LineError{"expected \"FRAME mic-samples S1 S2 ...\" with at least one sample"};
@@ -242,6 +253,13 @@ InputAction parseAction(const std::vector<std::string_view>& words, std::string_
     if (verb == "focus") {
         return parseFocus(words);
     }
+    if (verb == "release-all") {
+        expectCount(words, 2, "release-all");
+        return ReleaseAll{};
+    }
+    if (verb == "screen") {
+        return parseScreen(words);
+    }
     if (verb == "mic") {
         expectCount(words, 3, "mic AMPLITUDE");
         return MicLevel{parseSample(words[2], "the amplitude")};
@@ -256,7 +274,7 @@ InputAction parseAction(const std::vector<std::string_view>& words, std::string_
         throw LineError{"expected an event after the frame number"};
     }
     throw LineError{"unknown event \"" + std::string(verb) +
-                    "\" (known: touch, mouse, back, press, focus, mic, mic-samples, ad)"};
+                    "\" (known: touch, mouse, back, press, focus, release-all, screen, mic, mic-samples, ad)"};
 }
 
 }  // namespace
@@ -312,6 +330,16 @@ std::optional<InputScript> InputScript::parse(std::string_view text, const std::
     return script;
 }
 
+std::optional<InputEvent> InputScript::parseOneLine(std::string_view line, int lineNumber, std::int64_t previousFrame,
+                                                   const std::string& sourceName, std::string& error) {
+    try {
+        return parseLine(line, lineNumber, previousFrame);
+    } catch (const LineError& lineError) {
+        error = lineMessage(sourceName, lineNumber, lineError);
+        return std::nullopt;
+    }
+}
+
 InputScriptReader::InputScriptReader(std::istream& in, std::string sourceName)
     : in_(in), sourceName_(std::move(sourceName)) {}
 
@@ -364,6 +392,8 @@ struct Describer {
     void operator()(const Back&) const { out << "back"; }
     void operator()(const Press& press) const { out << "press " << press.objectName; }
     void operator()(const Focus& focus) const { out << "focus " << (focus.hasFocus ? "on" : "off"); }
+    void operator()(const ReleaseAll&) const { out << "release-all"; }
+    void operator()(const Screen& screen) const { out << "screen " << screen.width << ' ' << screen.height; }
     void operator()(const MicLevel& level) const { out << "mic " << level.amplitude; }
     void operator()(const MicSamples& block) const {
         out << "mic-samples (" << block.samples.size() << " samples)";
@@ -380,6 +410,76 @@ struct Describer {
     }
 };
 
+/// Writes numbers as the shortest text that reads back the same.
+struct ExactWriter {
+    std::string& out;
+
+    void number(float value) const {
+        char text[32];
+        const auto result = engine::floatToChars(text, text + sizeof text, value);
+        out += ' ';
+        out.append(text, result.ptr);
+    }
+    void word(std::string_view text) const {
+        out += ' ';
+        out += text;
+    }
+    void position(const glm::vec2& at) const {
+        number(at.x);
+        number(at.y);
+    }
+    void operator()(const Touch& touch) const {
+        constexpr const char* names[] = {"begin", "move", "end", "cancel"};
+        out += "touch ";
+        out += names[static_cast<int>(touch.action)];
+        word(std::to_string(touch.fingerId));
+        position(touch.position);
+    }
+    void operator()(const Mouse& mouse) const {
+        constexpr const char* names[] = {"down", "up", "move"};
+        out += "mouse ";
+        out += names[static_cast<int>(mouse.action)];
+        if (mouse.position) {
+            position(*mouse.position);
+        }
+    }
+    void operator()(const Back&) const { out += "back"; }
+    void operator()(const Press& press) const {
+        out += "press";
+        word(press.objectName);
+    }
+    void operator()(const Focus& focus) const { out += focus.hasFocus ? "focus on" : "focus off"; }
+    void operator()(const ReleaseAll&) const { out += "release-all"; }
+    void operator()(const Screen& screen) const {
+        out += "screen";
+        word(std::to_string(screen.width));
+        word(std::to_string(screen.height));
+    }
+    void operator()(const MicLevel& level) const {
+        out += "mic";
+        number(level.amplitude);
+    }
+    void operator()(const MicSamples& block) const {
+        out += "mic-samples";
+        for (const float sample : block.samples) {
+            number(sample);
+        }
+    }
+    void operator()(const Ad& ad) const {
+        constexpr const char* formats[] = {"banner", "interstitial", "rewarded"};
+        constexpr const char* actions[] = {"fail-load", "load-ok", "open", "close", "leave", "reward", "fail-show"};
+        out += "ad ";
+        out += formats[static_cast<int>(ad.format)];
+        word(actions[static_cast<int>(ad.action)]);
+        if (ad.action == Ad::Action::Reward) {
+            number(static_cast<float>(ad.amount));
+            word(ad.rewardType);
+        } else if (!ad.message.empty()) {
+            word(ad.message);
+        }
+    }
+};
+
 }  // namespace
 
 std::string InputScript::describe(const InputEvent& event) {
@@ -389,4 +489,10 @@ std::string InputScript::describe(const InputEvent& event) {
     return engine::printable(out.str());
 }
 
-}  // namespace sim
+std::string InputScript::exactLine(const InputEvent& event) {
+    std::string out = std::to_string(event.frame) + ' ';
+    std::visit(ExactWriter{out}, event.action);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/common/ReplayRecorder.h"
+
+namespace platform {
+
+namespace {
+
+using namespace input_event;
+
+constexpr int kPrimaryButton = 0;
+
+}  // namespace
+
+ReplayRecorder::ReplayRecorder(ReplayStart start)
+    : start_(std::move(start)), screenWidth_(start_.screenWidth), screenHeight_(start_.screenHeight) {}
+
+void ReplayRecorder::record(InputAction action) {
+    events_.push_back(InputEvent{frames_ + 1, 0, std::move(action)});
+}
+
+void ReplayRecorder::note(std::string text) { notes_.push_back(ReplayNote{frames_ + 1, std::move(text)}); }
+
+Replay ReplayRecorder::replay() const { return Replay{start_, frames_, events_, notes_}; }
+
+void ReplayRecorder::touched(engine::TouchPhase phase, int fingerId, glm::vec2 position) {
+    TouchAction action = TouchAction::Begin;
+    switch (phase) {
+        case engine::TouchPhase::Began:
+            action = TouchAction::Begin;
+            break;
+        case engine::TouchPhase::Moved:
+        case engine::TouchPhase::Stationary:
+            action = TouchAction::Move;
+            break;
+        case engine::TouchPhase::Ended:
+            action = TouchAction::End;
+            break;
+        case engine::TouchPhase::Canceled:
+            action = TouchAction::Cancel;
+            break;
+    }
+    // A script's finger ids are 0 or more; a host never makes others.
+    if (fingerId >= 0) {
+        record(Touch{action, fingerId, position});
+    }
+}
+
+void ReplayRecorder::mouseDown(int button, glm::vec2 position) {
+    pointer_ = position;
+    if (button == kPrimaryButton) {
+        record(Mouse{MouseAction::Down, position});
+    } else {
+        record(Mouse{MouseAction::Move, position});
+    }
+}
+
+void ReplayRecorder::mouseUp(int button, glm::vec2 position) {
+    pointer_ = position;
+    record(Mouse{button == kPrimaryButton ? MouseAction::Up : MouseAction::Move, position});
+}
+
+void ReplayRecorder::mouseMoved(glm::vec2 position) {
+    // Hosts report the pointer every frame; only a change is news.
+    if (position != pointer_) {
+        pointer_ = position;
+        record(Mouse{MouseAction::Move, position});
+    }
+}
+
+void ReplayRecorder::backKey() { record(Back{}); }
+
+void ReplayRecorder::screenSize(int width, int height) {
+    if (width != screenWidth_ || height != screenHeight_) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+        record(Screen{width, height});
+    }
+}
+
+void ReplayRecorder::releasedAll() { record(ReleaseAll{}); }
+
+void ReplayRecorder::buttonPressed(std::string_view objectName) { record(Press{std::string(objectName)}); }
+
+void ReplayRecorder::focus(bool hasFocus) { record(Focus{hasFocus}); }
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/InputListener.h"
+#include "platform/common/ReplayFile.h"
+
+namespace platform {
+
+/// Keeps what reaches the world as a replay while a run goes: it listens to
+/// the input (set it as the input's listener), and the host tells it the
+/// rest (microphone, advertising) and each step. Events heard before a step
+/// belong to that step's frame, as in an input script. Only the primary
+/// button is kept: it is the only one the game reads.
+class ReplayRecorder final : public engine::InputListener {
+public:
+    explicit ReplayRecorder(ReplayStart start);
+
+    /// An event the input does not carry (a microphone level, an
+    /// advertisement's viewer), for the coming frame.
+    void record(InputAction action);
+    /// Something the host noticed about the coming frame's input.
+    void note(std::string text);
+    /// The world stepped once more.
+    void stepped() { ++frames_; }
+    std::int64_t frames() const { return frames_; }
+
+    /// The replay of the run so far.
+    Replay replay() const;
+
+    void touched(engine::TouchPhase phase, int fingerId, glm::vec2 position) override;
+    void mouseDown(int button, glm::vec2 position) override;
+    void mouseUp(int button, glm::vec2 position) override;
+    void mouseMoved(glm::vec2 position) override;
+    void backKey() override;
+    void screenSize(int width, int height) override;
+    void releasedAll() override;
+    void buttonPressed(std::string_view objectName) override;
+    void focus(bool hasFocus) override;
+
+private:
+    ReplayStart start_;
+    std::int64_t frames_ = 0;
+    std::vector<InputEvent> events_;
+    std::vector<ReplayNote> notes_;
+    int screenWidth_;
+    int screenHeight_;
+    glm::vec2 pointer_{0.0f};
+};
+
+}  // namespace platform
