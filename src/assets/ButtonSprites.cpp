@@ -3,6 +3,7 @@
 #include "assets/Digits.h"
 #include "assets/Icons.h"
 #include "assets/SpriteArt.h"
+#include "campaign/Stages.h"
 
 namespace assets::detail {
 
@@ -49,7 +50,8 @@ ImageData drawLevelButton(int level) {
 
 ImageData drawStageFace(int stage) {
     // Green for the first stage, turning through yellow to red for the last.
-    const float hardness = static_cast<float>(std::clamp(stage, 1, 10) - 1) / 9.0f;
+    const float hardness = static_cast<float>(std::clamp(stage, 1, campaign::kStageCount) - 1) /
+                           static_cast<float>(std::max(campaign::kStageCount - 1, 1));
     const Colour body = hsvColour(120.0f * (1.0f - hardness), 0.78f, 0.88f);
     return drawButton(body, {{sevenSegmentNumber(stage, {64, 62}, 58, 7.5f)}});
 }

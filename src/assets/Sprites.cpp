@@ -4,6 +4,7 @@
 #include "assets/Assets.h"
 #include "assets/Icons.h"
 #include "assets/SpriteArt.h"
+#include "campaign/Stages.h"
 
 namespace assets {
 
@@ -48,7 +49,7 @@ std::vector<NamedSprite> buildCatalogue() {
             {"button_level_" + std::to_string(level), [level] { return detail::drawLevelButton(level); }});
     }
     sprites.push_back({"stage_locked", detail::drawLockedStage});
-    for (int stage = 1; stage <= 10; ++stage) {
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
         sprites.push_back({"stage_" + std::to_string(stage), [stage] { return detail::drawStageFace(stage); }});
     }
     sprites.push_back({"panel", detail::drawPanel});

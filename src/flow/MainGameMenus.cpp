@@ -68,8 +68,8 @@ void MainGameScript::OnButtonStagePressed(int intIndex) {
         return;
     }
     // Locked stages are kept from here by their disabled buttons.
-    const int intStage = (intIndex >= 2 && intIndex <= keys::kStageCount) ? intIndex : 1;
-    world().loadScene("Stage" + std::to_string(intStage));
+    const int intStage = (intIndex >= 2 && intIndex <= campaign::kStageCount) ? intIndex : 1;
+    world().loadScene(campaign::stageSceneName(intStage));
 }
 
 void MainGameScript::OnButtonLevelPressed(int intIndex) {
@@ -172,8 +172,8 @@ void MainGameScript::OnButtonMicrophonePressed() {
 // --- stage buttons ---
 
 void MainGameScript::updateUnlockStage() {
-    std::array<engine::GameObject*, keys::kStageCount> buttons{};
-    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
+    std::array<engine::GameObject*, campaign::kStageCount> buttons{};
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
         buttons[intStage - 1] = world().find("BUTTON_STAGE_" + std::to_string(intStage));
         if (buttons[intStage - 1] == nullptr) {
             return;  // a partial set keeps the look the scene gave it
@@ -186,7 +186,7 @@ void MainGameScript::updateUnlockStage() {
             button.image->sprite = SPRITE_BUTTON_STAGES[index];
         }
     };
-    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
         engine::GameObject& button = *buttons[intStage - 1];
         showStageSprite(button, static_cast<std::size_t>(intStage));
         if (button.button) {
@@ -194,7 +194,7 @@ void MainGameScript::updateUnlockStage() {
         }
     }
     const engine::SettingsStore& settings = world().settings();
-    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
         if (settings.getInt(keys::unlockStage(intStage), keys::unlockStageDefault(intStage)) != 0) {
             continue;
         }

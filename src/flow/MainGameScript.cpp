@@ -1,6 +1,8 @@
 #include "flow/MainGameScript.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -22,12 +24,25 @@ constexpr int kTargetFrameRate = 40;
 
 // Scenes where the banner would cover play or the title.
 bool isBannerHiddenOn(const std::string& sceneName) {
-    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
-        if (sceneName == "Stage" + std::to_string(intStage)) {
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
+        if (sceneName == campaign::stageSceneName(intStage)) {
             return true;
         }
     }
     return sceneName == "Intro" || sceneName == "Share" || sceneName == "ShareIOS";
+}
+
+// The names the pending stage flags are listed under; the field list keeps
+// views of them.
+const std::array<std::string, campaign::kStageCount>& stageFlagNames() {
+    static const std::array<std::string, campaign::kStageCount> names = [] {
+        std::array<std::string, campaign::kStageCount> made;
+        for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
+            made[intStage - 1] = "boolIsStage" + std::to_string(intStage);
+        }
+        return made;
+    }();
+    return names;
 }
 
 void setLabel(const engine::Ref<engine::GameObject>& label, std::string text) {
@@ -42,9 +57,11 @@ void setLabel(const engine::Ref<engine::GameObject>& label, std::string text) {
 void MainGameScript::describe(engine::Fields& fields) {
     GAPWING_FIELDS(fields, CLEAR_DATA, DEBUG_MODE, UI_INFO, UI_SHARE_HI_SCORE, SPRITE_BUTTON_SOUND_ON,
         SPRITE_BUTTON_SOUND_OFF, SPRITE_BUTTON_PLAY_GAME, SPRITE_BUTTON_PAUSE_GAME, SPRITE_BUTTON_MIC_ON,
-        SPRITE_BUTTON_MIC_OFF, SPRITE_BUTTON_STAGES, boolIsOver, boolIsStage1, boolIsStage2, boolIsStage3, boolIsStage4,
-        boolIsStage5, boolIsStage6, boolIsStage7, boolIsStage8, boolIsStage9, boolIsStage10, floatTimeDelay, intScore,
-        intHiScore, STOP, PAUSE, SCREEN_W, SCREEN_H, MUSIC_PLAYER, SOUND_PLAYER, PLAYER_X, PLAYER_Y, PLAYER_Z,
+        SPRITE_BUTTON_MIC_OFF, SPRITE_BUTTON_STAGES, boolIsOver);
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
+        fields.add(stageFlagNames()[intStage - 1], pendingStageFlag(intStage));
+    }
+    GAPWING_FIELDS(fields, floatTimeDelay, intScore, intHiScore, STOP, PAUSE, SCREEN_W, SCREEN_H, MUSIC_PLAYER, SOUND_PLAYER, PLAYER_X, PLAYER_Y, PLAYER_Z,
         CUSTOM_MAX_TARGET, CUSTOM_ENEMY_HP, CUSTOM_SPAWN_ENEMY, CUSTOM_SPAWN_OBSTACLE, CUSTOM_ENEMY_PATTERN,
         CUSTOM_SPEED, boolIsInterstitalShowed, SCRIPT_ADMOB, boolIsSetBanner);
 
@@ -157,7 +174,7 @@ void MainGameScript::resetPlayState() {
     STOP = false;
     PAUSE = false;
     boolIsOver = false;
-    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
         pendingStageFlag(intStage) = false;
     }
 }
@@ -247,9 +264,9 @@ void MainGameScript::loadPendingScenes() {
     if (boolIsOver) {
         world().loadScene("Over");
     }
-    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
         if (pendingStageFlag(intStage)) {
-            world().loadScene("Stage" + std::to_string(intStage));
+            world().loadScene(campaign::stageSceneName(intStage));
         }
     }
 }
@@ -258,7 +275,7 @@ bool MainGameScript::isAnySceneChangePending() {
     if (boolIsOver) {
         return true;
     }
-    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
         if (pendingStageFlag(intStage)) {
             return true;
         }
@@ -267,10 +284,7 @@ bool MainGameScript::isAnySceneChangePending() {
 }
 
 bool& MainGameScript::pendingStageFlag(int intStage) {
-    bool* const flags[keys::kStageCount] = {&boolIsStage1, &boolIsStage2, &boolIsStage3, &boolIsStage4,
-                                            &boolIsStage5, &boolIsStage6, &boolIsStage7, &boolIsStage8,
-                                            &boolIsStage9, &boolIsStage10};
-    return *flags[std::clamp(intStage, 1, keys::kStageCount) - 1];
+    return boolIsStage[static_cast<std::size_t>(std::clamp(intStage, 1, campaign::kStageCount) - 1)];
 }
 
 // --- what the player and the enemies report ---
@@ -303,6 +317,10 @@ void MainGameScript::GameOver() {
     floatTimeDelay = kSceneChangeDelayFrames;
     stopMusic();
 }
+
+// The named calls stop at ten: a campaign with fewer stages would leave
+// some naming no stage.
+static_assert(campaign::kStageCount >= 10, "Stage1() to Stage10() each need their stage");
 
 void MainGameScript::Stage1() { stageClear(1); }
 void MainGameScript::Stage2() { stageClear(2); }

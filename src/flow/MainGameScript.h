@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
+#include "campaign/Stages.h"
 #include "engine/AssetIds.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
@@ -45,8 +47,10 @@ public:
 
     /// Stops play; "Over" follows after the countdown.
     void GameOver();
-    /// Stage-clear calls: stop play, unlock stage N at once and load "StageN"
-    /// after the countdown.
+    /// The stage-clear call of stage N (1 to kStageCount): stops play,
+    /// unlocks stage N at once and loads "StageN" after the countdown.
+    void stageClear(int intStage);
+    /// The stage-clear calls by name, stageClear with their numbers.
     void Stage1();
     void Stage2();
     void Stage3();
@@ -111,8 +115,7 @@ private:
     void stepCountdown();
     void loadPendingScenes();
 
-    void stageClear(int intStage);
-    /// boolIsStage1 to boolIsStage10 by number (1 to 10).
+    /// boolIsStage1 to boolIsStage<kStageCount> by number.
     bool& pendingStageFlag(int intStage);
     bool isAnySceneChangePending();
     void stopMusic();
@@ -137,16 +140,9 @@ private:
     engine::SpriteId SPRITE_BUTTON_MIC_OFF;
     std::vector<engine::SpriteId> SPRITE_BUTTON_STAGES;
     bool boolIsOver = false;
-    bool boolIsStage1 = false;
-    bool boolIsStage2 = false;
-    bool boolIsStage3 = false;
-    bool boolIsStage4 = false;
-    bool boolIsStage5 = false;
-    bool boolIsStage6 = false;
-    bool boolIsStage7 = false;
-    bool boolIsStage8 = false;
-    bool boolIsStage9 = false;
-    bool boolIsStage10 = false;
+    // The fields boolIsStage1 to boolIsStage<kStageCount>: a stage clear is
+    // pending and that stage's scene follows the countdown.
+    std::array<bool, campaign::kStageCount> boolIsStage{};
     float floatTimeDelay = 0.0f;
     int intScore = 0;
     int intHiScore = 0;

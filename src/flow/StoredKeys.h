@@ -20,10 +20,7 @@ inline constexpr std::string_view kCustomEnemyPattern = "CUSTOM_ENEMY_PATTERN";
 inline constexpr std::string_view kCustomSpeed = "CUSTOM_SPEED";
 inline constexpr std::string_view kCoin1Up = "COIN1UP";
 
-/// Stages 1 to 10, each with its own unlock key.
-inline constexpr int kStageCount = 10;
-
-/// "UNLOCK_STAGE_1" to "UNLOCK_STAGE_10".
+/// "UNLOCK_STAGE_1" to "UNLOCK_STAGE_10": each stage has its own unlock key.
 inline std::string unlockStage(int intStage) {
     return "UNLOCK_STAGE_" + std::to_string(intStage);
 }

@@ -1,12 +1,11 @@
 #include "player/CraftRules.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
-#include <cstddef>
 
 #include "actors/EnemyScript.h"
+#include "campaign/Stages.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
@@ -70,22 +69,16 @@ void killRammedEnemy(engine::GameObject& enemy) {
 }
 
 std::string clearStage(MainGameScript& controller, const std::string& nextScene) {
-    using StageClear = void (MainGameScript::*)();
-    static constexpr std::array<StageClear, 10> kStageClears = {
-        &MainGameScript::Stage1, &MainGameScript::Stage2, &MainGameScript::Stage3, &MainGameScript::Stage4,
-        &MainGameScript::Stage5, &MainGameScript::Stage6, &MainGameScript::Stage7, &MainGameScript::Stage8,
-        &MainGameScript::Stage9, &MainGameScript::Stage10,
-    };
     // Any other text, the empty default included, leads to stage 1.
-    std::size_t stage = 0;
-    for (std::size_t index = 0; index < kStageClears.size(); ++index) {
-        if (nextScene == "STAGE" + std::to_string(index + 1)) {
-            stage = index;
+    int intStage = 1;
+    for (int candidate = 1; candidate <= campaign::kStageCount; ++candidate) {
+        if (nextScene == campaign::stageTag(candidate)) {
+            intStage = candidate;
             break;
         }
     }
-    (controller.*kStageClears[stage])();
-    return "STAGE" + std::to_string(stage + 1);
+    controller.stageClear(intStage);
+    return campaign::stageTag(intStage);
 }
 
 std::string hitPointText(float hitPoints, float maxHitPoints) {

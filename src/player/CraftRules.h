@@ -43,7 +43,8 @@ void readPress(engine::World& world, PressState press);
 void killRammedEnemy(engine::GameObject& enemy);
 
 /// Calls the stage-clear operation that `nextScene` names ("STAGE1" to
-/// "STAGE10"; anything else means stage 1) and gives back the tag to show.
+/// "STAGE<kStageCount>"; anything else means stage 1) and gives back the tag
+/// to show.
 std::string clearStage(MainGameScript& controller, const std::string& nextScene);
 
 std::string hitPointText(float hitPoints, float maxHitPoints);

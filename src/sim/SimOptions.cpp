@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "campaign/Stages.h"
 #include "engine/PrintableText.h"
 
 namespace sim {
@@ -150,14 +151,15 @@ void parseLevelChoice(std::string_view value, autopilot::AutopilotOptions& optio
     };
     if (value == "custom") {
         options.level = autopilot::AutopilotOptions::LevelChoice::Custom;
-    } else if (const auto stage = numbered("stage", 10)) {
+    } else if (const auto stage = numbered("stage", campaign::kStageCount)) {
         options.level = autopilot::AutopilotOptions::LevelChoice::Stage;
         options.levelNumber = *stage;
     } else if (const auto preset = numbered("preset", 4)) {
         options.level = autopilot::AutopilotOptions::LevelChoice::Preset;
         options.levelNumber = *preset;
     } else {
-        throw OptionError{"--autopilot-level: expected stage1 to stage10, preset1 to preset4 or custom, got \"" +
+        throw OptionError{"--autopilot-level: expected stage1 to stage" + std::to_string(campaign::kStageCount) +
+                          ", preset1 to preset4 or custom, got \"" +
                           std::string(value) + "\""};
     }
 }
@@ -330,7 +332,7 @@ std::optional<SimOptions> parseSimOptions(std::span<const std::string> args, std
     }
 }
 
-const char* simUsage() {
+std::string simUsage() {
     return R"(Usage: gapwing sim [flags]
 
 Runs the game without a window in fixed 1/40 s frames and prints a JSON
@@ -350,7 +352,8 @@ summary as the last line of standard output.
   --os-description TEXT   what the system says it is; the share code reads its
                           API level (default: Headless / API-29 (simulated))
   --autopilot             let the bot play the craft and press through the menus
-  --autopilot-level C     what the bot picks on Level: stage1..stage10,
+  --autopilot-level C     what the bot picks on Level: stage1..stage)" +
+           std::to_string(campaign::kStageCount) + R"(,
                           preset1..preset4 or custom (default stage1)
   --autopilot-no-menus    the bot plays the craft only
   --autopilot-touch       the bot presses by touch instead of the mouse

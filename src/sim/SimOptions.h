@@ -49,6 +49,6 @@ struct SimOptions {
 std::optional<SimOptions> parseSimOptions(std::span<const std::string> args, std::string& error);
 
 /// The usage text of `gapwing sim`.
-const char* simUsage();
+std::string simUsage();
 
 }  // namespace sim

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "assets/Assets.h"
+#include "campaign/Stages.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(Sprites, NamesListEverySpriteTheGameUses) {
         "button_custom", "button_ok",      "button_plus",      "button_minus",  "stage_locked",
         "panel",        "slider_track",    "slider_fill",      "title",         "white"};
     for (const auto& name : numbered("button_level_", 4)) expected.insert(name);
-    for (const auto& name : numbered("stage_", 10)) expected.insert(name);
+    for (const auto& name : numbered("stage_", campaign::kStageCount)) expected.insert(name);
     const auto& names = assets::spriteNames();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     EXPECT_EQ(names.size(), expected.size()) << "a name is listed twice";
@@ -70,7 +71,7 @@ TEST(Sprites, EverySpriteHasItsSizeAndVisiblePixels) {
 
 // Sprites that the game swaps on the same widget must not look alike.
 TEST(Sprites, SpritesSharingAWidgetDiffer) {
-    std::vector<std::string> stageButtons = numbered("stage_", 10);
+    std::vector<std::string> stageButtons = numbered("stage_", campaign::kStageCount);
     stageButtons.push_back("stage_locked");
     const std::vector<std::vector<std::string>> groups = {
         stageButtons,

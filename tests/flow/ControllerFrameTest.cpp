@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(StageClear, EachCallUnlocksItsStageAtOnceAndLoadsItsScene) {
         [](MainGameScript& c) { c.Stage5(); }, [](MainGameScript& c) { c.Stage6(); },
         [](MainGameScript& c) { c.Stage7(); }, [](MainGameScript& c) { c.Stage8(); },
         [](MainGameScript& c) { c.Stage9(); }, [](MainGameScript& c) { c.Stage10(); }};
-    for (int stage = 1; stage <= 10; ++stage) {
+    for (int stage = 1; stage <= static_cast<int>(std::size(calls)); ++stage) {
         FlowScene play{"Stage"};
         MainGameScript& stageController = play.addController();
         play.step();

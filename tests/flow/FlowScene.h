@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdmobScript.h"
+#include "campaign/Stages.h"
 #include "engine/FieldAccess.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
@@ -94,7 +95,7 @@ inline headless::PlatformConfig standInScenesConfig(const std::vector<std::strin
 inline const std::vector<engine::SpriteId>& stageSprites() {
     static const std::vector<engine::SpriteId> sprites = [] {
         std::vector<engine::SpriteId> list{{"stage_locked"}};
-        for (int stage = 1; stage <= 10; ++stage) {
+        for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
             list.push_back({"stage_" + std::to_string(stage)});
         }
         return list;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowScene.h"
+#include "campaign/Stages.h"
 
 namespace flowtest {
 namespace {
@@ -189,7 +190,7 @@ struct StageButtons : ::testing::Test {
     /// "o" for an open stage showing its face, "x" for a locked one.
     std::string looks() {
         std::string shown;
-        for (int stage = 1; stage <= 10; ++stage) {
+        for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
             engine::GameObject& button = *scene.world().find("BUTTON_STAGE_" + std::to_string(stage));
             const std::string sprite = button.image->sprite.name;
             if (sprite == "stage_" + std::to_string(stage) && button.button->interactable) {
@@ -205,7 +206,7 @@ struct StageButtons : ::testing::Test {
 };
 
 TEST_F(StageButtons, OnAFreshStoreOnlyStageOneIsOpen) {
-    addButtons(10);
+    addButtons(campaign::kStageCount);
     scene.step();
     EXPECT_EQ(looks(), "oxxxxxxxxx");
 }
@@ -213,7 +214,7 @@ TEST_F(StageButtons, OnAFreshStoreOnlyStageOneIsOpen) {
 TEST_F(StageButtons, UnlockKeysOpenTheirStages) {
     scene.settings().setInt("UNLOCK_STAGE_3", 1);
     scene.settings().setInt("UNLOCK_STAGE_10", 5);
-    addButtons(10);
+    addButtons(campaign::kStageCount);
     scene.step();
     EXPECT_EQ(looks(), "oxoxxxxxxo");
 }
@@ -221,13 +222,13 @@ TEST_F(StageButtons, UnlockKeysOpenTheirStages) {
 TEST_F(StageButtons, AStoredZeroLocksStageOne) {
     scene.settings().setInt("UNLOCK_STAGE_1", 0);
     scene.settings().setInt("UNLOCK_STAGE_2", 1);
-    addButtons(10);
+    addButtons(campaign::kStageCount);
     scene.step();
     EXPECT_EQ(looks(), "xoxxxxxxxx");
 }
 
 TEST_F(StageButtons, WithOnlyNineButtonsNoneIsChanged) {
-    addButtons(9);
+    addButtons(campaign::kStageCount - 1);
     scene.step();
     for (int stage = 1; stage <= 9; ++stage) {
         engine::GameObject& button = *scene.world().find("BUTTON_STAGE_" + std::to_string(stage));
@@ -238,7 +239,7 @@ TEST_F(StageButtons, WithOnlyNineButtonsNoneIsChanged) {
 
 TEST_F(StageButtons, AShortSpriteListLeavesTheImagesItLacksAlone) {
     fieldOf<std::vector<engine::SpriteId>>(controller, "SPRITE_BUTTON_STAGES") = {{"stage_locked"}, {"stage_1"}};
-    addButtons(10);
+    addButtons(campaign::kStageCount);
     scene.step();
     EXPECT_EQ(scene.spriteOf("BUTTON_STAGE_1"), "stage_1");
     EXPECT_EQ(scene.spriteOf("BUTTON_STAGE_2"), "stage_locked");
@@ -246,8 +247,8 @@ TEST_F(StageButtons, AShortSpriteListLeavesTheImagesItLacksAlone) {
 }
 
 TEST_F(StageButtons, ALockedStageIgnoresPresses) {
-    addButtons(10);
-    for (int stage = 1; stage <= 10; ++stage) {
+    addButtons(campaign::kStageCount);
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
         scene.world().find("BUTTON_STAGE_" + std::to_string(stage))
             ->button->onClick.push_back({engine::Ref<engine::Component>(&controller), "OnButtonStagePressed", stage});
     }

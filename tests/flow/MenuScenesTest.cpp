@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/FlowScene.h"
+#include "campaign/Stages.h"
 #include "GamePlatform.h"
 
 namespace flowtest {
@@ -96,8 +97,11 @@ TEST(MenuScenes, IntroSoundSwitchStartsTheTitleTrackTheCharacterKeeps) {
 
 TEST(MenuScenes, LevelShowsOnlyStageOneOpenOnAFreshStore) {
     ShippedScene level{"Level"};
-    for (int stage = 1; stage <= 10; ++stage) {
-        const engine::GameObject& button = *level.platform.world().find("BUTTON_STAGE_" + std::to_string(stage));
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
+        // Every stage has its button on the stage menu.
+        const engine::GameObject* found = level.platform.world().find("BUTTON_STAGE_" + std::to_string(stage));
+        ASSERT_NE(found, nullptr) << "no button for stage " << stage;
+        const engine::GameObject& button = *found;
         EXPECT_EQ(button.button->interactable, stage == 1) << stage;
         EXPECT_EQ(button.image->sprite.name, stage == 1 ? "stage_1" : "stage_locked");
     }

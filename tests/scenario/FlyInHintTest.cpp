@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/Stages.h"
 #include "ScenarioRun.h"
 #include "presentation/FlyInHintScript.h"
 
@@ -18,8 +19,8 @@ using scenario::ScenarioRun;
 
 std::vector<std::string> stageScenes() {
     std::vector<std::string> names = {"Stage"};
-    for (int stage = 1; stage <= 10; ++stage) {
-        names.push_back("Stage" + std::to_string(stage));
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
+        names.push_back(campaign::stageSceneName(stage));
     }
     return names;
 }

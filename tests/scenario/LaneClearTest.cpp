@@ -1,8 +1,8 @@
 // The autopilot clears every three-lane stage, changing lanes by swiping as
 // a player does: with the default custom values (a fresh store) and with
 // each of the four level presets, on seeds 1 and 2. And one autopilot run
-// from the title on a fresh store plays the whole campaign, stage 1 to
-// stage 10 in order.
+// from the title on a fresh store plays the whole campaign, stage 1 to the
+// last in order.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioRun.h"
+#include "campaign/Stages.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string caseName(const testing::TestParamInfo<LaneClearCase>& info) {
 
 std::vector<LaneClearCase> allCases() {
     std::vector<LaneClearCase> cases;
-    for (int stage = 5; stage <= 10; ++stage) {
+    for (int stage = 5; stage <= campaign::kStageCount; ++stage) {
         for (int preset = 0; preset <= 4; ++preset) {
             for (int seed = 1; seed <= 2; ++seed) {
                 cases.push_back({stage, preset, seed});
@@ -60,7 +61,7 @@ TEST_P(LaneClear, ClearsWithinTwentyThousandFrames) {
     const bool ended = run.stepUntil([&] { return run.controller()->STOP; }, 20000);
     ASSERT_TRUE(ended) << "neither a clear nor a loss in 20000 frames";
     ASSERT_NE(run.text("UI_STATUS"), "OH! NO") << "lost the craft in frame " << run.frame();
-    const int next = params.stage % 10 + 1;
+    const int next = params.stage % campaign::kStageCount + 1;
     EXPECT_EQ(run.stored("UNLOCK_STAGE_" + std::to_string(next)), 1);
     ASSERT_TRUE(run.stepUntil([&] { return run.world().activeSceneName() != scene; }, 100));
     EXPECT_EQ(run.world().activeSceneName(), "Stage" + std::to_string(next));
@@ -68,12 +69,12 @@ TEST_P(LaneClear, ClearsWithinTwentyThousandFrames) {
 
 INSTANTIATE_TEST_SUITE_P(ThreeLaneStages, LaneClear, testing::ValuesIn(allCases()), caseName);
 
-TEST(Campaign, AnAutopilotRunFromTheTitleClearsStageOneToTenInOrder) {
+TEST(Campaign, AnAutopilotRunFromTheTitleClearsEveryStageInOrder) {
     ScenarioRun run;
     autopilot::AutopilotOptions options;  // picks stage 1 on "Level"
     run.useAutopilot(options);
     run.load("Intro");
-    // Stage 10 cleared: the campaign comes round to stage 1 again.
+    // The last stage cleared: the campaign comes round to stage 1 again.
     const auto stagesLoaded = [&] {
         std::vector<std::string> stages;
         for (const scenario::SceneLoad& load : run.loads()) {
@@ -83,11 +84,14 @@ TEST(Campaign, AnAutopilotRunFromTheTitleClearsStageOneToTenInOrder) {
         }
         return stages;
     };
-    run.stepUntil([&] { return stagesLoaded().size() == 11; }, 30000);
-    const std::vector<std::string> expected{"Stage1", "Stage2", "Stage3", "Stage4", "Stage5", "Stage6",
-                                            "Stage7", "Stage8", "Stage9", "Stage10", "Stage1"};
+    std::vector<std::string> expected;
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
+        expected.push_back(campaign::stageSceneName(stage));
+    }
+    expected.push_back("Stage1");
+    run.stepUntil([&] { return stagesLoaded().size() == expected.size(); }, 3000 * (campaign::kStageCount + 1));
     EXPECT_EQ(stagesLoaded(), expected);
-    EXPECT_EQ(run.stored("UNLOCK_STAGE_10"), 1);
+    EXPECT_EQ(run.stored("UNLOCK_STAGE_" + std::to_string(campaign::kStageCount)), 1);
 }
 
 }  // namespace

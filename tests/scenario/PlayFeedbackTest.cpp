@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/Stages.h"
 #include "ScenarioRun.h"
 #include "engine/EffectCues.h"
 
@@ -68,8 +69,8 @@ void PrintTo(const FeedbackCase& params, std::ostream* out) { *out << params.sta
 std::vector<FeedbackCase> allCases() {
     std::vector<FeedbackCase> cases;
     std::vector<std::string> stages = {"Stage"};
-    for (int stage = 1; stage <= 10; ++stage) {
-        stages.push_back("Stage" + std::to_string(stage));
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
+        stages.push_back(campaign::stageSceneName(stage));
     }
     for (const std::string& stage : stages) {
         for (const Moment& moment : kMoments) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autopilot/Autopilot.h"
+#include "campaign/Stages.h"
 #include "GamePlatform.h"
 #include "player/GameFixture.h"
 #include "player/Player_2_3DScript.h"
@@ -74,11 +75,11 @@ const engine::Object* referenced(engine::Component& component, std::string_view 
 }
 
 // Every numbered stage is a real stage: a craft, a spawner switched by it,
-// and a next scene that exists. The campaign runs 1 to 10 in order; after
+// and a next scene that exists. The campaign runs from 1 to the last in order; after
 // the last stage it starts again at stage 1.
 TEST(StageScenesTest, EveryNumberedStageHoldsACraftASpawnerAndANextStageThatExists) {
-    for (int number = 1; number <= 10; ++number) {
-        const std::string scene = "Stage" + std::to_string(number);
+    for (int number = 1; number <= campaign::kStageCount; ++number) {
+        const std::string scene = campaign::stageSceneName(number);
         SCOPED_TRACE(scene);
         headless::Platform platform{gametest::gameConfig()};
         platform.world().loadScene(scene);
@@ -106,7 +107,7 @@ TEST(StageScenesTest, EveryNumberedStageHoldsACraftASpawnerAndANextStageThatExis
             ASSERT_NE(swipe, nullptr) << "nothing changes lanes";
             EXPECT_EQ(referenced(*swipe, "SCRIPT_PLAYER_2_3D"), laneCraft);
         }
-        const std::string expected = "STAGE" + std::to_string(number % 10 + 1);
+        const std::string expected = campaign::stageTag(number % campaign::kStageCount + 1);
         EXPECT_EQ(nextScene, expected);
         const std::string nextFile = "Stage" + nextScene.substr(5) + ".json";
         EXPECT_TRUE(std::filesystem::exists(headless::Platform::shippedDataDir() / "scenes" / nextFile));

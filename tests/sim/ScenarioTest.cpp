@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SimTestSupport.h"
+#include "campaign/Stages.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(SimScenario, MenusToALevelPresetStoreItsSixValues) {
 TEST(SimScenario, LevelOnAFreshStoreOpensOnlyStageOne) {
     std::vector<std::string> args{"--scene", "Level", "--frames", "2", "--watch",
                                   "GameController.MainGameScript.SPRITE_BUTTON_STAGES"};
-    for (int stage = 1; stage <= 10; ++stage) {
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
         const std::string button = "BUTTON_STAGE_" + std::to_string(stage);
         args.insert(args.end(), {"--watch", button + ".Button.interactable", "--watch", button + ".Image.sprite"});
     }
@@ -82,8 +83,8 @@ TEST(SimScenario, LevelOnAFreshStoreOpensOnlyStageOne) {
     ASSERT_EQ(result.status, 0) << result.err;
     const json watch = json::parse(result.lines().at(1)).at("watch");
     const json sprites = watch.at("GameController.MainGameScript.SPRITE_BUTTON_STAGES");
-    ASSERT_EQ(sprites.size(), 11u);
-    for (int stage = 1; stage <= 10; ++stage) {
+    ASSERT_EQ(sprites.size(), static_cast<std::size_t>(campaign::kStageCount + 1));
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
         const std::string button = "BUTTON_STAGE_" + std::to_string(stage);
         const bool open = stage == 1;
         EXPECT_EQ(watch.at(button + ".Button.interactable"), open) << button;
