@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "autopilot/Autopilot.h"
+#include "engine/Subscriptions.h"
 #include "platform/sdl/DesktopHost.h"
 
 namespace demo {

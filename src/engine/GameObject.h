@@ -10,7 +10,6 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/Component.h"
-#include "engine/ContactTracker.h"
 #include "engine/Handle.h"
 #include "engine/Parts.h"
 #include "engine/Transform.h"
@@ -30,10 +29,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) {
-        tag_ = std::move(tag);
-        contactLayerKnown_ = false;
-    }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
@@ -113,15 +109,6 @@ private:
     std::vector<Ref<GameObject>> children_;
     std::deque<AudioSource> audioSources_;
     std::vector<std::unique_ptr<Component>> components_;
-    // Contact bookkeeping of the world: the collider's id and last box, and
-    // its layer and filter, looked up again when the tag changes or the
-    // collider comes back on.
-    std::uint64_t contactId_ = 0;
-    Box lastContactBox_;
-    bool hasLastContactBox_ = false;
-    bool contactLayerKnown_ = false;
-    std::uint32_t contactLayer_ = 0;
-    const ContactFilter* contactFilter_ = nullptr;
 };
 
 }  // namespace engine

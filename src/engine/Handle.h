@@ -20,6 +20,11 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
+    /// Where the registry keeps this object, and which of that slot's tenants
+    /// it is: together they name it among everything its world ever held.
+    std::uint32_t registrySlot() const { return slot_; }
+    std::uint32_t registryGeneration() const { return generation_; }
+
 protected:
     Object() = default;
 

@@ -2,24 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/ContactStep.h"
 #include "engine/Contract.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneLibrary.h"
+#include "engine/Subscriptions.h"
 
 namespace engine {
 
 namespace {
-
-Box worldBox(const GameObject& object) {
-    const BoxCollider& collider = *object.collider;
-    const glm::vec3 center = glm::vec3(object.worldMatrix() * glm::vec4(collider.center, 1.0f));
-    const glm::vec3 halfSize = glm::abs(object.worldScale() * collider.size) * 0.5f;
-    return Box{center, halfSize};
-}
-
-bool colliderOn(const GameObject& object) {
-    return object.collider && object.collider->enabled && object.activeInHierarchy();
-}
 
 void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
@@ -44,7 +35,11 @@ private:
 
 }  // namespace
 
-World::World(Services services, SceneLibrary& scenes) : services_(services), scenes_(scenes) {
+World::World(Services services, SceneLibrary& scenes)
+    : services_(services),
+      scenes_(scenes),
+      sceneLoaded_(std::make_unique<Subscribers<std::string>>()),
+      contacts_(std::make_unique<ContactStep>()) {
     scenes_.components().startNewWorld();
 }
 
@@ -88,6 +83,10 @@ void World::loadScene(std::string_view name) {
     pendingScene_ = std::string(name);
 }
 
+Subscription World::onSceneLoaded(std::function<void(const std::string&)> handler) {
+    return sceneLoaded_->add(std::move(handler));
+}
+
 void World::keepAcrossLoads(GameObject& object) {
     if (object.parent() != nullptr) {
         object.setParent(nullptr, true);
@@ -116,7 +115,7 @@ void World::carryOutSceneLoad() {
     } catch (const LoadError& error) {
         log().write(std::string("Scene \"") + name + "\" failed while loading: " + error.what());
     }
-    sceneLoaded_.notify(name);
+    sceneLoaded_->notify(name);
 }
 
 void World::unloadScene() {
@@ -275,11 +274,8 @@ void World::startComponents() {
 }
 
 void World::reportContacts() {
-    collectContactBoxes();
-    for (const ContactBegin& begin : contacts_.findBegins(contactBoxes_)) {
-        GameObject& first = *contactOwners_[begin.firstBox];
-        GameObject& second = *contactOwners_[begin.secondBox];
-        const auto report = [&](GameObject& self, GameObject& other) {
+    for (const ContactOwners& begin : contacts_->begins(objects_)) {
+        const auto report = [](GameObject& self, GameObject& other) {
             for (std::size_t slot = 0; slot < self.components_.size(); ++slot) {
                 if (!colliderOn(self) || !colliderOn(other)) {
                     return;
@@ -290,42 +286,8 @@ void World::reportContacts() {
                 }
             }
         };
-        report(first, second);
-        report(second, first);
-    }
-}
-
-// The boxes of every collider that is on, with the objects they belong to at
-// the same index.
-void World::collectContactBoxes() {
-    contactBoxes_.clear();
-    contactOwners_.clear();
-    for (const auto& object : objects_) {
-        if (!object->collider) {
-            continue;
-        }
-        if (!colliderOn(*object)) {
-            object->hasLastContactBox_ = false;
-            continue;
-        }
-        if (object->contactId_ == 0) {
-            object->contactId_ = nextColliderId_++;
-        }
-        if (!object->contactLayerKnown_) {
-            object->contactLayer_ = contactLayers_.layerOf(object->tag());
-            object->contactLayerKnown_ = true;
-        }
-        if (!object->hasLastContactBox_) {
-            const auto& reactsTo = object->collider->reactsTo;
-            object->contactFilter_ = reactsTo ? &contactLayers_.filterOf(*reactsTo) : nullptr;
-        }
-        const Box current = worldBox(*object);
-        const Box previous = object->hasLastContactBox_ ? object->lastContactBox_ : current;
-        contactBoxes_.push_back(ContactBox{object->contactId_, previous, current, object->body.has_value(),
-                                           object->contactLayer_, object->contactFilter_});
-        contactOwners_.push_back(object.get());
-        object->lastContactBox_ = current;
-        object->hasLastContactBox_ = true;
+        report(*begin.first, *begin.second);
+        report(*begin.second, *begin.first);
     }
 }
 

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/Advertising.h"
-#include "engine/ContactLayers.h"
-#include "engine/ContactTracker.h"
 #include "engine/EffectCues.h"
 #include "engine/Fields.h"
 #include "engine/GameObject.h"
@@ -17,11 +15,14 @@
 #include "engine/Input.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
-#include "engine/Subscriptions.h"
 
 namespace engine {
 
+class ContactStep;
 class SceneLibrary;
+class Subscription;
+template <class... Args>
+class Subscribers;
 
 /// The platform services a host hands to the world. The host owns them and
 /// keeps them alive for as long as the world lives.
@@ -70,9 +71,7 @@ public:
     /// Calls `handler` after each scene load with the scene's name, for as
     /// long as the subscription is kept; subscribers are called in the order
     /// they subscribed.
-    [[nodiscard]] Subscription onSceneLoaded(std::function<void(const std::string&)> handler) {
-        return sceneLoaded_.add(std::move(handler));
-    }
+    [[nodiscard]] Subscription onSceneLoaded(std::function<void(const std::string&)> handler);
 
     // --- objects ---
     // Objects may be created and destroyed at any point of the frame, hooks
@@ -162,7 +161,6 @@ private:
     void carryOutSceneLoad();
     void startComponents();
     void reportContacts();
-    void collectContactBoxes();
     void deliverButtonPresses();
     void deliverPlatformEvents();
     void updateComponents();
@@ -189,14 +187,9 @@ private:
     bool quitRequested_ = false;
     bool stepping_ = false;
     bool freeing_ = false;  // destructors of removed objects are running
-    Subscribers<std::string> sceneLoaded_;
+    std::unique_ptr<Subscribers<std::string>> sceneLoaded_;
     std::uint64_t frameCount_ = 0;
-    ContactTracker contacts_;
-    ContactLayers contactLayers_;
-    // Scratch space of the contact step, kept to spare allocations per frame.
-    std::vector<ContactBox> contactBoxes_;
-    std::vector<GameObject*> contactOwners_;
-    std::uint64_t nextColliderId_ = 1;
+    std::unique_ptr<ContactStep> contacts_;  // behind a pointer: a change to it rebuilds the world only
 };
 
 }  // namespace engine

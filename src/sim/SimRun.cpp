@@ -10,6 +10,7 @@
 #include "engine/JsonText.h"
 #include "engine/PrintableText.h"
 #include "engine/SceneLibrary.h"
+#include "engine/Subscriptions.h"
 #include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/common/ReplayRecorder.h"

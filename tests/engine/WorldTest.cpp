@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "EngineFixture.h"
+#include "engine/Subscriptions.h"
 
 namespace enginetest {
 namespace {

@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/FieldAccess.h"
 #include "engine/Fields.h"
+#include "engine/Subscriptions.h"
 #include "engine/World.h"
 #include "flow/MainGameScript.h"
 #include "GamePlatform.h"
