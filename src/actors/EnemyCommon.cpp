@@ -224,7 +224,8 @@ void deathStep(engine::Component& self, FlightState& flight, const glm::vec3& po
     }
     placeAt(self, point);
     object.transform().localScale = glm::vec3(flight.floatScale * flight.floatResize);
-    object.transform().rotate(glm::vec3(kDeathSpinDegrees));
+    static const glm::quat kDeathSpin = engine::eulerToQuat(glm::vec3(kDeathSpinDegrees));
+    object.transform().turnBy(kDeathSpin);
 }
 
 void die(engine::Component& self, FlightState& flight) {

@@ -92,7 +92,8 @@ void stepPoint(engine::Component& self, TravelState& travel, glm::vec2 player) {
 
     engine::Transform& transform = self.gameObject().transform();
     transform.localPosition = swungPoint(travel);
-    transform.rotate({kTumbleDegrees, kTumbleDegrees, kTumbleDegrees});
+    static const glm::quat kTumble = engine::eulerToQuat(glm::vec3(kTumbleDegrees));
+    transform.turnBy(kTumble);
 
     // Level with the player the swing stops for good, at its current offset.
     if (isLevelWith(travel, player)) {
@@ -109,8 +110,9 @@ bool stepBlock(engine::Component& self, TravelState& travel, BlockState& block, 
 
     engine::GameObject& object = self.gameObject();
     object.transform().localPosition = swungPoint(travel);
-    object.transform().rotate(travel.boolIsMoveHorizontal ? glm::vec3(0.0f, kSpinDegrees, 0.0f)
-                                                          : glm::vec3(kSpinDegrees, 0.0f, 0.0f));
+    static const glm::quat kSpinAcross = engine::eulerToQuat(glm::vec3(0.0f, kSpinDegrees, 0.0f));
+    static const glm::quat kSpinAlong = engine::eulerToQuat(glm::vec3(kSpinDegrees, 0.0f, 0.0f));
+    object.transform().turnBy(travel.boolIsMoveHorizontal ? kSpinAcross : kSpinAlong);
     // Once past the player the block is see-through; a block that stops
     // swinging then holds its offset.
     if (isLevelWith(travel, player)) {

@@ -1,17 +1,23 @@
 #include "engine/ContactStep.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 
 namespace engine {
 
 namespace {
 
-Box worldBox(const GameObject& object) {
-    const BoxCollider& collider = *object.collider;
-    const glm::vec3 center = glm::vec3(object.worldMatrix() * glm::vec4(collider.center, 1.0f));
-    const glm::vec3 halfSize = glm::abs(object.worldScale() * collider.size) * 0.5f;
-    return Box{center, halfSize};
+// The last column of the product parent * local, in the order glm forms it,
+// so that it is the same float for float as worldMatrix()[3]: the local
+// matrix's last column is the position with w = 1.
+glm::vec3 placedUnder(const glm::mat4& parentWorld, const glm::vec3& position) {
+    return glm::vec3(parentWorld[0] * position.x + parentWorld[1] * position.y + parentWorld[2] * position.z +
+                     parentWorld[3]);
 }
+
+// A broken turn spoils the whole matrix, and with it the box.
+bool isFinite(const glm::quat& turn) { return std::isfinite(turn.x + turn.y + turn.z + turn.w); }
 
 }  // namespace
 
@@ -33,6 +39,7 @@ std::span<const ContactOwners> ContactStep::begins(const std::vector<std::unique
 void ContactStep::collect(const std::vector<std::unique_ptr<GameObject>>& objects) {
     boxes_.clear();
     owners_.clear();
+    lastParent_ = nullptr;  // objects may have moved since the last step
     for (const auto& object : objects) {
         if (!object->collider) {
             continue;
@@ -57,6 +64,28 @@ ContactStep::Memory& ContactStep::memoryOf(const GameObject& object) {
         memory.generation = object.registryGeneration();
     }
     return memory;
+}
+
+// A collider centred on its object (nearly all of them) sits at the object's
+// world position, which needs neither the object's own matrix nor the full
+// product; siblings share their parent's matrix within one step. The full
+// product would add the other columns times zero: zeros, which no contact
+// test tells apart, unless the object's turn is broken.
+Box ContactStep::worldBox(const GameObject& object) {
+    const BoxCollider& collider = *object.collider;
+    const glm::vec3 halfSize = glm::abs(object.worldScale() * collider.size) * 0.5f;
+    if (collider.center != glm::vec3(0.0f) || !isFinite(object.transform().localRotation)) {
+        return Box{glm::vec3(object.worldMatrix() * glm::vec4(collider.center, 1.0f)), halfSize};
+    }
+    const GameObject* parent = object.parent();
+    if (parent == nullptr) {
+        return Box{object.transform().localPosition, halfSize};
+    }
+    if (parent != lastParent_) {
+        lastParent_ = parent;
+        lastParentWorld_ = parent->worldMatrix();
+    }
+    return Box{placedUnder(lastParentWorld_, object.transform().localPosition), halfSize};
 }
 
 void ContactStep::addBox(GameObject& object, Memory& memory) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/ContactLayers.h"
 #include "engine/ContactTracker.h"
 
@@ -50,6 +52,7 @@ private:
     void collect(const std::vector<std::unique_ptr<GameObject>>& objects);
     Memory& memoryOf(const GameObject& object);
     void addBox(GameObject& object, Memory& memory);
+    Box worldBox(const GameObject& object);
 
     ContactTracker tracker_;
     ContactLayers layers_;
@@ -59,6 +62,8 @@ private:
     std::vector<ContactBox> boxes_;
     std::vector<GameObject*> owners_;  // the object of each box, at the same index
     std::vector<ContactOwners> begins_;
+    const GameObject* lastParent_ = nullptr;  // whose world matrix is lastParentWorld_, in this step
+    glm::mat4 lastParentWorld_{1.0f};
 };
 
 }  // namespace engine

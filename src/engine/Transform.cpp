@@ -12,9 +12,9 @@ glm::quat eulerToQuat(const glm::vec3& eulerDegrees) {
     return aroundY * aroundX * aroundZ;
 }
 
-void Transform::rotate(const glm::vec3& eulerDegrees) {
-    localRotation = glm::normalize(localRotation * eulerToQuat(eulerDegrees));
-}
+void Transform::rotate(const glm::vec3& eulerDegrees) { turnBy(eulerToQuat(eulerDegrees)); }
+
+void Transform::turnBy(const glm::quat& turn) { localRotation = glm::normalize(localRotation * turn); }
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);

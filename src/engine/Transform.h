@@ -15,6 +15,9 @@ struct Transform {
     /// Turns by Euler angles in degrees in the object's own space (z, then x,
     /// then y, as scene editors of phone engines do).
     void rotate(const glm::vec3& eulerDegrees);
+    /// The same turn given as a rotation: a turn that never changes can be
+    /// worked out once instead of every frame.
+    void turnBy(const glm::quat& turn);
     glm::mat4 localMatrix() const;
 };
 

@@ -65,7 +65,8 @@ void Bullet3DScript::Update() {
         world().destroy(gameObject());
     }
     place();
-    gameObject().transform().rotate({kSpinDegrees, kSpinDegrees, kSpinDegrees});
+    static const glm::quat kSpin = engine::eulerToQuat(glm::vec3(kSpinDegrees));
+    gameObject().transform().turnBy(kSpin);
 }
 
 void Bullet3DScript::OnCollisionEnter(engine::GameObject& other) {
