@@ -207,6 +207,76 @@ TEST_F(WorldTest, ContactsReachBothSidesOnceAndStopWhenAColliderIsSwitchedOff) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Mover.Hit Wall"), 0);
 }
 
+TEST_F(WorldTest, AnObjectMadeWhereATouchingOneWentBeginsAContactOfItsOwn) {
+    headless::Platform platform(probeConfig(data));
+    engine::World& world = platform.world();
+    const auto addBox = [&](const std::string& name) -> GameObject& {
+        GameObject& object = probe(world, name).gameObject();
+        object.collider = engine::BoxCollider{{}, glm::vec3(32.0f), true};
+        return object;
+    };
+    GameObject& mover = addBox("Mover");
+    mover.body = engine::Rigidbody{};
+    world.destroy(addBox("Old"));
+    platform.step();  // the two touch in this step; "Old" goes at its end
+    journal.clear();
+
+    // The newcomer takes the registry slot "Old" left, in the same place.
+    addBox("New");
+    platform.step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Mover.Hit New"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "New.Hit Mover"), 1);
+}
+
+// A box under a parent stands where the object's world matrix puts its
+// collider's centre, whether that centre is the object's own or off it.
+TEST_F(WorldTest, AChildsContactBoxFollowsItsParentsPlacement) {
+    struct Case {
+        const char* what;
+        glm::vec3 parentPosition;
+        glm::vec3 parentTurn;  // Euler degrees
+        glm::vec3 parentScale;
+        glm::vec3 childPosition;
+        glm::vec3 colliderCentre;
+    };
+    const Case cases[] = {
+        {"a root", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {120, -40, 0}, {0, 0, 0}},
+        {"moved parent", {200, 50, 0}, {0, 0, 0}, {1, 1, 1}, {30, 0, 0}, {0, 0, 0}},
+        {"turned parent", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {100, 0, 0}, {0, 0, 0}},
+        {"scaled, turned and moved parent", {-60, 20, 0}, {0, 0, 30}, {2, 3, 1}, {40, 25, 0}, {0, 0, 0}},
+        {"centre off the object", {-60, 20, 0}, {0, 0, 30}, {2, 3, 1}, {40, 25, 0}, {6, -4, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        journal.clear();
+        headless::Platform platform(probeConfig(data));
+        engine::World& world = platform.world();
+        GameObject& parent = world.createObject("Parent");
+        parent.transform().localPosition = test.parentPosition;
+        parent.transform().localRotation = engine::eulerToQuat(test.parentTurn);
+        parent.transform().localScale = test.parentScale;
+        GameObject& child = probe(world, "Child").gameObject();
+        child.setParent(&parent, false);
+        child.transform().localPosition = test.childPosition;
+        child.collider = engine::BoxCollider{test.colliderCentre, glm::vec3(2.0f), true};
+        GameObject& dot = probe(world, "Dot").gameObject();
+        dot.collider = engine::BoxCollider{{}, glm::vec3(1.0f), true};
+        dot.body = engine::Rigidbody{};
+        const glm::vec3 centre = glm::vec3(child.worldMatrix() * glm::vec4(test.colliderCentre, 1.0f));
+        const glm::vec3 aside = centre + glm::vec3(0.0f, 0.0f, 50.0f);
+
+        // Moving along z from far aside to the centre: a begin only at the end.
+        dot.transform().localPosition = aside;
+        platform.step();
+        dot.transform().localPosition = centre + glm::vec3(0.0f, 0.0f, 20.0f);
+        platform.step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "Dot.Hit Child"), 0);
+        dot.transform().localPosition = centre;
+        platform.step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "Dot.Hit Child"), 1);
+    }
+}
+
 TEST_F(WorldTest, WaitingRoutinesRunWhenDueAndNotAfterTheirOwnerIsGone) {
     headless::Platform platform(probeConfig(data));
     engine::World& world = platform.world();
