@@ -108,6 +108,11 @@ void AdvertisingSdk::show(AdId ad) {
     if (target->state != State::Loaded) {
         return;
     }
+    if (fullScreen()) {
+        // One advertisement never goes over another: this one stays loaded.
+        queue(ad, eventOf(AdEventKind::FailedToShow, kAnotherOnScreen));
+        return;
+    }
     target->state = State::Showing;
     target->openedFrame = frame_;
     target->rewardEarned = false;

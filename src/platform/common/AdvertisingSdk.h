@@ -83,6 +83,8 @@ public:
     const std::vector<AdCall>& calls() const { return calls_; }
 
     static std::string formatName(engine::AdFormat format);
+    /// Why a show fails while another advertisement covers the screen.
+    static constexpr const char* kAnotherOnScreen = "Another advertisement is on screen";
 
 protected:
     /// Why the next load of `format` fails, or nullopt when it loads.

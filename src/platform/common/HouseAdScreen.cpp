@@ -86,6 +86,11 @@ bool HouseAdScreen::press(std::optional<Role> role) {
     return false;
 }
 
+bool HouseAdScreen::back() {
+    // A phone's advertisement is a screen of its own: its back key is its close button.
+    return coversScreen() && press(Role::Close);
+}
+
 HouseAdScreen::PressOutcome HouseAdScreen::pressAt(const std::function<bool(const engine::UiRect&)>& contains) {
     std::optional<Role> hit;
     for (const HouseAdPanel& shown : panels()) {

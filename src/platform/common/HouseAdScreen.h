@@ -51,6 +51,11 @@ public:
     /// advertisements was there to press (the press belongs to the game).
     bool press(std::optional<HouseAdPanel::Role> role);
 
+    /// The back key: while an advertisement covers the screen it is the
+    /// advertisement's (it closes it once it may be closed, and does nothing
+    /// before). False when none covers the screen: the key is the game's.
+    bool back();
+
     struct PressOutcome {
         /// The press was the advertisements', not the game's.
         bool taken = false;
