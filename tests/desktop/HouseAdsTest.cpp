@@ -1,7 +1,8 @@
 // The desktop's house advertisements as a player meets them: the title's
 // interstitial covers the game and closes only after its countdown, the
 // banner strip tops the level screen, and the rewarded advertisement earns
-// its reward when its countdown runs out. Clicks go through SDL's queue.
+// its reward when its countdown runs out. While one covers the screen the
+// back key is its own, as on a phone. Clicks and keys go through SDL's queue.
 
 #include <string>
 
@@ -41,6 +42,37 @@ protected:
             SDL_PushEvent(&event);
             frames(1);
         }
+    }
+
+    /// Escape, down and up, through SDL's queue.
+    void pressBack() {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&event);
+            frames(1);
+        }
+    }
+
+    /// Brings the rewarded advertisement up from the level screen's button.
+    void showRewarded() {
+        frames(2);  // the title, which holds the advertising object
+        host_->world().loadScene("Level");
+        engine::GameObject* reward = nullptr;
+        ASSERT_TRUE(within(60, [&] {
+            reward = host_->world().find("BUTTON_REWARD");
+            return reward != nullptr && reward->button->interactable;
+        })) << "a rewarded advertisement is ready";
+        click(reward->rect.value());
+    }
+
+    int panelsOf(HouseAdPanel::Role role) {
+        int count = 0;
+        for (const HouseAdPanel& shown : host_->houseAds().panels()) {
+            count += shown.role == role ? 1 : 0;
+        }
+        return count;
     }
 
     std::optional<HouseAdPanel> panel(HouseAdPanel::Role role) {
@@ -118,5 +150,54 @@ TEST_F(HouseAds, TheBannerTopsTheLevelScreenAndTheRewardComesAfterItsCountdown) 
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text->text, "REWARDS 1");
 }
+
+struct BackCase {
+    const char* name;
+    bool rewarded;  // else the title's interstitial
+    int countdown;
+    const char* scene;
+    const char* sceneAfterBack;  // the game's own answer to the key, once nothing covers it
+};
+
+class HouseAdBackKey : public HouseAds, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(HouseAdBackKey, BelongsToTheAdvertisementWhichClosesOnceItMayAndNothingComesUnderIt) {
+    const BackCase& shown = GetParam();
+    if (shown.rewarded) {
+        showRewarded();
+    } else {
+        ASSERT_TRUE(within(60, [&] { return host_->houseAds().coversScreen(); })) << "it loads in half a second";
+    }
+    ASSERT_TRUE(host_->houseAds().coversScreen());
+    ASSERT_EQ(host_->world().activeSceneName(), shown.scene);
+
+    pressBack();
+    EXPECT_TRUE(host_->houseAds().coversScreen()) << "ignored before its countdown ends";
+    EXPECT_EQ(host_->world().activeSceneName(), shown.scene) << "the game never gets the key";
+    EXPECT_FALSE(host_->world().quitRequested());
+
+    frames(shown.countdown);
+    EXPECT_EQ(panelsOf(HouseAdPanel::Role::Card), 1) << "one advertisement on screen, never one over another";
+    pressBack();
+    EXPECT_FALSE(host_->houseAds().coversScreen()) << "it closes once it may";
+    EXPECT_EQ(host_->world().activeSceneName(), shown.scene);
+    EXPECT_FALSE(host_->world().quitRequested());
+    frames(60);
+    EXPECT_FALSE(host_->houseAds().coversScreen()) << "no advertisement was waiting under it";
+
+    pressBack();
+    frames(1);
+    if (std::string(shown.sceneAfterBack).empty()) {
+        EXPECT_TRUE(host_->world().quitRequested()) << "the back key is the game's again: the title quits";
+    } else {
+        EXPECT_EQ(host_->world().activeSceneName(), shown.sceneAfterBack) << "the back key is the game's again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachHouseAdvertisement, HouseAdBackKey,
+    ::testing::Values(BackCase{"TitleInterstitial", false, HouseAdScreen::kInterstitialCountdownFrames, "Intro", ""},
+                      BackCase{"Rewarded", true, HouseAdScreen::kRewardCountdownFrames, "Level", "Intro"}),
+    [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/gl/ViewLayout.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/gl/ButtonPresser.h"
+#include "platform/gl/PointerInput.h"
 #include "platform/sdl/SdlInput.h"
 #include "SdlTestSupport.h"
 
@@ -27,7 +28,7 @@ public:
 
 class InputFixture : public ::testing::Test {
 protected:
-    InputFixture() : platform_(config()), sdlInput_(platform_.input(), buttons_) {
+    InputFixture() : platform_(config()) {
         platform_.world().loadScene("Buttons");
         step();
     }
@@ -43,7 +44,7 @@ protected:
     void step() {
         platform_.step();
     }
-    void send(const SDL_Event& event) { sdlInput_.handle(event, platform_.world(), layout_); }
+    void send(const SDL_Event& event) { sdlInput_.handle(event, layout_); }
 
     int presses() { return platform_.world().find("Counter")->getComponent<PressCounter>()->total; }
 
@@ -84,8 +85,9 @@ protected:
 
     headless::Platform platform_;
     gl::ButtonPresser buttons_;
-    desktop::SdlInput sdlInput_;
     gl::ViewLayout layout_{{540, 960}, {540, 960}};
+    gl::PointerInput pointers_{platform_.input(), buttons_, platform_.world(), layout_};
+    desktop::SdlInput sdlInput_{pointers_};
 };
 
 }  // namespace sdltest

@@ -11,6 +11,7 @@
 #include "engine/Fields.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/gl/ButtonPresser.h"
+#include "platform/gl/PointerInput.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/gl/ViewLayout.h"
 
@@ -24,7 +25,7 @@ float floatOf(engine::Component& component, std::string_view name) {
 
 class LaneSwipe : public ::testing::Test {
 protected:
-    LaneSwipe() : platform_(config()), sdlInput_(platform_.input(), buttons_) {
+    LaneSwipe() : platform_(config()) {
         platform_.world().loadScene("Stage5");
         platform_.step();
         craft_ = platform_.world().find("Player")->getComponent("Player_2_3DScript");
@@ -39,7 +40,7 @@ protected:
         config.screenHeight = 960;
         return config;
     }
-    void send(const SDL_Event& event) { sdlInput_.handle(event, platform_.world(), layout_); }
+    void send(const SDL_Event& event) { sdlInput_.handle(event, layout_); }
     float depth() { return floatOf(*craft_, "floatZ"); }
     float across() { return floatOf(*craft_, "floatX"); }
 
@@ -63,8 +64,9 @@ protected:
 
     headless::Platform platform_;
     gl::ButtonPresser buttons_;
-    desktop::SdlInput sdlInput_;
     gl::ViewLayout layout_{{540, 960}, {540, 960}};
+    gl::PointerInput pointers_{platform_.input(), buttons_, platform_.world(), layout_};
+    desktop::SdlInput sdlInput_{pointers_};
     engine::Component* craft_ = nullptr;
 };
 

@@ -120,7 +120,7 @@ TEST_F(InputFixture, LosingTheFocusLetsGoOfEverything) {
     send(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
     send(mouseButton(true, kFrontX, kFrontY));
     step();
-    sdlInput_.releaseAll();
+    pointers_.releaseAll();
     EXPECT_FALSE(platform_.input().mouseButton(0));
     EXPECT_EQ(buttons_.pressedButton(), nullptr);
     send(mouseButton(false, kFrontX, kFrontY));

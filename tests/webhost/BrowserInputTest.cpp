@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gl/PointerInput.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -17,15 +18,12 @@ protected:
     headless::Platform platform;
     engine::Input& input = platform.input();
     gl::ButtonPresser buttons;
-    web::BrowserInput browser{input, buttons};
     gl::ViewLayout layout{{1080, 1920}, {540, 960}};
+    gl::PointerInput game{input, buttons, platform.world(), layout};
+    web::BrowserInput browser{game};
 
-    void touch(PointerPhase phase, long id, float x, float y) {
-        browser.touch(phase, id, {x, y}, platform.world(), layout);
-    }
-    void mouse(PointerPhase phase, int button, float x, float y) {
-        browser.mouse(phase, button, {x, y}, platform.world(), layout);
-    }
+    void touch(PointerPhase phase, long id, float x, float y) { browser.touch(phase, id, {x, y}, layout); }
+    void mouse(PointerPhase phase, int button, float x, float y) { browser.mouse(phase, button, {x, y}, layout); }
 };
 
 TEST_F(BrowserInputTest, TouchesBecomeViewPixelsFromTheBottomWithSmallFingerIds) {
@@ -78,7 +76,7 @@ TEST_F(BrowserInputTest, TheBrowsersSecondaryButtonIsTheEnginesButtonOne) {
 TEST_F(BrowserInputTest, HidingThePageLetsGoOfEverything) {
     touch(PointerPhase::Down, 1, 10.0f, 10.0f);
     mouse(PointerPhase::Down, 0, 10.0f, 10.0f);
-    browser.releaseAll();
+    game.releaseAll();
     input.newFrame();
     EXPECT_EQ(input.touchCount(), 0);
     EXPECT_FALSE(input.mouseButton(0));

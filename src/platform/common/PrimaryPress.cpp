@@ -1,15 +1,20 @@
 #include "platform/common/PrimaryPress.h"
 
+#include <algorithm>
+
 namespace platform {
 
-void PrimaryPress::update(bool mouse, bool space, engine::Input& input, glm::vec2 at) {
-    const bool wasHeld = mouse_ || space_;
-    mouse_ = mouse;
-    space_ = space;
-    const bool held = mouse_ || space_;
-    if (held && !wasHeld) {
+void PrimaryPress::hold(PressSource source, bool held, engine::Input& input, glm::vec2 at) {
+    const bool wasHeld = this->held();
+    const bool holding = std::find(holders_.begin(), holders_.end(), source) != holders_.end();
+    if (held && !holding) {
+        holders_.push_back(source);
+    } else if (!held && holding) {
+        std::erase(holders_, source);
+    }
+    if (this->held() && !wasHeld) {
         input.mouseDown(0, at);
-    } else if (!held && wasHeld) {
+    } else if (!this->held() && wasHeld) {
         input.mouseUp(0, at);
     }
 }

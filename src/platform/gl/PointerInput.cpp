@@ -4,56 +4,63 @@
 
 namespace gl {
 
-void PointerInput::mouseMove(glm::vec2 at, const ViewLayout& layout) {
-    pointer_ = at;
-    input_.mouseMove(pointer_);
-    buttons_.pointerMove(kMousePointer, pointer_, layout);
+void PointerInput::pointer(const PointerEvent& event) {
+    if (event.device == PointerEvent::Device::Mouse) {
+        mouse(event);
+    } else {
+        touch(event);
+    }
 }
 
-void PointerInput::mouseButton(int button, bool down, glm::vec2 at, engine::World& world, const ViewLayout& layout) {
-    pointer_ = at;
-    if (button == 0) {
+void PointerInput::mouse(const PointerEvent& event) {
+    pointer_ = event.at;
+    if (event.phase == PointerPhase::Move) {
+        input_.mouseMove(pointer_);
+        buttons_.pointerMove(kMousePointer, pointer_, layout_);
+        return;
+    }
+    const bool down = event.phase == PointerPhase::Down;
+    if (event.button == 0) {
         if (down) {
-            buttons_.pointerDown(kMousePointer, pointer_, world, layout);
+            buttons_.pointerDown(kMousePointer, pointer_, world_, layout_);
         } else {
-            buttons_.pointerUp(kMousePointer, pointer_, world, layout);
+            buttons_.pointerUp(kMousePointer, pointer_, world_, layout_);
         }
-        primary_.setMouse(down, input_, pointer_);
-    } else if (button > 0) {
+        hold(kMouseButtonSource, down);
+    } else if (event.button > 0) {
         if (down) {
-            input_.mouseDown(button, pointer_);
+            input_.mouseDown(event.button, pointer_);
         } else {
-            input_.mouseUp(button, pointer_);
+            input_.mouseUp(event.button, pointer_);
         }
     }
 }
 
-void PointerInput::touch(PointerPhase phase, std::int64_t touchId, glm::vec2 at, engine::World& world,
-                         const ViewLayout& layout) {
-    const int id = fingers_.index(touchId, phase == PointerPhase::Down);
+void PointerInput::touch(const PointerEvent& event) {
+    const int id = fingers_.index(event.touchId, event.phase == PointerPhase::Down);
     if (id < 0) {
         return;
     }
     const int pointer = kMousePointer + 1 + id;
-    switch (phase) {
+    switch (event.phase) {
         case PointerPhase::Down:
-            input_.touchBegin(id, at);
-            buttons_.pointerDown(pointer, at, world, layout);
+            input_.touchBegin(id, event.at);
+            buttons_.pointerDown(pointer, event.at, world_, layout_);
             return;
         case PointerPhase::Move:
-            input_.touchMove(id, at);
-            buttons_.pointerMove(pointer, at, layout);
+            input_.touchMove(id, event.at);
+            buttons_.pointerMove(pointer, event.at, layout_);
             return;
         case PointerPhase::Up:
-            input_.touchEnd(id, at);
-            buttons_.pointerUp(pointer, at, world, layout);
+            input_.touchEnd(id, event.at);
+            buttons_.pointerUp(pointer, event.at, world_, layout_);
             break;
         case PointerPhase::Cancel:
-            input_.touchCancel(id, at);
+            input_.touchCancel(id, event.at);
             buttons_.cancelAll();
             break;
     }
-    fingers_.release(touchId);
+    fingers_.release(event.touchId);
 }
 
 void PointerInput::releaseAll() {

@@ -29,9 +29,6 @@ Platform::Platform(PlatformConfig config)
           .loadFrames = config_.adLoadFrames,
           .autoCloseFrames = config_.adAutoCloseFrames}) {
     storage_ = std::make_unique<RecordingStorage>(chooseStorageRoot());
-    if (config_.registerComponents) {
-        config_.registerComponents(components_);
-    }
     if (config_.dataDir.empty()) {
         settings_ = std::make_unique<engine::MemorySettingsStore>();
     } else {
@@ -39,18 +36,26 @@ Platform::Platform(PlatformConfig config)
             .dataDir = config_.dataDir, .log = [this](std::string_view line) { log_.write(line); }});
     }
     const std::filesystem::path data = shippedDataDir();
-    scenes_ = std::make_unique<engine::SceneLibrary>(
-        config_.scenesDir.empty() ? data / "scenes" : config_.scenesDir,
-        config_.templatesDir.empty() ? data / "templates" : config_.templatesDir, components_,
-        engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
     input_.setScreenSize(config_.screenWidth, config_.screenHeight);
-    world_ = std::make_unique<engine::World>(
+    core_ = std::make_unique<platform::HostCore>(
+        platform::WorldSource{config_.scenesDir.empty() ? data / "scenes" : config_.scenesDir,
+                              config_.templatesDir.empty() ? data / "templates" : config_.templatesDir,
+                              config_.registerComponents},
         engine::Services{*settings_, input_, audio_, microphone_, random_, log_, permissions_, system_, capture_,
-                         *storage_, gallery_, advertising_}, *scenes_);
+                         *storage_, gallery_, advertising_});
+    core_->beforeEachStep([this](std::uint64_t frame) {
+        advertising_.advanceTo(frame);
+        gallery_.setFrame(frame);
+        storage_->setFrame(frame);
+    });
+    core_->afterEachStep([this](std::uint64_t frame) {
+        capture_.afterFrame(frame);
+        advanceClocks();
+    });
 }
 
 Platform::~Platform() {
-    world_.reset();
+    core_.reset();
     if (!temporaryRoot_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(temporaryRoot_, ignored);
@@ -72,13 +77,9 @@ std::filesystem::path Platform::chooseStorageRoot() {
     return temporaryRoot_.empty() ? std::filesystem::temp_directory_path() / "gapwing-storage" : temporaryRoot_;
 }
 
-void Platform::step() {
-    world_->pacing().deltaTime = static_cast<float>(kFrameSeconds);
-    advertising_.advanceTo(world_->frameCount() + 1);
-    gallery_.setFrame(world_->frameCount() + 1);
-    storage_->setFrame(world_->frameCount() + 1);
-    world_->step();
-    capture_.afterFrame(world_->frameCount());
+void Platform::step() { core_->step(kFrameSeconds); }
+
+void Platform::advanceClocks() {
     system_.advanceFrame();
     audio_.advance(kFrameSeconds);
     microphone_.advance(kFrameSeconds);

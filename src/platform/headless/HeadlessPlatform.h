@@ -13,6 +13,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "platform/common/AdvertisingSdk.h"
+#include "platform/common/HostCore.h"
 #include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/headless/HeadlessServices.h"
@@ -63,7 +64,7 @@ public:
     void step();
     void stepFrames(int frames);
 
-    engine::World& world() { return *world_; }
+    engine::World& world() { return core_->world(); }
     engine::Input& input() { return input_; }
     engine::SettingsStore& settings() { return *settings_; }
     RecordingLog& log() { return log_; }
@@ -75,7 +76,7 @@ public:
     platform::AdvertisingSdk& advertising() { return advertising_; }
     SimulatedSystemInfo& system() { return system_; }
     RecordingStorage& storage() { return *storage_; }
-    engine::SceneLibrary& scenes() { return *scenes_; }
+    engine::SceneLibrary& scenes() { return core_->scenes(); }
 
     /// The folder the shipped data was copied to at build time.
     static std::filesystem::path shippedDataDir();
@@ -83,8 +84,9 @@ public:
 private:
     std::filesystem::path chooseStorageRoot();
 
+    void advanceClocks();
+
     PlatformConfig config_;
-    engine::ComponentRegistry components_;
     RecordingLog log_;  // before the store, which logs through it
     std::unique_ptr<engine::SettingsStore> settings_;
     engine::Input input_;
@@ -98,8 +100,7 @@ private:
     std::filesystem::path temporaryRoot_;  // removed with the platform; empty when the root was given
     std::unique_ptr<RecordingStorage> storage_;
     platform::AdvertisingSdk advertising_;
-    std::unique_ptr<engine::SceneLibrary> scenes_;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<platform::HostCore> core_;
 };
 
 }  // namespace headless

@@ -29,19 +29,18 @@ DesktopHost::DesktopHost(const HostConfig& config)
       log_(config.logFileName.empty() ? std::filesystem::path() : config.userDataDir / config.logFileName,
            config.logToTerminal, std::cerr),
       notices_(log_, std::cerr, config.toldNotices),
-      random_(config.seed.value_or(clockSeed())), sdlInput_(input_, buttons_) {}
+      random_(config.seed.value_or(clockSeed())) {}
 
 std::unique_ptr<DesktopHost> DesktopHost::create(const HostConfig& config, std::string& error) {
     std::unique_ptr<DesktopHost> host(new DesktopHost(config));
-    if (!host->openDevices(error)) {
+    if (!host->openDevices(error) || !host->buildCore(error)) {
         return nullptr;
     }
-    host->buildWorld();
     return host;
 }
 
 DesktopHost::~DesktopHost() {
-    world_.reset();
+    core_.reset();
     screenshots_.flush();
 }
 
@@ -62,36 +61,34 @@ bool DesktopHost::openDevices(std::string& error) {
         return false;
     }
     text_ = TextRenderer::open(config_.shippedDataDir / "fonts", error);
-    if (!text_) {
-        return false;
-    }
-    renderers_ = gl::FrameRenderers::create(*text_, error);
-    if (!renderers_) {
-        return false;
-    }
-    refreshLayout();
-    return true;
+    return text_ != nullptr;
 }
 
-void DesktopHost::buildWorld() {
-    if (config_.registerComponents) {
-        config_.registerComponents(components_);
-    }
+bool DesktopHost::buildCore(std::string& error) {
     const auto orShipped = [this](const std::filesystem::path& dir, const char* shipped) {
         return dir.empty() ? config_.shippedDataDir / shipped : dir;
     };
-    scenes_ = std::make_unique<engine::SceneLibrary>(orShipped(config_.scenesDir, "scenes"),
-                                                     orShipped(config_.templatesDir, "templates"), components_,
-                                                     engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
     advertising_ = std::make_unique<platform::HouseAdvertising>(
         platform::AdSettingsSource{.dataDir = config_.userDataDir,
                                    .environment = [](const char* name) { return std::getenv(name); },
                                    .log = [this](const std::string& line) { log_.write(line); }},
         config_.houseAds);
-    world_ = std::make_unique<engine::World>(
-        engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, gallery_, advertising_->sdk()}, *scenes_);
-    world_->loadScene(config_.startScene);
+    core_ = gl::WindowedCore::create(
+        gl::WindowedCoreConfig{
+            .world = {orShipped(config_.scenesDir, "scenes"), orShipped(config_.templatesDir, "templates"),
+                      config_.registerComponents},
+            .services = {*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
+                         storage_, gallery_, advertising_->sdk()},
+            .advertising = *advertising_,
+            .text = *text_},
+        error);
+    if (!core_) {
+        return false;
+    }
+    sdlInput_ = std::make_unique<SdlInput>(*core_);
+    refreshLayout();
+    core_->world().loadScene(config_.startScene);
+    return true;
 }
 
 bool DesktopHost::runFrame() {
@@ -109,11 +106,11 @@ bool DesktopHost::runFrame() {
     draw();
     present();
     pace();
-    return !world_->quitRequested();
+    return !world().quitRequested();
 }
 
 void DesktopHost::pace() {
-    const engine::FramePacing& pacing = world_->pacing();
+    const engine::FramePacing& pacing = world().pacing();
     if (pacing.vSyncCount != swapInterval_) {
         swapInterval_ = pacing.vSyncCount;
         window_->setSwapInterval(pacing.vSyncCount > 0 ? 1 : 0);
@@ -131,8 +128,8 @@ bool DesktopHost::pollEvents() {
             handleWindowEvent(event);
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             window_->toggleFullscreen();
-        } else if (!inBackground() && !routeToHouseAds(event)) {
-            sdlInput_.handle(event, *world_, layout_);
+        } else {
+            sdlInput_->handle(event, layout());
         }
     }
     // A resize or a full screen switch among the events is drawn this frame.
@@ -165,79 +162,22 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event) {
 }
 
 void DesktopHost::setBackground(bool focused, bool minimized) {
-    const bool wasBackground = inBackground();
     focused_ = focused;
     minimized_ = minimized;
-    const bool background = inBackground();
-    if (background == wasBackground) {
-        return;
+    const bool background = !focused_ || minimized_;
+    if (core_->setBackground(background)) {
+        audio_->setPaused(background);
+        pacer_.restart();
     }
-    if (background) {
-        sdlInput_.releaseAll();
-    }
-    audio_->setPaused(background);
-    world_->setApplicationFocus(!background);
-    pacer_.restart();
 }
 
-void DesktopHost::refreshLayout() {
-    layout_ = gl::ViewLayout(window_->drawableSize(), window_->pointSize());
-    const gl::PixelRect view = layout_.view();
-    input_.setScreenSize(static_cast<int>(view.width), static_cast<int>(view.height));
-}
+void DesktopHost::refreshLayout() { core_->setLayout(gl::ViewLayout(window_->drawableSize(), window_->pointSize())); }
 
-void DesktopHost::stepWorld() {
-    if (inBackground()) {
-        return;
-    }
-    world_->pacing().deltaTime = static_cast<float>(lastFrameSeconds_);
-    advertising_->advanceTo(world_->frameCount() + 1);
-    world_->step();
-}
-
-bool DesktopHost::routeToHouseAds(const SDL_Event& event) {
-    std::optional<glm::vec2> pressedAt;
-    bool pointerEvent = false;
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            pointerEvent = event.button.which != SDL_TOUCH_MOUSEID;
-            if (pointerEvent && event.button.button == SDL_BUTTON_LEFT) {
-                pressedAt = layout_.fromWindowPoint({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-            }
-            break;
-        case SDL_FINGERDOWN:
-            pointerEvent = true;
-            pressedAt = layout_.fromNormalizedTouch({event.tfinger.x, event.tfinger.y});
-            break;
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            pointerEvent = true;
-            break;
-        default:
-            break;
-    }
-    if (!pointerEvent) {
-        return false;
-    }
-    if (!pressedAt) {
-        // Releases and moves reach the game unless an advertisement covers it.
-        return houseAds().coversScreen();
-    }
-    const auto outcome = houseAds().pressAt(
-        [&](const engine::UiRect& rect) { return layout_.widgetRect(rect).contains(*pressedAt); });
-    if (outcome.coveredScreen) {
-        sdlInput_.releaseAll();
-    }
-    return outcome.taken;
-}
+void DesktopHost::stepWorld() { core_->step(lastFrameSeconds_); }
 
 void DesktopHost::draw() {
-    renderers_->scene().draw(*world_, sceneTarget_.begin(layout_));
-    sceneTarget_.end(layout_);
-    renderers_->drawOverScene(*world_, layout_, buttons_.pressedButton(), houseAds());
-    screenshots_.afterDraw(layout_.view());
+    core_->draw(&sceneTarget_);
+    screenshots_.afterDraw(layout().view());
 }
 
 void DesktopHost::present() {
@@ -247,15 +187,15 @@ void DesktopHost::present() {
 
 void DesktopHost::finishDrawing() const { glFinish(); }
 
-int DesktopHost::effectsRunning() const { return renderers_->effects().running(); }
+int DesktopHost::effectsRunning() const { return core_->renderers().effects().running(); }
 
-int DesktopHost::meshesDrawn() const { return renderers_->scene().drawnCount(); }
+int DesktopHost::meshesDrawn() const { return core_->renderers().scene().drawnCount(); }
 
-gl::RgbaImage DesktopHost::readFrame() const { return readView(layout_.view()); }
+gl::RgbaImage DesktopHost::readFrame() const { return readView(layout().view()); }
 
 glm::vec2 DesktopHost::project(glm::vec3 world) const {
-    const gl::PixelRect view = layout_.view();
-    return gl::SceneRenderer::framingOf(*world_).project(world, {view.width, view.height});
+    const gl::PixelRect view = layout().view();
+    return gl::SceneRenderer::framingOf(core_->world()).project(world, {view.width, view.height});
 }
 
 }  // namespace desktop

@@ -9,17 +9,15 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
-#include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "platform/common/HouseAdvertising.h"
 #include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
-#include "platform/gl/ButtonPresser.h"
 #include "platform/gl/FrameFence.h"
-#include "platform/gl/FrameRenderers.h"
 #include "platform/gl/SceneTarget.h"
 #include "platform/gl/ScreenCapture.h"
+#include "platform/gl/WindowedCore.h"
 #include "platform/sdl/DesktopGallery.h"
 #include "platform/sdl/DesktopLog.h"
 #include "platform/sdl/DesktopServices.h"
@@ -116,7 +114,10 @@ public:
     /// Where a world point appears in the view, in pixels from the bottom left.
     glm::vec2 project(glm::vec3 world) const;
 
-    engine::World& world() { return *world_; }
+    engine::World& world() { return core_->world(); }
+    /// What the desktop shares with the page: every device event enters the
+    /// game there, and each step and draw is made there.
+    gl::WindowedCore& core() { return *core_; }
     engine::Input& input() { return input_; }
     /// The game's debug log.
     engine::Log& log() { return log_; }
@@ -124,20 +125,17 @@ public:
     const std::filesystem::path& logFile() const { return log_.file(); }
     SdlAudio& audio() { return *audio_; }
     gl::ScreenCapture& screenshots() { return screenshots_; }
-    const gl::ViewLayout& layout() const { return layout_; }
+    const gl::ViewLayout& layout() const { return core_->layout(); }
     engine::Storage& storage() { return storage_; }
     DesktopGallery& gallery() { return gallery_; }
     Window& window() { return *window_; }
-    bool inBackground() const { return !focused_ || minimized_; }
+    bool inBackground() const { return core_->inBackground(); }
     const std::filesystem::path& userDataDir() const { return config_.userDataDir; }
 
 private:
-    /// A pointer event while a house advertisement is on screen, or on the
-    /// banner, goes to the advertisement: true when it took the event.
-    bool routeToHouseAds(const union SDL_Event& event);
     explicit DesktopHost(const HostConfig& config);
     bool openDevices(std::string& error);
-    void buildWorld();
+    bool buildCore(std::string& error);
     void handleWindowEvent(const union SDL_Event& event);
     void setBackground(bool focused, bool minimized);
     void refreshLayout();
@@ -155,26 +153,22 @@ private:
     std::unique_ptr<SdlMicrophone> microphone_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<TextRenderer> text_;
-    std::unique_ptr<gl::FrameRenderers> renderers_;
-    // Both hold GL objects, so they go before the window and its context.
+    // These hold GL objects, so they go before the window and its context;
+    // the core (with the world) goes first of all, in the destructor.
     gl::SceneTarget sceneTarget_{config_.sceneWidthLimit};
     gl::FrameFence frameFence_;
     gl::ScreenCapture screenshots_;
     HostScreenCapture capture_{screenshots_};
     platform::RootedStorage storage_{config_.userDataDir / "storage"};
     DesktopGallery gallery_{config_.galleryDir.empty() ? defaultGalleryFolder() : config_.galleryDir, notices_};
-    gl::ButtonPresser buttons_;
-    SdlInput sdlInput_;
-    gl::ViewLayout layout_;
+    std::unique_ptr<gl::WindowedCore> core_;
+    std::unique_ptr<SdlInput> sdlInput_;
     FramePacer pacer_;
     double lastFrameSeconds_ = 1.0 / 40.0;
     int swapInterval_ = -1;  // as last set on the window
     bool focused_ = true;
     bool minimized_ = false;
     bool quit_ = false;
-    engine::ComponentRegistry components_;
-    std::unique_ptr<engine::SceneLibrary> scenes_;
-    std::unique_ptr<engine::World> world_;
 };
 
 }  // namespace desktop

@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 
-#include "engine/World.h"
-
 namespace desktop {
 
 namespace {
+
+using gl::PointerEvent;
+using gl::PointerPhase;
 
 // The engine numbers mouse buttons as phone engines do: 0 primary, 1
 // secondary, 2 middle; -1 for buttons it does not know.
@@ -23,63 +24,74 @@ int engineButton(Uint8 sdlButton) {
     }
 }
 
+bool readMouse(const SDL_Event& event, const gl::ViewLayout& layout, gl::InputSink& sink) {
+    PointerEvent read{.device = PointerEvent::Device::Mouse};
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            read.phase = PointerPhase::Move;
+            read.at = layout.fromWindowPoint({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            sink.pointer(read);
+        }
+        return true;
+    }
+    if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) {
+        return false;
+    }
+    if (event.button.which != SDL_TOUCH_MOUSEID) {
+        read.phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
+        read.button = engineButton(event.button.button);
+        read.at = layout.fromWindowPoint({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        sink.pointer(read);
+    }
+    return true;
+}
+
+bool readTouch(const SDL_Event& event, const gl::ViewLayout& layout, gl::InputSink& sink) {
+    if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) {
+        return false;
+    }
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (finger.touchId != SDL_MOUSE_TOUCHID) {
+        sink.pointer({.device = PointerEvent::Device::Touch,
+                      .phase = event.type == SDL_FINGERDOWN     ? PointerPhase::Down
+                               : event.type == SDL_FINGERMOTION ? PointerPhase::Move
+                                                                : PointerPhase::Up,
+                      .touchId = finger.fingerId,
+                      .at = layout.fromNormalizedTouch({finger.x, finger.y})});
+    }
+    return true;
+}
+
+bool readKeyboard(const SDL_Event& event, const gl::ViewLayout&, gl::InputSink& sink) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
+        return false;
+    }
+    const bool down = event.type == SDL_KEYDOWN;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (event.key.repeat != 0) {
+        return true;
+    }
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        if (down) {
+            sink.back();
+        }
+    } else if (key == SDLK_SPACE) {
+        sink.hold(gl::kSpaceKeySource, down);
+    }
+    return true;
+}
+
+// Each reader takes the events of its device and says whether they were its.
+using DeviceReader = bool (*)(const SDL_Event&, const gl::ViewLayout&, gl::InputSink&);
+constexpr DeviceReader kDevices[] = {readMouse, readTouch, readKeyboard};
+
 }  // namespace
 
-void SdlInput::handle(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout) {
-    switch (event.type) {
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) {
-                return;
-            }
-            pointers_.mouseMove(
-                layout.fromWindowPoint({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}), layout);
+void SdlInput::handle(const SDL_Event& event, const gl::ViewLayout& layout) {
+    for (const DeviceReader read : kDevices) {
+        if (read(event, layout, sink_)) {
             return;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            handleMouseButton(event, event.type == SDL_MOUSEBUTTONDOWN, world, layout);
-            return;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            handleFinger(event, world, layout);
-            return;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            handleKey(event, event.type == SDL_KEYDOWN);
-            return;
-        default:
-            return;
-    }
-}
-
-void SdlInput::handleMouseButton(const SDL_Event& event, bool down, engine::World& world, const gl::ViewLayout& layout) {
-    if (event.button.which == SDL_TOUCH_MOUSEID) {
-        return;
-    }
-    pointers_.mouseButton(engineButton(event.button.button), down,
-                          layout.fromWindowPoint({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}),
-                          world, layout);
-}
-
-void SdlInput::handleFinger(const SDL_Event& event, engine::World& world, const gl::ViewLayout& layout) {
-    const SDL_TouchFingerEvent& finger = event.tfinger;
-    if (finger.touchId == SDL_MOUSE_TOUCHID) {
-        return;
-    }
-    const gl::PointerPhase phase = event.type == SDL_FINGERDOWN     ? gl::PointerPhase::Down
-                                   : event.type == SDL_FINGERMOTION ? gl::PointerPhase::Move
-                                                                    : gl::PointerPhase::Up;
-    pointers_.touch(phase, finger.fingerId, layout.fromNormalizedTouch({finger.x, finger.y}), world, layout);
-}
-
-void SdlInput::handleKey(const SDL_Event& event, bool down) {
-    const SDL_Keycode key = event.key.keysym.sym;
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        if (down && event.key.repeat == 0) {
-            pointers_.back();
         }
-    } else if (key == SDLK_SPACE && event.key.repeat == 0) {
-        pointers_.space(down);
     }
 }
 

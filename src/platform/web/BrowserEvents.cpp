@@ -44,10 +44,7 @@ EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent* event, void* data) {
         const EmscriptenTouchPoint& point = event->touches[index];
         if (point.isChanged) {
             const glm::vec2 css{static_cast<float>(point.targetX), static_cast<float>(point.targetY)};
-            const PointerPhase phase = touchPhase(eventType);
-            if (!host.routeToHouseAds(phase == PointerPhase::Down, css)) {
-                host.input().touch(phase, point.identifier, css, host.world(), host.layout());
-            }
+            host.input().touch(touchPhase(eventType), point.identifier, css, host.layout());
         }
     }
     return EM_TRUE;  // no scrolling, zooming or mouse events made up from touches
@@ -62,9 +59,7 @@ EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* event, void* data) {
     const PointerPhase phase = eventType == EMSCRIPTEN_EVENT_MOUSEDOWN ? PointerPhase::Down
                                : eventType == EMSCRIPTEN_EVENT_MOUSEUP ? PointerPhase::Up
                                                                        : PointerPhase::Move;
-    if (!host.routeToHouseAds(phase == PointerPhase::Down && event->button == 0, css)) {
-        host.input().mouse(phase, event->button, css, host.world(), host.layout());
-    }
+    host.input().mouse(phase, event->button, css, host.layout());
     return eventType != EMSCRIPTEN_EVENT_MOUSEMOVE;
 }
 

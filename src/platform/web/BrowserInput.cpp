@@ -1,7 +1,5 @@
 #include "platform/web/BrowserInput.h"
 
-#include "engine/World.h"
-
 namespace web {
 
 namespace {
@@ -23,19 +21,18 @@ int engineButton(int browserButton) {
 
 }  // namespace
 
-void BrowserInput::touch(PointerPhase phase, long touchId, glm::vec2 cssPoint, engine::World& world,
-                         const gl::ViewLayout& layout) {
-    pointers_.touch(phase, touchId, layout.fromWindowPoint(cssPoint), world, layout);
+void BrowserInput::touch(PointerPhase phase, long touchId, glm::vec2 cssPoint, const gl::ViewLayout& layout) {
+    sink_.pointer({.device = gl::PointerEvent::Device::Touch,
+                   .phase = phase,
+                   .touchId = touchId,
+                   .at = layout.fromWindowPoint(cssPoint)});
 }
 
-void BrowserInput::mouse(PointerPhase phase, int button, glm::vec2 cssPoint, engine::World& world,
-                         const gl::ViewLayout& layout) {
-    const glm::vec2 at = layout.fromWindowPoint(cssPoint);
-    if (phase == PointerPhase::Move) {
-        pointers_.mouseMove(at, layout);
-    } else {
-        pointers_.mouseButton(engineButton(button), phase == PointerPhase::Down, at, world, layout);
-    }
+void BrowserInput::mouse(PointerPhase phase, int button, glm::vec2 cssPoint, const gl::ViewLayout& layout) {
+    sink_.pointer({.device = gl::PointerEvent::Device::Mouse,
+                   .phase = phase,
+                   .button = engineButton(button),
+                   .at = layout.fromWindowPoint(cssPoint)});
 }
 
 }  // namespace web

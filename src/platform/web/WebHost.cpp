@@ -27,18 +27,17 @@ std::uint64_t clockSeed() {
 }  // namespace
 
 WebHost::WebHost(const WebHostConfig& config)
-    : config_(config), random_(config.seed.value_or(clockSeed())), browserInput_(input_, buttons_) {}
+    : config_(config), random_(config.seed.value_or(clockSeed())) {}
 
 std::unique_ptr<WebHost> WebHost::create(const WebHostConfig& config, std::string& error) {
     std::unique_ptr<WebHost> host(new WebHost(config));
-    if (!host->openDevices(error)) {
+    if (!host->openDevices(error) || !host->buildCore(error)) {
         return nullptr;
     }
-    host->buildWorld();
     return host;
 }
 
-WebHost::~WebHost() { world_.reset(); }
+WebHost::~WebHost() { core_.reset(); }
 
 bool WebHost::openDevices(std::string& error) {
     auto files = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
@@ -49,33 +48,10 @@ bool WebHost::openDevices(std::string& error) {
     microphone_ = std::make_unique<WebMicrophone>(log_, [this] { return microphoneSwitchedOn(); });
 
     canvas_ = BrowserCanvas::open(config_.canvasSelector, error);
-    if (!canvas_) {
-        return false;
-    }
-    renderers_ = gl::FrameRenderers::create(text_, error);
-    if (!renderers_) {
-        return false;
-    }
-    refreshLayout();
-    return true;
+    return canvas_ != nullptr;
 }
 
-void WebHost::buildWorld() {
-    if (config_.registerComponents) {
-        config_.registerComponents(components_);
-    }
-    scenes_ = std::make_unique<engine::SceneLibrary>(
-        config_.shippedDataDir / "scenes", config_.shippedDataDir / "templates", components_,
-        engine::AssetNames{assets::hasMesh, assets::hasSprite, assets::hasClip});
-    openAdvertising();
-    world_ = std::make_unique<engine::World>(
-        engine::Services{*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, gallery_, advertising_->sdk()},
-        *scenes_);
-    world_->loadScene(config_.startScene);
-}
-
-void WebHost::openAdvertising() {
+bool WebHost::buildCore(std::string& error) {
     // The page has no environment: units come from "ads.json" in the
     // persistent folder, else the house SDK's own.
     advertising_ = std::make_unique<platform::HouseAdvertising>(
@@ -83,6 +59,24 @@ void WebHost::openAdvertising() {
                                    .environment = {},
                                    .log = [this](const std::string& line) { log_.write(line); }},
         config_.houseAds);
+    core_ = gl::WindowedCore::create(
+        gl::WindowedCoreConfig{
+            .world = {config_.shippedDataDir / "scenes", config_.shippedDataDir / "templates",
+                      config_.registerComponents},
+            .services = {*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
+                         storage_, gallery_, advertising_->sdk()},
+            .advertising = *advertising_,
+            .text = text_},
+        error);
+    if (!core_) {
+        return false;
+    }
+    // The events that arrive before the next step belong to its frame.
+    core_->core().afterEachStep([this](std::uint64_t) { input_.newFrame(); });
+    browserInput_ = std::make_unique<BrowserInput>(*core_);
+    refreshLayout();
+    core_->world().loadScene(config_.startScene);
+    return true;
 }
 
 bool WebHost::microphoneSwitchedOn() const {
@@ -90,10 +84,10 @@ bool WebHost::microphoneSwitchedOn() const {
 }
 
 bool WebHost::onAnimationFrame(double nowMs) {
-    if (hidden_) {
+    if (hidden()) {
         return true;
     }
-    if (!clock_.stepDue(nowMs, world_->pacing().targetFrameRate)) {
+    if (!clock_.stepDue(nowMs, world().pacing().targetFrameRate)) {
         return true;
     }
     refreshLayout();
@@ -104,12 +98,12 @@ bool WebHost::onAnimationFrame(double nowMs) {
     if (config_.waitForGpu) {
         glFinish();
     }
-    jsFrame(world_->activeSceneName().c_str(), stepped - started, emscripten_get_now() - stepped);
+    jsFrame(world().activeSceneName().c_str(), stepped - started, emscripten_get_now() - stepped);
     if (!drewFirstFrame_) {
         drewFirstFrame_ = true;
         jsFirstFrame();
     }
-    if (world_->quitRequested()) {
+    if (world().quitRequested()) {
         // Phone engines write the stored settings when the game quits.
         settings_->save();
         jsQuit();
@@ -118,61 +112,28 @@ bool WebHost::onAnimationFrame(double nowMs) {
     return true;
 }
 
-void WebHost::step() {
-    world_->pacing().deltaTime = static_cast<float>(clock_.stepSeconds());
-    advertising_->advanceTo(world_->frameCount() + 1);
-    world_->step();
-    // The events that arrive before the next step belong to its frame.
-    input_.newFrame();
-    const bool covered = houseAds().coversScreen();
-    if (covered && !adCovered_) {
-        // A touch held when the advertisement came up ends under it, out of
-        // the game's sight: the game lets go now rather than never.
-        browserInput_.releaseAll();
-    }
-    adCovered_ = covered;
-}
+void WebHost::step() { core_->step(clock_.stepSeconds()); }
 
 void WebHost::draw() {
-    renderers_->scene().draw(*world_, layout_);
-    renderers_->drawOverScene(*world_, layout_, buttons_.pressedButton(), houseAds());
-    capture_.afterDraw(layout_.view());
-}
-
-bool WebHost::routeToHouseAds(bool press, glm::vec2 cssPoint) {
-    if (!press) {
-        // Releases and moves reach the game unless an advertisement covers it.
-        return houseAds().coversScreen();
-    }
-    const glm::vec2 pressedAt = layout_.fromWindowPoint(cssPoint);
-    const auto outcome = advertising_->screen().pressAt(
-        [&](const engine::UiRect& rect) { return layout_.widgetRect(rect).contains(pressedAt); });
-    if (outcome.coveredScreen) {
-        browserInput_.releaseAll();
-    }
-    return outcome.taken;
+    core_->draw();
+    capture_.afterDraw(layout().view());
 }
 
 void WebHost::setHidden(bool hidden) {
-    if (hidden == hidden_) {
+    if (!core_->setBackground(hidden)) {
         return;
     }
-    hidden_ = hidden;
     if (hidden) {
-        browserInput_.releaseAll();
         // A hidden page may never come back: keep what the player has.
         settings_->save();
     }
     audio_->setPaused(hidden);
-    world_->setApplicationFocus(!hidden);
     clock_.restart();
 }
 
 void WebHost::refreshLayout() {
     canvas_->fitToPage(config_.maxPixelRatio);
-    layout_ = gl::ViewLayout(canvas_->drawableSize(), canvas_->cssSize());
-    const gl::PixelRect view = layout_.view();
-    input_.setScreenSize(static_cast<int>(view.width), static_cast<int>(view.height));
+    core_->setLayout(gl::ViewLayout(canvas_->drawableSize(), canvas_->cssSize()));
 }
 
 }  // namespace web

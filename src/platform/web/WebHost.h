@@ -9,15 +9,13 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
-#include "engine/SceneLibrary.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "platform/common/HouseAdvertising.h"
 #include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
-#include "platform/gl/ButtonPresser.h"
-#include "platform/gl/FrameRenderers.h"
 #include "platform/gl/ViewLayout.h"
+#include "platform/gl/WindowedCore.h"
 #include "platform/web/BrowserCanvas.h"
 #include "platform/web/BrowserInput.h"
 #include "platform/web/CanvasText.h"
@@ -76,19 +74,19 @@ public:
     void setHidden(bool hidden);
     /// The page changed size: fits the canvas and the letterboxed view.
     void refreshLayout();
-    /// A touch or mouse event at `cssPoint` while a house advertisement is on
-    /// screen, or on the banner, goes to the advertisement: true when it
-    /// took the event. `press` is a touch's start or the main button's.
-    bool routeToHouseAds(bool press, glm::vec2 cssPoint);
 
-    BrowserInput& input() { return browserInput_; }
-    engine::World& world() { return *world_; }
-    const engine::World& world() const { return *world_; }
-    const gl::ViewLayout& layout() const { return layout_; }
+    /// The page's events are read here and reach the game (or the house
+    /// advertisements over it) through the core.
+    BrowserInput& input() { return *browserInput_; }
+    /// What the page shares with the desktop: each step and draw is made there.
+    gl::WindowedCore& core() { return *core_; }
+    engine::World& world() { return core_->world(); }
+    const engine::World& world() const { return core_->world(); }
+    const gl::ViewLayout& layout() const { return core_->layout(); }
     WebMicrophone& microphone() { return *microphone_; }
     const WebGallery& gallery() const { return gallery_; }
-    const platform::HouseAdScreen& houseAds() const { return advertising_->screen(); }
-    bool hidden() const { return hidden_; }
+    const platform::HouseAdScreen& houseAds() const { return core_->houseAds(); }
+    bool hidden() const { return core_->inBackground(); }
     const std::string& canvasSelector() const { return config_.canvasSelector; }
     /// The canvas in CSS pixels, the units of the page's events.
     glm::ivec2 cssSize() const { return canvas_->cssSize(); }
@@ -96,10 +94,9 @@ public:
 private:
     explicit WebHost(const WebHostConfig& config);
     bool openDevices(std::string& error);
-    void buildWorld();
+    bool buildCore(std::string& error);
     void step();
     void draw();
-    void openAdvertising();
     bool microphoneSwitchedOn() const;
 
     WebHostConfig config_;
@@ -113,23 +110,16 @@ private:
     std::unique_ptr<WebMicrophone> microphone_;
     std::unique_ptr<BrowserCanvas> canvas_;
     CanvasText text_;
-    std::unique_ptr<gl::FrameRenderers> renderers_;
     WebScreenCapture capture_;
     // The settings stay in the persistent folder itself; the phone's shared
     // storage, where screenshots are made, is a folder beside them.
     platform::RootedStorage storage_{config_.userDataDir / "storage"};
     WebGallery gallery_{storage_.storageRoot() / "Pictures" / "Gapwing"};
-    gl::ButtonPresser buttons_;
-    BrowserInput browserInput_;
-    gl::ViewLayout layout_;
-    FrameClock clock_;
-    bool hidden_ = false;
-    bool drewFirstFrame_ = false;
-    bool adCovered_ = false;
-    engine::ComponentRegistry components_;
-    std::unique_ptr<engine::SceneLibrary> scenes_;
     std::unique_ptr<platform::HouseAdvertising> advertising_;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<gl::WindowedCore> core_;
+    std::unique_ptr<BrowserInput> browserInput_;
+    FrameClock clock_;
+    bool drewFirstFrame_ = false;
 };
 
 }  // namespace web

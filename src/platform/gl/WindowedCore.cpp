@@ -1,0 +1,97 @@
+#include "platform/gl/WindowedCore.h"
+
+namespace gl {
+
+WindowedCore::WindowedCore(const WindowedCoreConfig& config)
+    : core_(config.world, config.services), advertising_(config.advertising), input_(config.services.input) {
+    core_.beforeEachStep([this](std::uint64_t frame) { advertising_.advanceTo(frame); });
+}
+
+std::unique_ptr<WindowedCore> WindowedCore::create(const WindowedCoreConfig& config, std::string& error) {
+    std::unique_ptr<WindowedCore> core(new WindowedCore(config));
+    core->renderers_ = FrameRenderers::create(config.text, error);
+    if (!core->renderers_) {
+        return nullptr;
+    }
+    return core;
+}
+
+WindowedCore::~WindowedCore() = default;
+
+void WindowedCore::pointer(const PointerEvent& event) {
+    if (inBackground() || houseAdsTake(event)) {
+        return;
+    }
+    pointers_.pointer(event);
+}
+
+bool WindowedCore::houseAdsTake(const PointerEvent& event) {
+    if (!event.startsPress()) {
+        // Releases and moves reach the game unless an advertisement covers it.
+        return houseAds().coversScreen();
+    }
+    const auto outcome = houseAds().pressAt(
+        [&](const engine::UiRect& rect) { return layout_.widgetRect(rect).contains(event.at); });
+    letGoIfCovered();
+    return outcome.taken;
+}
+
+void WindowedCore::hold(platform::PressSource source, bool held) {
+    // Under an advertisement no source starts a press; one that lets go is
+    // already let go of (see letGoIfCovered).
+    if (inBackground() || houseAds().coversScreen()) {
+        return;
+    }
+    pointers_.hold(source, held);
+}
+
+void WindowedCore::back() {
+    if (inBackground() || houseAds().back()) {
+        return;
+    }
+    pointers_.back();
+}
+
+void WindowedCore::setLayout(const ViewLayout& layout) {
+    layout_ = layout;
+    const PixelRect view = layout_.view();
+    input_.setScreenSize(static_cast<int>(view.width), static_cast<int>(view.height));
+}
+
+bool WindowedCore::setBackground(bool background) {
+    if (!core_.setBackground(background)) {
+        return false;
+    }
+    if (background) {
+        pointers_.releaseAll();
+    }
+    return true;
+}
+
+void WindowedCore::step(double seconds) {
+    // Before the step, so that the game sees the let-go in it.
+    letGoIfCovered();
+    core_.step(seconds);
+}
+
+void WindowedCore::letGoIfCovered() {
+    const bool covered = houseAds().coversScreen();
+    if (covered && !covered_) {
+        // A press held when the advertisement came up ends under it, out of
+        // the game's sight: the game lets go now rather than never.
+        pointers_.releaseAll();
+    }
+    covered_ = covered;
+}
+
+void WindowedCore::draw(SceneTarget* scaled) {
+    if (scaled != nullptr) {
+        renderers_->scene().draw(world(), scaled->begin(layout_));
+        scaled->end(layout_);
+    } else {
+        renderers_->scene().draw(world(), layout_);
+    }
+    renderers_->drawOverScene(world(), layout_, buttons_.pressedButton(), houseAds());
+}
+
+}  // namespace gl

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/World.h"
+#include "platform/common/HostCore.h"
+#include "platform/common/HouseAdvertising.h"
+#include "platform/gl/ButtonPresser.h"
+#include "platform/gl/FrameRenderers.h"
+#include "platform/gl/InputEvents.h"
+#include "platform/gl/PointerInput.h"
+#include "platform/gl/SceneTarget.h"
+#include "platform/gl/TextLabels.h"
+#include "platform/gl/ViewLayout.h"
+
+namespace gl {
+
+/// What a windowed host's core is made of. Everything named here must
+/// outlive the core.
+struct WindowedCoreConfig {
+    platform::WorldSource world;
+    /// The host's services; the advertising among them is `advertising`'s SDK.
+    engine::Services services;
+    platform::HouseAdvertising& advertising;
+    TextLabels& text;
+};
+
+/// The part of a host that the desktop and the page share: the world (through
+/// the host core), the renderers, the view layout, and the one way every
+/// device's events reach the house advertisements and the game. An
+/// interstitial or rewarded advertisement on screen is a screen of its own:
+/// presses and the back key are its, never the game's. In the background
+/// nothing steps and every press is let go.
+class WindowedCore final : public InputSink {
+public:
+    /// The core, or nullptr with `error` set when a renderer cannot be made
+    /// (a GL context must be current).
+    static std::unique_ptr<WindowedCore> create(const WindowedCoreConfig& config, std::string& error);
+    WindowedCore(const WindowedCore&) = delete;
+    WindowedCore& operator=(const WindowedCore&) = delete;
+    ~WindowedCore() override;
+
+    // --- every device reader sends its events here ---
+    void pointer(const PointerEvent& event) override;
+    void hold(platform::PressSource source, bool held) override;
+    void back() override;
+    /// Lets go of every press and touch without a button press.
+    void releaseAll() { pointers_.releaseAll(); }
+
+    /// The window or canvas changed size (or may have): the game's screen
+    /// size follows the view.
+    void setLayout(const ViewLayout& layout);
+    /// The host went to the background or came back: presses are let go and
+    /// the world is told. False when nothing changed.
+    bool setBackground(bool background);
+    bool inBackground() const { return core_.inBackground(); }
+
+    /// One frame of `seconds`: an advertisement that came up over the game
+    /// since the last one lets go of the game's presses, then the
+    /// advertisements' clock and the world's step.
+    void step(double seconds);
+    /// Draws the scene (through `scaled` when given, which may draw it
+    /// smaller and scale it up), then the effects, the interface and the
+    /// house advertisements over it.
+    void draw(SceneTarget* scaled = nullptr);
+
+    platform::HostCore& core() { return core_; }
+    engine::World& world() { return core_.world(); }
+    const engine::World& world() const { return core_.world(); }
+    const ViewLayout& layout() const { return layout_; }
+    platform::HouseAdScreen& houseAds() { return advertising_.screen(); }
+    const platform::HouseAdScreen& houseAds() const { return advertising_.screen(); }
+    platform::AdvertisingSdk& advertising() { return advertising_.sdk(); }
+    const FrameRenderers& renderers() const { return *renderers_; }
+
+private:
+    explicit WindowedCore(const WindowedCoreConfig& config);
+    bool houseAdsTake(const PointerEvent& event);
+    void letGoIfCovered();
+
+    platform::HostCore core_;
+    platform::HouseAdvertising& advertising_;
+    engine::Input& input_;
+    std::unique_ptr<FrameRenderers> renderers_;
+    ViewLayout layout_;
+    ButtonPresser buttons_;
+    PointerInput pointers_{input_, buttons_, core_.world(), layout_};
+    bool covered_ = false;  // an advertisement covered the screen when last looked at
+};
+
+}  // namespace gl
