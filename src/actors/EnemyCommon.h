@@ -1,10 +1,11 @@
 #pragma once
 
-// The frame steps that the four enemy kinds share. Each kind stays its own
-// component; it hands these steps itself and the state structs it holds
-// (EnemyState.h), and keeps its own numbers (dash line, dash factor, muzzle
-// offset, score) in its class.
+// What every enemy kind does to its object and the world: spawning,
+// placement, the death step, shots and hits. The flight itself is worked on
+// plain state in EnemyFlight.h; each kind's numbers are its row in
+// EnemyCatalogue.h.
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "actors/EnemyState.h"
@@ -74,33 +75,10 @@ void frameStep(engine::Component& self, FlightState& flight, const glm::vec3& pl
     }
 }
 
-/// One frame of travel at the base speeds alone (the kind that never dashes).
-void travel(FlightState& flight);
-
-/// One frame of travel with the dash added on both axes.
-void travel(FlightState& flight, float floatDashSpeed);
-
-/// A quarter of the screen along the travel axis, the dash line of kinds 1 and 2.
-float quarterScreen(const FlightState& flight);
-
-/// At or below `dashLine` the dash becomes `dashFactor` times the base speed
-/// of the travel axis. It is set again every frame after the line, so it never
-/// drops back, and it counts from the next frame's travel.
-void dash(const FlightState& flight, float dashLine, float dashFactor, float& floatDashSpeed);
-
-/// Counts a frame towards the next shot while the enemy is on screen and
-/// ahead of the craft, and fires every 100th such frame. `muzzleAhead` is how
-/// far ahead of the enemy along its travel the bullet starts; the firing
-/// window takes it into its screen test along Y and its craft test along X.
-void shootWhenDue(engine::Component& self, const FlightState& flight, GunState& gun, float muzzleAhead);
-
-/// One weave step: out to the amplitude and back to 0, no rest at the ends.
-/// An amplitude of 0 means no weave. The new offset shows from the next
-/// frame's placement.
-void advanceWeave(WeaveState& weave);
-
-/// Removes the enemy at once when it has reached its target point.
-void destroyAtTarget(engine::Component& self, const FlightState& flight);
+/// Fires an aimed shot from `muzzle` towards `player`, at the kind's shot
+/// speed; the bullet joins the enemy's parent, the spawner.
+void fireAimedBullet(engine::Component& self, const FlightState& flight, const engine::Template& bulletTemplate,
+                     glm::vec2 muzzle, glm::vec2 player);
 
 // --- Death and hits ---------------------------------------------------------
 

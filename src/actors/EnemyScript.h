@@ -1,7 +1,6 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
+#include "actors/EnemyCatalogue.h"
 #include "actors/EnemyState.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -12,12 +11,15 @@ class MainGameScript;
 
 namespace enemy {
 
-/// What the four enemy kinds do alike: spawning, the frame step that freezes,
-/// dies or flies, being rammed and being shot. Each kind is its own component
-/// (engine::NamedComponent<"Enemy_N_3DScript", EnemyScript>) and adds only its
-/// flight, its placement, its score and its own fields.
+/// What every enemy kind does: spawning, the frame step that freezes, dies
+/// or flies, being rammed and being shot, each by the numbers of its kind's
+/// row in kEnemyKinds. Each kind is its own component
+/// (enemy::EnemyKindScript<"Enemy_N_3DScript">) and adds only its row.
 class EnemyScript : public engine::Component {
 public:
+    /// The kind's row in kEnemyKinds.
+    virtual const EnemyKind& kind() const = 0;
+
     void describe(engine::Fields& fields) final;
 
     /// Sets every run-time value and makes the enemy active; the creator then
@@ -26,25 +28,18 @@ public:
     void spawnEnemy(const SpawnValues& values, engine::Ref<MainGameScript> scriptMainGame);
     /// Rammed by the craft: dies without score or sound.
     void EnemyDead();
+    /// The enemy's moving state, for a copy to be stepped ahead (EnemyFlight.h).
+    const EnemyMotion& motion() const { return motion_; }
 
     void Start() final;
     void Update() final;
     void OnCollisionEnter(engine::GameObject& other) final;
 
-protected:
-    FlightState flight;
-
 private:
     /// One frame of flight, once spawned and neither dying nor frozen.
-    virtual void fly() = 0;
-    /// Where the object sits this frame; kinds that weave move off the path.
-    virtual glm::vec3 placement() const;
-    /// Shot down by the craft.
-    virtual int killScore() const = 0;
-    /// Resets the kind's own counters when it spawns.
-    virtual void startOwnState() {}
-    /// Adds the kind's own fields after the shared flight.
-    virtual void describeOwn(engine::Fields& fields) { (void)fields; }
+    void fly();
+
+    EnemyMotion motion_;
 };
 
 }  // namespace enemy

@@ -67,5 +67,15 @@ struct WeaveState {
     void describe(engine::Fields& fields);
 };
 
+/// The whole moving state of an enemy of any kind, plain values only: the
+/// kinds step it (EnemyFlight.h) and the bot steps copies of it to see where
+/// an enemy will be. A kind lists only the parts it uses among its fields.
+struct EnemyMotion {
+    FlightState flight;
+    GunState gun;
+    WeaveState weave;
+    float floatDashSpeed = 0.0f;
+};
+
 }  // namespace enemy
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 
-// Where an enemy will be and when it will shoot over the next frames, worked
-// out from its own fields the way its frame step moves it: travel, the dash
-// past its line, the weave and the shot counter. All in the local space of
-// the enemy's parent, like its floatX and floatY.
+// Where an enemy will be and when it will shoot over the next frames: a copy
+// of its moving state stepped by the enemies' own frame step
+// (game::enemy::flyOneFrame). All in the local space of the enemy's parent,
+// like its floatX and floatY.
 
 #include <optional>
 #include <vector>
@@ -35,8 +35,8 @@ struct ForecastContext {
     int frames = 0;
 };
 
-/// The forecast of an enemy of one of the four kinds, or nullopt when the
-/// object carries none of them.
+/// The forecast of an enemy of any kind, or nullopt when the object carries
+/// no enemy component.
 std::optional<EnemyForecast> forecastEnemy(const engine::GameObject& enemy, const ForecastContext& context);
 
 }  // namespace autopilot

@@ -38,6 +38,8 @@ struct Field {
                                 Template*, SpriteId*, std::vector<SpriteId>*, ClipId*, Material*, glm::vec2*>;
     std::string_view name;
     Target target;
+    /// For a template: the component its root must carry, or empty.
+    std::string_view templateCarries;
 };
 
 /// A public handler that interface buttons may call.
@@ -58,6 +60,11 @@ public:
     void add(std::string_view name, std::string& value) { fields_.push_back({name, &value}); }
     void add(std::string_view name, Ref<GameObject>& value) { fields_.push_back({name, &value}); }
     void add(std::string_view name, Template& value) { fields_.push_back({name, &value}); }
+    /// A template whose root must carry the component `typeName`; the scene
+    /// loader refuses one that does not.
+    void addTemplateCarrying(std::string_view name, Template& value, std::string_view typeName) {
+        fields_.push_back({name, &value, typeName});
+    }
     void add(std::string_view name, SpriteId& value) { fields_.push_back({name, &value}); }
     void add(std::string_view name, std::vector<SpriteId>& value) { fields_.push_back({name, &value}); }
     void add(std::string_view name, ClipId& value) { fields_.push_back({name, &value}); }

@@ -362,6 +362,24 @@ struct FieldAssetCheck {
     void operator()(const Other&) const {}
 };
 
+// A template field that names the component its copies must carry: a
+// template without it would be copied and then do nothing.
+void checkTemplateCarries(const Field& field, const Place& place, std::string_view fieldName) {
+    const auto* const* target = std::get_if<Template*>(&field.target);
+    if (field.templateCarries.empty() || target == nullptr || !**target) {
+        return;
+    }
+    const Template& objectTemplate = **target;
+    const auto& components = objectTemplate.spec->components;
+    const bool carries = std::any_of(components.begin(), components.end(), [&](const ComponentSpec& component) {
+        return component.type == field.templateCarries;
+    });
+    if (!carries) {
+        place.fail(fieldName, "template \"" + objectTemplate.name + "\" carries no " +
+                                  std::string(field.templateCarries));
+    }
+}
+
 void checkComponents(const ObjectSpec& spec, const std::string& file, const ComponentRegistry& registry,
                      CheckingResolver& resolver, const AssetNames& assets) {
     const Place place{file, spec.name};
@@ -388,6 +406,7 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
                 return 0;
             });
             std::visit(FieldAssetCheck{assets, place, fieldName}, field->target);
+            checkTemplateCarries(*field, place, fieldName);
         }
     }
     for (const ButtonBindingSpec& binding : spec.buttonBindings) {

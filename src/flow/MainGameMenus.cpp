@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/EnemyCatalogue.h"
 #include "ads/AdmobScript.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -36,7 +37,8 @@ constexpr std::array<CustomParameter, 6> kCustomParameters{{
     {&MainGameScript::CUSTOM_ENEMY_HP, keys::kCustomEnemyHp, 1, 1, 10, "UI_ENEMY_HP_VALUE"},
     {&MainGameScript::CUSTOM_SPAWN_ENEMY, keys::kCustomSpawnEnemy, 1, 1, 10, "UI_SPAWN_ENEMY_VALUE"},
     {&MainGameScript::CUSTOM_SPAWN_OBSTACLE, keys::kCustomSpawnObstacle, 1, 1, 10, "UI_SPAWN_OBSTACLE_VALUE"},
-    {&MainGameScript::CUSTOM_ENEMY_PATTERN, keys::kCustomEnemyPattern, 1, 1, 8, "UI_ENEMY_PATTERN_VALUE"},
+    {&MainGameScript::CUSTOM_ENEMY_PATTERN, keys::kCustomEnemyPattern, 1, 1, enemy::kPatternCount,
+     "UI_ENEMY_PATTERN_VALUE"},
     {&MainGameScript::CUSTOM_SPEED, keys::kCustomSpeed, 1, 5, 30, "UI_SPEED_VALUE"},
 }};
 

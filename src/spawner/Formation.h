@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 
 #include "actors/ActorMotion.h"
+#include "actors/EnemyCatalogue.h"
+#include "actors/EnemyScript.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -31,13 +33,13 @@ struct Formation {
     float z = 0.0f;
 };
 
-/// Makes the enemies of `enemyTemplate` (all or none: a copy without the
-/// `Enemy` component stops it) and sends them on their way. `fileLine(z)`
-/// gives a pattern 2 file's place across the travel; it is asked after the
-/// copies are made, as a line's random place is.
-template <class Enemy, class FileLine>
-void spawnFormation(engine::Component& self, const SpawnerState& spawner, const engine::Template& enemyTemplate,
-                    const Formation& formation, FileLine&& fileLine) {
+/// Makes the enemies of `kind` from `enemyTemplate` (all or none: a copy
+/// without the kind's component stops it) and sends them on their way.
+/// `fileLine(z)` gives a pattern 2 file's place across the travel; it is
+/// asked after the copies are made, as a line's random place is.
+template <class FileLine>
+void spawnFormation(engine::Component& self, const SpawnerState& spawner, const enemy::EnemyKind& kind,
+                    const engine::Template& enemyTemplate, const Formation& formation, FileLine&& fileLine) {
     const MainGameScript* controller = spawner.SCRIPT_MAIN_GAME.get();
     if (!enemyTemplate || controller == nullptr) {
         return;
@@ -45,13 +47,13 @@ void spawnFormation(engine::Component& self, const SpawnerState& spawner, const 
     engine::World& scene = self.world();
     const int count = formation.intEnemyNumber;
     std::vector<engine::GameObject*> copies;
-    std::vector<Enemy*> enemies;
+    std::vector<enemy::EnemyScript*> enemies;
     for (int i = 0; i < count; ++i) {
         engine::GameObject& copy = scene.instantiate(enemyTemplate);
         copies.push_back(&copy);
-        enemies.push_back(copy.getComponent<Enemy>());
+        enemies.push_back(dynamic_cast<enemy::EnemyScript*>(copy.getComponent(kind.component)));
     }
-    for (const Enemy* enemy : enemies) {
+    for (const enemy::EnemyScript* enemy : enemies) {
         if (enemy == nullptr) {
             return;
         }

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 
 #include "actors/ActorMotion.h"
 #include "engine/Services.h"
@@ -13,29 +12,16 @@
 
 namespace game::spawn {
 
-namespace {
-
-// Kind, count and hit-point bonus of a group, by pattern type 0..7.
-struct GroupKind {
-    int kind;
-    int enemies;
-    float extraHP;
-};
-constexpr GroupKind kGroups[] = {
-    {1, 4, 0.0f}, {2, 3, 0.0f}, {3, 3, 1.0f}, {4, 3, 2.0f}, {1, 5, 0.0f}, {2, 4, 0.0f}, {3, 4, 1.0f}, {4, 4, 2.0f},
-};
-
-}  // namespace
-
 EnemyGroup enemyGroup(const engine::SettingsStore& settings) {
     // Worked out in 64 bits: a tampered INT_MIN has no int below it, and
-    // reads as INT_MIN, which like every value outside 0..7 means type 0.
+    // reads as INT_MIN, which like every unknown type means type 0.
     const std::int64_t lowered = std::int64_t{settings.getInt(keys::kCustomEnemyPattern, 0)} - 1;
     const int patternType = static_cast<int>(std::max<std::int64_t>(lowered, INT_MIN));
     const float h = static_cast<float>(settings.getInt(keys::kCustomEnemyHp, 1));
-    const bool knownType = patternType >= 0 && patternType < static_cast<int>(std::size(kGroups));
-    const GroupKind group = kGroups[knownType ? patternType : 0];
-    return {patternType, group.kind, group.enemies, h + group.extraHP};
+    const bool knownType = patternType >= 0 && patternType < enemy::kPatternCount;
+    const int type = knownType ? patternType : 0;
+    const enemy::EnemyKind& kind = enemy::kindOfPatternType(type);
+    return {patternType, &kind, enemy::groupSizeOfPatternType(type), h + kind.extraHitPoints};
 }
 
 LineRange lineRange(float size, int count, int controllerScreen) {

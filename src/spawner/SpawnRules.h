@@ -4,6 +4,8 @@
 // group a stored pattern asks for, the places a line of enemies may start
 // at, and a wall position drawn to keep its distance from the previous wall.
 
+#include "actors/EnemyCatalogue.h"
+
 namespace engine {
 class Random;
 class SettingsStore;
@@ -13,20 +15,14 @@ namespace game::spawn {
 
 /// Redraws allowed to meet the distance window; the last one is taken regardless.
 inline constexpr int kMaxRedraws = 1000;
-/// Enemies travel at this multiple of the wall speed.
-inline constexpr float kEnemyExtraSpeed = 2.0f;
 
-/// One enemy group: its kind (1 to 4), how many and their hit points.
+/// One enemy group: its kind, how many and their hit points.
 struct EnemyGroup {
     int patternType;  // the stored pattern lowered by one, as the spawner keeps it
-    int kind;
+    const enemy::EnemyKind* kind;
     int enemies;
     float hitPoints;
 };
-
-/// Where a group's kind stands in a table of the four kinds: 1 to 3, and
-/// kind 4 for anything else.
-inline int kindIndex(int kind) { return kind >= 1 && kind <= 3 ? kind - 1 : 3; }
 
 /// The group that the stored "CUSTOM_ENEMY_PATTERN" and "CUSTOM_ENEMY_HP" ask for.
 EnemyGroup enemyGroup(const engine::SettingsStore& settings);

@@ -1,10 +1,8 @@
 #include "spawner/SpawnerScript.h"
 
+#include <cstddef>
+
 #include "actors/ActorMotion.h"
-#include "actors/Enemy_1_3DScript.h"
-#include "actors/Enemy_2_3DScript.h"
-#include "actors/Enemy_3_3DScript.h"
-#include "actors/Enemy_4_3DScript.h"
 #include "engine/World.h"
 #include "spawner/Formation.h"
 #include "spawner/SpawnRules.h"
@@ -93,69 +91,16 @@ wall::SpawnValues SpawnerScript::wallPiece(const WallPlaces& wall, float across,
             .boolMoveHorizontalValue = state.MOVE_HORIZONTAL};
 }
 
-template <class Enemy>
-void SpawnerScript::formation(const engine::Template& enemyTemplate, int pattern, int intEnemyNumber, float floatHP,
-                              float floatExtraSpeed, float floatExtraZ) {
-    const float z = static_cast<float>(state.E_POS_Z) + floatExtraZ;
-    spawnFormation<Enemy>(*this, state, enemyTemplate, {pattern, intEnemyNumber, floatHP, floatExtraSpeed, z},
-                          [this](float lane) { return fileLine(lane); });
-}
-
-void SpawnerScript::randomEnemy1Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed,
-                                                   float floatExtraZ) {
-    formation<Enemy_1_3DScript>(state.PREFAB_ENEMY_1_3D, 1, intEnemyNumber, floatHP, floatExtraSpeed, floatExtraZ);
-}
-
-void SpawnerScript::randomEnemy1Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed,
-                                                   float floatExtraZ) {
-    formation<Enemy_1_3DScript>(state.PREFAB_ENEMY_1_3D, 2, intEnemyNumber, floatHP, floatExtraSpeed, floatExtraZ);
-}
-
-void SpawnerScript::randomEnemy2Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed,
-                                                   float floatExtraZ) {
-    formation<Enemy_2_3DScript>(state.PREFAB_ENEMY_2_3D, 1, intEnemyNumber, floatHP, floatExtraSpeed, floatExtraZ);
-}
-
-void SpawnerScript::randomEnemy2Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed,
-                                                   float floatExtraZ) {
-    formation<Enemy_2_3DScript>(state.PREFAB_ENEMY_2_3D, 2, intEnemyNumber, floatHP, floatExtraSpeed, floatExtraZ);
-}
-
-void SpawnerScript::randomEnemy3Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed,
-                                                   float floatExtraZ) {
-    formation<Enemy_3_3DScript>(state.PREFAB_ENEMY_3_3D, 1, intEnemyNumber, floatHP, floatExtraSpeed, floatExtraZ);
-}
-
-void SpawnerScript::randomEnemy3Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed,
-                                                   float floatExtraZ) {
-    formation<Enemy_3_3DScript>(state.PREFAB_ENEMY_3_3D, 2, intEnemyNumber, floatHP, floatExtraSpeed, floatExtraZ);
-}
-
-void SpawnerScript::randomEnemy4Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed,
-                                                   float floatExtraZ) {
-    formation<Enemy_4_3DScript>(state.PREFAB_ENEMY_4_3D, 1, intEnemyNumber, floatHP, floatExtraSpeed, floatExtraZ);
-}
-
-void SpawnerScript::randomEnemy4Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed,
-                                                   float floatExtraZ) {
-    formation<Enemy_4_3DScript>(state.PREFAB_ENEMY_4_3D, 2, intEnemyNumber, floatHP, floatExtraSpeed, floatExtraZ);
-}
-
 // One formation per depth, all of the same kind and pattern.
 void SpawnerScript::makeEnemyGroup() {
-    using Operation = void (SpawnerScript::*)(int, float, float, float);
-    // Per kind, its pattern 1 and pattern 2 operation.
-    static constexpr Operation kOperations[4][2] = {
-        {&SpawnerScript::randomEnemy1Pattern1WithNumber, &SpawnerScript::randomEnemy1Pattern2WithNumber},
-        {&SpawnerScript::randomEnemy2Pattern1WithNumber, &SpawnerScript::randomEnemy2Pattern2WithNumber},
-        {&SpawnerScript::randomEnemy3Pattern1WithNumber, &SpawnerScript::randomEnemy3Pattern2WithNumber},
-        {&SpawnerScript::randomEnemy4Pattern1WithNumber, &SpawnerScript::randomEnemy4Pattern2WithNumber},
-    };
     const EnemyGroup group = nextEnemyGroup(*this, state);
     const int pattern = world().random().range(0, 2) == 0 ? kLineAtRandomPlace : kFileAlongTravel;
-    const Operation operation = kOperations[kindIndex(group.kind)][pattern == kLineAtRandomPlace ? 0 : 1];
+    const engine::Template& enemyTemplate = state.PREFAB_ENEMY_3D[static_cast<std::size_t>(group.kind->number - 1)];
     for (const float extraZ : formationDepths()) {
-        (this->*operation)(group.enemies, group.hitPoints, kEnemyExtraSpeed, extraZ);
+        const float z = static_cast<float>(state.E_POS_Z) + extraZ;
+        spawnFormation(*this, state, *group.kind, enemyTemplate,
+                       {pattern, group.enemies, group.hitPoints, group.kind->speedFactor, z},
+                       [this](float lane) { return fileLine(lane); });
     }
 }
 

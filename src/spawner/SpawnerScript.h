@@ -85,23 +85,6 @@ private:
 
     void makeEnemyGroup();
 
-    // The eight formation operations the group calls: the digit after
-    // "randomEnemy" is the kind, the one after "Pattern" the pattern.
-    // `floatExtraZ` is the formation's depth offset (0 in a single lane).
-    void randomEnemy1Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
-    void randomEnemy1Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
-    void randomEnemy2Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
-    void randomEnemy2Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
-    void randomEnemy3Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
-    void randomEnemy3Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
-    void randomEnemy4Pattern1WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
-    void randomEnemy4Pattern2WithNumber(int intEnemyNumber, float floatHP, float floatExtraSpeed, float floatExtraZ);
-
-    /// The one body of the eight: `Enemy` is the kind, `pattern` 1 (a line at
-    /// a random place) or 2 (a file).
-    template <class Enemy>
-    void formation(const engine::Template& enemyTemplate, int pattern, int intEnemyNumber, float floatHP,
-                   float floatExtraSpeed, float floatExtraZ);
 };
 
 }  // namespace game::spawn

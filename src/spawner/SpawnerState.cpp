@@ -1,6 +1,7 @@
 #include "spawner/SpawnerState.h"
 
 #include <climits>
+#include <cstddef>
 
 #include <glm/vec3.hpp>
 
@@ -41,8 +42,12 @@ void changePhase(engine::Component& self, SpawnerState& spawner) {
 }  // namespace
 
 void SpawnerState::describe(engine::Fields& fields) {
-    GAPWING_FIELDS(fields, O_W, O_H, E_W, E_H, PREFAB_OBSTACLE_3D, PREFAB_ENEMY_1_3D, PREFAB_ENEMY_2_3D,
-        PREFAB_ENEMY_3_3D, PREFAB_ENEMY_4_3D, PREFAB_POINT_3D, SCREEN_W, SCREEN_H, MIN_RANDOM_O_X, MAX_RANDOM_O_X,
+    GAPWING_FIELDS(fields, O_W, O_H, E_W, E_H, PREFAB_OBSTACLE_3D);
+    for (const enemy::EnemyKind& kind : enemy::kEnemyKinds) {
+        fields.addTemplateCarrying(kind.prefabField, PREFAB_ENEMY_3D[static_cast<std::size_t>(kind.number - 1)],
+                                   kind.component);
+    }
+    GAPWING_FIELDS(fields, PREFAB_POINT_3D, SCREEN_W, SCREEN_H, MIN_RANDOM_O_X, MAX_RANDOM_O_X,
         MIN_RANDOM_O_Y, MAX_RANDOM_O_Y, O_POS_Z, MIN_RANDOM_E_X, MAX_RANDOM_E_X, MIN_RANDOM_E_Y, MAX_RANDOM_E_Y,
         E_POS_Z, SPEED_X, SPEED_Y, OBSTACLE_GAP, ENEMY_SPAWN_TIME, SCRIPT_MAIN_GAME, MOVE_HORIZONTAL, OBSTACLE_REPEAT,
         OBSTACLE_REPEAT_SPEED, PATTERN_TYPE, boolIsActive, boolIsSpawnObstacle, intSpawnEnemyTime, intSpawnMode,

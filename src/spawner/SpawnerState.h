@@ -6,6 +6,9 @@
 // enemy phase in turn, each as long as the stored custom count). The field
 // names are the ones scenes, templates and --watch use.
 
+#include <array>
+
+#include "actors/EnemyCatalogue.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
 
@@ -28,10 +31,9 @@ struct SpawnerState {
     float E_W = 0.0f;
     float E_H = 0.0f;
     engine::Template PREFAB_OBSTACLE_3D;
-    engine::Template PREFAB_ENEMY_1_3D;
-    engine::Template PREFAB_ENEMY_2_3D;
-    engine::Template PREFAB_ENEMY_3_3D;
-    engine::Template PREFAB_ENEMY_4_3D;
+    // PREFAB_ENEMY_1_3D, PREFAB_ENEMY_2_3D, ...: each kind's template, in
+    // the order of kEnemyKinds.
+    std::array<engine::Template, enemy::kKindCount> PREFAB_ENEMY_3D;
     engine::Template PREFAB_POINT_3D;
     int SCREEN_W = 0;
     int SCREEN_H = 0;

@@ -14,10 +14,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "actors/Enemy_1_3DScript.h"
-#include "actors/Enemy_2_3DScript.h"
-#include "actors/Enemy_3_3DScript.h"
-#include "actors/Enemy_4_3DScript.h"
+#include "actors/EnemyCatalogue.h"
+#include "actors/EnemyScript.h"
 #include "engine/Component.h"
 #include "engine/FieldAccess.h"
 #include "engine/Fields.h"
@@ -31,6 +29,7 @@
 namespace enemytest {
 
 inline constexpr int kScores[] = {0, 5, 10, 15, 20};
+
 
 /// A component's field, read through the list the scene loader uses, so the
 /// tests see private state without a back door in the classes.
@@ -120,13 +119,10 @@ public:
     /// Copies the kind's shipped template, spawns it and adopts it under the
     /// spawner as the formations do.
     engine::Component& spawn(int kind, const SpawnSpec& spec) {
-        switch (kind) {
-            case 1: return spawnAs<game::Enemy_1_3DScript>("Enemy1", spec);
-            case 2: return spawnAs<game::Enemy_2_3DScript>("Enemy2", spec);
-            case 3: return spawnAs<game::Enemy_3_3DScript>("Enemy3", spec);
-            case 4: return spawnAs<game::Enemy_4_3DScript>("Enemy4", spec);
-            default: throw std::invalid_argument("no enemy kind " + std::to_string(kind));
+        if (kind < 1 || kind > game::enemy::kKindCount) {
+            throw std::invalid_argument("no enemy kind " + std::to_string(kind));
         }
+        return spawnAs(game::enemy::kEnemyKinds[static_cast<std::size_t>(kind - 1)], spec);
     }
 
     /// Calls EnemyDead on whichever kind the component is.
@@ -164,12 +160,11 @@ public:
     engine::GameObject& spawner;
 
 private:
-    template <class Enemy>
-    engine::Component& spawnAs(std::string_view templateName, const SpawnSpec& spec) {
-        engine::GameObject& object = world().instantiate(platform.scenes().objectTemplate(templateName));
-        auto* enemy = object.getComponent<Enemy>();
+    engine::Component& spawnAs(const game::enemy::EnemyKind& kind, const SpawnSpec& spec) {
+        engine::GameObject& object = world().instantiate(platform.scenes().objectTemplate(kind.templateName));
+        auto* enemy = dynamic_cast<game::enemy::EnemyScript*>(object.getComponent(kind.component));
         if (enemy == nullptr) {
-            throw std::logic_error("template " + std::string(templateName) + " lacks its enemy component");
+            throw std::logic_error("template " + std::string(kind.templateName) + " lacks its enemy component");
         }
         const engine::Ref<game::MainGameScript> controller = spec.withController ? &mainGame : nullptr;
         enemy->spawnEnemy({.floatX1 = spec.from.x,

@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::GameObject> target;
     engine::Ref<Probe> peer;
     engine::Template prefab;
+    engine::Template probeCopy;  // a template that must carry a Probe
     engine::SpriteId sprite;
     std::vector<engine::SpriteId> sprites;
     engine::ClipId clip;
@@ -49,6 +50,7 @@ public:
         fields.add("target", target);
         fields.add("peer", peer);
         fields.add("prefab", prefab);
+        fields.addTemplateCarrying("probeCopy", probeCopy, kTypeName);
         fields.add("sprite", sprite);
         fields.add("sprites", sprites);
         fields.add("clip", clip);

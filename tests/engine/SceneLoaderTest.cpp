@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"ambiguous reference",
                  R"([{"name":"A","components":[{"type":"Probe","fields":{"target":"B"}}]},{"name":"B"},{"name":"B"}])",
                  "more than one"},
+        BadScene{"template that lacks the component its field asks for",
+                 R"([{"name":"A","components":[{"type":"Probe","fields":{"probeCopy":"Good"}}]}])",
+                 "\"A\", field \"Probe.probeCopy\": template \"Good\" carries no Probe"},
         BadScene{"unknown template",
                  R"([{"name":"A","components":[{"type":"Probe","fields":{"prefab":"Missing"}}]}])", "Missing"},
         BadScene{"button with an unknown handler",
@@ -142,8 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneLoader, AcceptsEveryKindOfFieldValue) {
     DataFolder data;
     data.objectTemplate("Good", R"({"name":"Good"})");
+    data.objectTemplate("ProbeCopy", R"({"name":"Copy","components":[{"type":"Probe"}]})");
     data.scene("Full", R"({"objects":[{"name":"A","components":[{"type":"Probe","fields":{
-        "speed":2.5,"count":-3,"flag":true,"label":"hi","target":"B","peer":"A","prefab":"Good",
+        "speed":2.5,"count":-3,"flag":true,"label":"hi","target":"B","peer":"A","prefab":"Good","probeCopy":"ProbeCopy",
         "sprite":"stage_1","sprites":["stage_locked","stage_1"],"clip":"sfx_hit",
         "material":{"color":[1,0,0,0.5],"transparent":true}}}]},{"name":"B"}]})");
     engine::ComponentRegistry registry;
