@@ -10,6 +10,7 @@
 #ifdef GAPWING_DESKTOP
 #include "demo/AttractDemo.h"
 #include "flow/GameComponents.h"
+#include "flow/StageScore.h"
 #include "platform/sdl/DesktopMain.h"
 #endif
 
@@ -26,6 +27,7 @@ int runDesktopHost(const std::vector<std::string>& args) {
 #ifdef GAPWING_DESKTOP
     desktop::DesktopGame desktopGame;
     desktopGame.registerComponents = game::registerGameComponents;
+    desktopGame.stageScore = game::stageScore;
     desktopGame.runDemo = [](desktop::DesktopHost& host, bool paced, std::ostream& out) {
         demo::DemoConfig config;
         config.paced = paced;

@@ -13,6 +13,9 @@ bool Input::mouseButtonUp(int button) const { return validButton(button, kButton
 bool Input::mouseButton(int button) const { return validButton(button, kButtons) && buttons_[button].held; }
 
 void Input::newFrame() {
+    if (listener_ != nullptr) {
+        listener_->newFrame();
+    }
     std::erase_if(touches_, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });

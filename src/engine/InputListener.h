@@ -22,6 +22,8 @@ public:
     virtual void backKey() = 0;
     virtual void screenSize(int width, int height) = 0;
     virtual void releasedAll() = 0;
+    /// The input turned to a new frame (edges of the last one end).
+    virtual void newFrame() = 0;
     /// A press of the interface button on the object of that name, asked
     /// for whether or not there is one.
     virtual void buttonPressed(std::string_view objectName) = 0;

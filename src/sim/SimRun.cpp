@@ -122,7 +122,10 @@ public:
         }
     }
 
-    ~SimRun() { platform_.input().setListener(nullptr); }
+    ~SimRun() {
+        platform_.input().setListener(nullptr);
+        platform_.advertising().setViewerListener({});
+    }
 
     /// From now on every event that reaches the world is kept for a replay.
     void startRecording() {
@@ -140,6 +143,8 @@ public:
                                     .settings = platform_.settings().snapshot()};
         recorder_.emplace(std::move(start));
         platform_.input().setListener(&*recorder_);
+        platform_.advertising().setViewerListener(
+            [this](const platform::input_event::Ad& event) { recorder_->record(event); });
     }
     /// The replay of the run, when it was recorded.
     std::optional<platform::Replay> recorded() const {
@@ -220,13 +225,11 @@ private:
         record_.note(frame, std::move(text));
     }
 
-    // What reaches the game outside its input (the microphone, the
-    // advertising network and viewer); the input's own events the recorder
-    // hears as they are written.
+    // What reaches the game outside its input and the advertising SDK (the
+    // microphone); the recorder hears those two as they are written.
     void recordOutsideInput(const platform::InputAction& action) {
         using namespace platform::input_event;
-        if (recorder_ && (std::holds_alternative<MicLevel>(action) || std::holds_alternative<MicSamples>(action) ||
-                          std::holds_alternative<Ad>(action))) {
+        if (recorder_ && (std::holds_alternative<MicLevel>(action) || std::holds_alternative<MicSamples>(action))) {
             recorder_->record(action);
         }
     }

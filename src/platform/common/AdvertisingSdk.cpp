@@ -173,6 +173,8 @@ void AdvertisingSdk::advanceTo(std::uint64_t frame) {
 }
 
 void AdvertisingSdk::setLoadFailure(AdFormat format, std::optional<std::string> message) {
+    tellViewer(format, message ? input_event::Ad::Action::FailLoad : input_event::Ad::Action::LoadOk,
+               message.value_or(""));
     if (message) {
         loadFailures_[format] = std::move(*message);
     } else {
@@ -195,6 +197,7 @@ bool AdvertisingSdk::open(AdFormat format) {
         return false;
     }
     queue(id, eventOf(AdEventKind::Opened));
+    tellViewer(format, input_event::Ad::Action::Open);
     return true;
 }
 
@@ -208,6 +211,7 @@ bool AdvertisingSdk::close(AdFormat format) {
         ad->state = State::Closed;
     }
     queue(id, eventOf(AdEventKind::Closed));
+    tellViewer(format, input_event::Ad::Action::Close);
     return true;
 }
 
@@ -217,6 +221,7 @@ bool AdvertisingSdk::leaveApplication(AdFormat format) {
         return false;
     }
     queue(id, eventOf(AdEventKind::LeftApplication));
+    tellViewer(format, input_event::Ad::Action::Leave);
     return true;
 }
 
@@ -229,6 +234,7 @@ bool AdvertisingSdk::earnReward(AdFormat format, double amount, std::string type
     ad->rewardEarned = true;
     AdEvent event = eventOf(AdEventKind::EarnedReward);
     event.rewardAmount = amount;
+    tellViewer(format, input_event::Ad::Action::Reward, {}, amount, type);
     event.rewardType = std::move(type);
     queue(id, std::move(event));
     return true;
@@ -241,6 +247,7 @@ bool AdvertisingSdk::failToShow(AdFormat format, std::string message) {
         return false;
     }
     ad->state = State::Closed;
+    tellViewer(format, input_event::Ad::Action::FailShow, message);
     queue(id, eventOf(AdEventKind::FailedToShow, std::move(message)));
     return true;
 }
@@ -262,6 +269,14 @@ std::optional<AdvertisingSdk::FullScreen> AdvertisingSdk::fullScreen() const {
         }
     }
     return std::nullopt;
+}
+
+void AdvertisingSdk::tellViewer(AdFormat format, input_event::Ad::Action action, const std::string& message,
+                                double amount, const std::string& rewardType) const {
+    if (viewer_) {
+        viewer_(input_event::Ad{.format = format, .action = action, .message = message, .amount = amount,
+                                .rewardType = rewardType});
+    }
 }
 
 std::optional<std::string> AdvertisingSdk::loadFailure(AdFormat format) {

@@ -6,12 +6,14 @@
 // on screen and passes the player's clicks back as events.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Advertising.h"
+#include "platform/common/InputScript.h"
 
 namespace platform {
 
@@ -38,6 +40,8 @@ public:
 
     // --- what the game calls ---
     const engine::AdUnitSettings& unitSettings() const override { return config_.units; }
+    /// The units and timing it was made with.
+    const AdSdkConfig& config() const { return config_; }
     void initialize(std::function<void()> onComplete) override;
     void setNonPersonalizedConsent() override;
     engine::AdId create(engine::AdFormat format, std::string_view unitId) override;
@@ -68,6 +72,12 @@ public:
     bool leaveApplication(engine::AdFormat format);
     bool earnReward(engine::AdFormat format, double amount, std::string type);
     bool failToShow(engine::AdFormat format, std::string message);
+    /// Told each of those five that took effect, and each change of the
+    /// load failures, as an input script writes it (a replay keeps them);
+    /// empty: nobody.
+    void setViewerListener(std::function<void(const input_event::Ad&)> listener) { viewer_ = std::move(listener); }
+    /// Why loads of each format fail, for those that do.
+    const std::map<engine::AdFormat, std::string>& loadFailures() const { return loadFailures_; }
 
     /// The banner on screen, if any.
     std::optional<engine::AdId> visibleBanner() const;
@@ -117,12 +127,15 @@ private:
     void record(std::string call, engine::AdFormat format, std::string detail = {});
     void queue(engine::AdId ad, engine::AdEvent event);
     void finishLoad(engine::AdId id, Ad& ad);
+    void tellViewer(engine::AdFormat format, input_event::Ad::Action action, const std::string& message = {},
+                    double amount = 0.0, const std::string& rewardType = {}) const;
 
     AdSdkConfig config_;
     std::map<engine::AdId, Ad> ads_;
     std::vector<QueuedEvent> queued_;
     std::vector<std::function<void()>> pendingCompletions_;
     std::map<engine::AdFormat, std::string> loadFailures_;
+    std::function<void(const input_event::Ad&)> viewer_;
     std::vector<AdCall> calls_;
     std::uint64_t frame_ = 0;
     engine::AdId nextAd_ = 1;

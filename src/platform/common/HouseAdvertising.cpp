@@ -19,6 +19,8 @@ HouseAdvertising::HouseAdvertising(const AdSettingsSource& units, bool shown)
     }
 }
 
+HouseAdvertising::HouseAdvertising(const AdSdkConfig& config) : sdk_(config) {}
+
 void HouseAdvertising::advanceTo(std::uint64_t frame) {
     sdk_.advanceTo(frame);
     screen_.advanceTo(frame);

@@ -14,6 +14,8 @@ class HouseAdvertising {
 public:
     /// With `shown` false every load fails, as with no network.
     HouseAdvertising(const AdSettingsSource& units, bool shown);
+    /// With the units and timing given (a replay's).
+    explicit HouseAdvertising(const AdSdkConfig& config);
     HouseAdvertising(const HouseAdvertising&) = delete;
     HouseAdvertising& operator=(const HouseAdvertising&) = delete;
 

@@ -257,6 +257,10 @@ InputAction parseAction(const std::vector<std::string_view>& words, std::string_
         expectCount(words, 2, "release-all");
         return ReleaseAll{};
     }
+    if (verb == "new-frame") {
+        expectCount(words, 2, "new-frame");
+        return NewFrame{};
+    }
     if (verb == "screen") {
         return parseScreen(words);
     }
@@ -274,7 +278,7 @@ InputAction parseAction(const std::vector<std::string_view>& words, std::string_
         throw LineError{"expected an event after the frame number"};
     }
     throw LineError{"unknown event \"" + std::string(verb) +
-                    "\" (known: touch, mouse, back, press, focus, release-all, screen, mic, mic-samples, ad)"};
+                    "\" (known: touch, mouse, back, press, focus, release-all, new-frame, screen, mic, mic-samples, ad)"};
 }
 
 }  // namespace
@@ -393,6 +397,7 @@ struct Describer {
     void operator()(const Press& press) const { out << "press " << press.objectName; }
     void operator()(const Focus& focus) const { out << "focus " << (focus.hasFocus ? "on" : "off"); }
     void operator()(const ReleaseAll&) const { out << "release-all"; }
+    void operator()(const NewFrame&) const { out << "new-frame"; }
     void operator()(const Screen& screen) const { out << "screen " << screen.width << ' ' << screen.height; }
     void operator()(const MicLevel& level) const { out << "mic " << level.amplitude; }
     void operator()(const MicSamples& block) const {
@@ -450,6 +455,7 @@ struct ExactWriter {
     }
     void operator()(const Focus& focus) const { out += focus.hasFocus ? "focus on" : "focus off"; }
     void operator()(const ReleaseAll&) const { out += "release-all"; }
+    void operator()(const NewFrame&) const { out += "new-frame"; }
     void operator()(const Screen& screen) const {
         out += "screen";
         word(std::to_string(screen.width));

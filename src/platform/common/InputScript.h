@@ -53,6 +53,9 @@ struct Focus {
 /// Every held touch and button let go at once, as when an advertisement
 /// covers the screen.
 struct ReleaseAll {};
+/// The input turns to a new frame without a step between (a host that was
+/// in the background): the edges of the last frame end.
+struct NewFrame {};
 /// The screen the input is measured on changes size (a window resized).
 struct Screen {
     int width = 720;
@@ -80,7 +83,7 @@ struct Ad {
 }  // namespace input_event
 
 using InputAction = std::variant<input_event::Touch, input_event::Mouse, input_event::Back, input_event::Press,
-                                 input_event::Focus, input_event::ReleaseAll, input_event::Screen,
+                                 input_event::Focus, input_event::ReleaseAll, input_event::NewFrame, input_event::Screen,
                                  input_event::MicLevel, input_event::MicSamples, input_event::Ad>;
 
 struct InputEvent {

@@ -109,7 +109,8 @@ InputEvent withEscapedText(InputEvent event) {
     return event;
 }
 
-void writeHeader(std::string& out, const ReplayStart& start, std::int64_t frames) {
+void writeHeader(std::string& out, const Replay& replay) {
+    const ReplayStart& start = replay.start;
     const auto line = [&out](std::string_view key, const std::string& value) {
         out.append(key).append(" ").append(value).append("\n");
     };
@@ -132,7 +133,10 @@ void writeHeader(std::string& out, const ReplayStart& start, std::int64_t frames
     for (const auto& [key, value] : start.settings) {
         line("setting", escaped(key) + " " + std::to_string(value));
     }
-    line("frames", std::to_string(frames));
+    for (const auto& [stage, score] : replay.bestScores) {
+        line("best", escaped(stage) + " " + std::to_string(score));
+    }
+    line("frames", std::to_string(replay.frames));
     out += "events\n";
 }
 
@@ -233,7 +237,7 @@ private:
                 expectWords(index, words, 1, "events");
                 break;
             }
-            if (key != "setting" && !seen.insert(std::string(key)).second) {
+            if (key != "setting" && key != "best" && !seen.insert(std::string(key)).second) {
                 refuseLine(index, "\"" + std::string(key) + "\" is given twice");
             }
             readHeaderLine(index, key, words);
@@ -322,6 +326,10 @@ private:
             expectWords(index, words, 3, "setting KEY VALUE");
             start.settings[text(index, words[1])] =
                 number<std::int32_t>(index, words[2], INT32_MIN, INT32_MAX, "a 32-bit value");
+        } else if (key == "best") {
+            expectWords(index, words, 3, "best STAGE SCORE");
+            replay_.bestScores[text(index, words[1])] =
+                number<std::int32_t>(index, words[2], INT32_MIN, INT32_MAX, "a 32-bit score");
         } else if (key == "frames") {
             expectWords(index, words, 2, "frames N");
             replay_.frames = number<std::int64_t>(index, words[1], 0, INT64_MAX, "a frame count");
@@ -408,7 +416,7 @@ private:
 
 std::string replayText(const Replay& replay) {
     std::string out;
-    writeHeader(out, replay.start, replay.frames);
+    writeHeader(out, replay);
     for (const InputEvent& event : replay.events) {
         out += InputScript::exactLine(withEscapedText(event));
         out += '\n';

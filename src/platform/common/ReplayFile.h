@@ -61,6 +61,8 @@ struct Replay {
     /// In frame order; none after `frames`.
     std::vector<InputEvent> events;
     std::vector<ReplayNote> notes;
+    /// The highest score the run reached in each stage it played.
+    std::map<std::string, std::int32_t> bestScores;
 };
 
 /// The newest format this game writes and the only one it reads.

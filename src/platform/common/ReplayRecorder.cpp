@@ -19,7 +19,14 @@ void ReplayRecorder::record(InputAction action) {
 
 void ReplayRecorder::note(std::string text) { notes_.push_back(ReplayNote{frames_ + 1, std::move(text)}); }
 
-Replay ReplayRecorder::replay() const { return Replay{start_, frames_, events_, notes_}; }
+Replay ReplayRecorder::replay() const {
+    Replay replay;
+    replay.start = start_;
+    replay.frames = frames_;
+    replay.events = events_;
+    replay.notes = notes_;
+    return replay;
+}
 
 void ReplayRecorder::touched(engine::TouchPhase phase, int fingerId, glm::vec2 position) {
     TouchAction action = TouchAction::Begin;
@@ -77,6 +84,15 @@ void ReplayRecorder::screenSize(int width, int height) {
 }
 
 void ReplayRecorder::releasedAll() { record(ReleaseAll{}); }
+
+// One turn lies between two steps in every host, and a replay makes it
+// after each step; only a further one (a host in the background turns
+// frames without stepping) is news.
+void ReplayRecorder::newFrame() {
+    if (++turnsSinceStep_ > 1) {
+        record(NewFrame{});
+    }
+}
 
 void ReplayRecorder::buttonPressed(std::string_view objectName) { record(Press{std::string(objectName)}); }
 

@@ -24,7 +24,10 @@ public:
     /// Something the host noticed about the coming frame's input.
     void note(std::string text);
     /// The world stepped once more.
-    void stepped() { ++frames_; }
+    void stepped() {
+        ++frames_;
+        turnsSinceStep_ = 0;
+    }
     std::int64_t frames() const { return frames_; }
 
     /// The replay of the run so far.
@@ -37,6 +40,7 @@ public:
     void backKey() override;
     void screenSize(int width, int height) override;
     void releasedAll() override;
+    void newFrame() override;
     void buttonPressed(std::string_view objectName) override;
     void focus(bool hasFocus) override;
 
@@ -48,6 +52,7 @@ private:
     int screenWidth_;
     int screenHeight_;
     glm::vec2 pointer_{0.0f};
+    int turnsSinceStep_ = 0;
 };
 
 }  // namespace platform

@@ -29,7 +29,11 @@ DesktopHost::DesktopHost(const HostConfig& config)
       log_(config.logFileName.empty() ? std::filesystem::path() : config.userDataDir / config.logFileName,
            config.logToTerminal, std::cerr),
       notices_(log_, std::cerr, config.toldNotices),
-      random_(config.seed.value_or(clockSeed())) {}
+      seed_(config.playback ? config.playback->start.seed : config.seed.value_or(clockSeed())), random_(seed_) {
+    if (config.playback) {
+        playback_.emplace(*config.playback);
+    }
+}
 
 std::unique_ptr<DesktopHost> DesktopHost::create(const HostConfig& config, std::string& error) {
     std::unique_ptr<DesktopHost> host(new DesktopHost(config));
@@ -40,12 +44,19 @@ std::unique_ptr<DesktopHost> DesktopHost::create(const HostConfig& config, std::
 }
 
 DesktopHost::~DesktopHost() {
+    recording_.reset();  // the run is put on the shelf, which writes it before it goes
     core_.reset();
     screenshots_.flush();
 }
 
 bool DesktopHost::openDevices(std::string& error) {
-    if (config_.memorySettings) {
+    if (playback_) {
+        // A replay plays on a copy: the player's store is never opened.
+        settings_ = std::make_unique<engine::MemorySettingsStore>();
+        for (const auto& [key, value] : playback_->replay().start.settings) {
+            settings_->setInt(key, value);
+        }
+    } else if (config_.memorySettings) {
         settings_ = std::make_unique<engine::MemorySettingsStore>();
     } else {
         settings_ = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
@@ -68,11 +79,18 @@ bool DesktopHost::buildCore(std::string& error) {
     const auto orShipped = [this](const std::filesystem::path& dir, const char* shipped) {
         return dir.empty() ? config_.shippedDataDir / shipped : dir;
     };
-    advertising_ = std::make_unique<platform::HouseAdvertising>(
-        platform::AdSettingsSource{.dataDir = config_.userDataDir,
-                                   .environment = [](const char* name) { return std::getenv(name); },
-                                   .log = [this](const std::string& line) { log_.write(line); }},
-        config_.houseAds);
+    if (playback_) {
+        const platform::ReplayStart& start = playback_->replay().start;
+        advertising_ = std::make_unique<platform::HouseAdvertising>(platform::AdSdkConfig{
+            .units = start.adUnits, .loadFrames = start.adLoadFrames, .autoCloseFrames = start.adAutoCloseFrames});
+        input_.setScreenSize(start.screenWidth, start.screenHeight);
+    } else {
+        advertising_ = std::make_unique<platform::HouseAdvertising>(
+            platform::AdSettingsSource{.dataDir = config_.userDataDir,
+                                       .environment = [](const char* name) { return std::getenv(name); },
+                                       .log = [this](const std::string& line) { log_.write(line); }},
+            config_.houseAds);
+    }
     core_ = gl::WindowedCore::create(
         gl::WindowedCoreConfig{
             .world = {orShipped(config_.scenesDir, "scenes"), orShipped(config_.templatesDir, "templates"),
@@ -87,12 +105,47 @@ bool DesktopHost::buildCore(std::string& error) {
     }
     sdlInput_ = std::make_unique<SdlInput>(*core_);
     refreshLayout();
+    if (playback_) {
+        core_->world().loadScene(playback_->replay().start.scene);
+        return true;
+    }
+    startRecording();
     core_->world().loadScene(config_.startScene);
     return true;
 }
 
+void DesktopHost::startRecording() {
+    if (config_.replaysDir.empty()) {
+        return;
+    }
+    const auto orShipped = [this](const std::filesystem::path& dir, const char* shipped) {
+        return dir.empty() ? config_.shippedDataDir / shipped : dir;
+    };
+    const platform::GameIdentity game =
+        platform::gameIdentity(orShipped(config_.scenesDir, "scenes"), orShipped(config_.templatesDir, "templates"));
+    shelf_ = std::make_unique<platform::ReplayShelf>(config_.replaysDir, game,
+                                                     [this](const std::string& line) { notices_.write(line); });
+    const platform::AdSdkConfig& ads = advertising_->sdk().config();
+    platform::ReplayStart start{.game = game,
+                                .seed = seed_,
+                                .scene = config_.startScene,
+                                .screenWidth = input_.screenWidth(),
+                                .screenHeight = input_.screenHeight(),
+                                .operatingSystem = config_.operatingSystem,
+                                .clock = system_.localTime(),
+                                .adLoadFrames = ads.loadFrames,
+                                .adAutoCloseFrames = ads.autoCloseFrames,
+                                .adUnits = ads.units,
+                                .settings = settings_->snapshot()};
+    recording_ = std::make_unique<platform::RunRecording>(std::move(start), input_, advertising_->sdk(), *shelf_,
+                                                          config_.stageScore);
+    core_->core().afterEachStep([this](std::uint64_t) { recording_->afterStep(world()); });
+}
+
 bool DesktopHost::runFrame() {
-    input_.newFrame();
+    if (!playback_) {
+        input_.newFrame();  // a playback turns the input after each of its steps
+    }
     if (!pollEvents()) {
         return false;
     }
@@ -128,6 +181,8 @@ bool DesktopHost::pollEvents() {
             handleWindowEvent(event);
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             window_->toggleFullscreen();
+        } else if (playback_) {
+            handlePlaybackKey(event);
         } else {
             sdlInput_->handle(event, layout());
         }
@@ -165,15 +220,82 @@ void DesktopHost::setBackground(bool focused, bool minimized) {
     focused_ = focused;
     minimized_ = minimized;
     const bool background = !focused_ || minimized_;
+    if (playback_) {
+        // The focus the run had is in the replay; the window only pauses.
+        audio_->setPaused(background);
+        pacer_.restart();
+        return;
+    }
     if (core_->setBackground(background)) {
         audio_->setPaused(background);
         pacer_.restart();
     }
 }
 
-void DesktopHost::refreshLayout() { core_->setLayout(gl::ViewLayout(window_->drawableSize(), window_->pointSize())); }
+void DesktopHost::refreshLayout() {
+    const int width = input_.screenWidth();
+    const int height = input_.screenHeight();
+    core_->setLayout(gl::ViewLayout(window_->drawableSize(), window_->pointSize()));
+    if (playback_) {
+        input_.setScreenSize(width, height);  // the game's screen is the recorded one
+    }
+}
 
-void DesktopHost::stepWorld() { core_->step(lastFrameSeconds_); }
+void DesktopHost::stepWorld() {
+    if (playback_) {
+        stepPlayback();
+    } else if (!inBackground()) {
+        core_->step(lastFrameSeconds_);
+    }
+}
+
+// Each step takes the recorded events of its frame, at the recorded
+// 1/40 s; the house screen moves on with the steps as it did, and what
+// the viewer did to it comes from the replay.
+void DesktopHost::stepPlayback() {
+    if (inBackground()) {
+        return;
+    }
+    const int steps = playback_->stepsThisFrame(world().frameCount());
+    for (int step = 0; step < steps && !world().quitRequested(); ++step) {
+        playback_->deliverFrame(world().frameCount() + 1, platform::EventTargets{.input = input_,
+                                                                                 .world = world(),
+                                                                                 .advertising = advertising_->sdk(),
+                                                                                 .micLevel = {},
+                                                                                 .micSamples = {}});
+        core_->step(1.0 / 40.0);
+        input_.newFrame();
+    }
+    if (playback_->ended(world().frameCount()) && !playbackEndTold_) {
+        playbackEndTold_ = true;
+        std::cout << "Replay: the run is over after " << world().frameCount() << " frames; Escape closes the window\n"
+                  << std::flush;
+    }
+}
+
+void DesktopHost::handlePlaybackKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return;
+    }
+    switch (event.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            quit_ = true;
+            break;
+        case SDLK_SPACE:
+        case SDLK_p:
+            playback_->togglePause();
+            break;
+        case SDLK_1:
+            playback_->setFast(false);
+            break;
+        case SDLK_4:
+            playback_->setFast(true);
+            break;
+        default:
+            break;
+    }
+}
 
 void DesktopHost::draw() {
     core_->draw(&sceneTarget_);

@@ -12,6 +12,9 @@
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "platform/common/HouseAdvertising.h"
+#include "platform/common/ReplayPlayback.h"
+#include "platform/common/ReplayShelf.h"
+#include "platform/common/RunRecording.h"
 #include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/FrameFence.h"
@@ -66,6 +69,14 @@ struct HostConfig {
     std::string operatingSystem = defaultDesktopDescription();
     /// Where the media store files pictures; empty: <pictures folder>/Gapwing.
     std::filesystem::path galleryDir;
+    /// Record every run into this folder (platform::ReplayShelf); empty: no recording.
+    std::filesystem::path replaysDir;
+    /// Which stage is in play and its score, for the best run of each stage.
+    platform::RunRecording::StageScore stageScore;
+    /// Watch this replay instead of playing: its start replaces the seed,
+    /// the scene, the stored settings (a copy in memory) and the
+    /// advertisements'; the devices reach only the playback keys.
+    std::optional<platform::Replay> playback;
 };
 
 /// The desktop host: the game's world with real services, a window that
@@ -129,7 +140,11 @@ public:
     engine::Storage& storage() { return storage_; }
     DesktopGallery& gallery() { return gallery_; }
     Window& window() { return *window_; }
-    bool inBackground() const { return core_->inBackground(); }
+    bool inBackground() const { return playback_ ? !focused_ || minimized_ : core_->inBackground(); }
+    /// The replay being watched, if any.
+    platform::ReplayPlayback* playback() { return playback_ ? &*playback_ : nullptr; }
+    /// Where finished runs are written, if they are.
+    platform::ReplayShelf* replayShelf() { return shelf_.get(); }
     const std::filesystem::path& userDataDir() const { return config_.userDataDir; }
 
 private:
@@ -139,11 +154,15 @@ private:
     void handleWindowEvent(const union SDL_Event& event);
     void setBackground(bool focused, bool minimized);
     void refreshLayout();
+    void startRecording();
+    void handlePlaybackKey(const union SDL_Event& event);
+    void stepPlayback();
 
     HostConfig config_;
     FileLog log_;
     PlayerNotices notices_;
     std::unique_ptr<engine::SettingsStore> settings_;
+    std::uint64_t seed_;  // before the random source it seeds
     engine::SeededRandom random_;
     GrantedPermissions permissions_;
     DesktopSystemInfo system_{config_.operatingSystem};
@@ -169,6 +188,10 @@ private:
     bool focused_ = true;
     bool minimized_ = false;
     bool quit_ = false;
+    std::optional<platform::ReplayPlayback> playback_;
+    bool playbackEndTold_ = false;
+    std::unique_ptr<platform::ReplayShelf> shelf_;
+    std::unique_ptr<platform::RunRecording> recording_;  // listens to input_ and the SDK: reset first
 };
 
 }  // namespace desktop

@@ -10,6 +10,8 @@
 
 #include "engine/PrintableText.h"
 #include "platform/common/DataDir.h"
+#include "platform/common/GameIdentity.h"
+#include "platform/common/ReplayFile.h"
 #include "platform/sdl/DesktopHost.h"
 #include "platform/sdl/DesktopOptions.h"
 #include "platform/sdl/DisplayCheck.h"
@@ -65,6 +67,21 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
         return 2;
     }
     config.seed = options->seed;
+    if (!options->replay.empty()) {
+        const platform::ReplayRead read = platform::readReplay(
+            options->replay, platform::gameIdentity(config.shippedDataDir / "scenes", config.shippedDataDir / "templates"));
+        if (!read.replay) {
+            std::cerr << "gapwing: --replay: " << read.error << '\n';
+            return 2;
+        }
+        if (!hasScene(config.shippedDataDir, read.replay->start.scene)) {
+            std::cerr << "gapwing: --replay: there is no scene \"" << engine::printable(read.replay->start.scene)
+                      << "\" to start it in\n";
+            return 2;
+        }
+        config.operatingSystem = read.replay->start.operatingSystem;
+        config.playback = read.replay;
+    }
     if (!options->operatingSystem.empty()) {
         config.operatingSystem = options->operatingSystem;
     }
@@ -78,7 +95,10 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
     bool demo = options->demo;
     bool offscreen = false;
     if (const desktop::DisplayCheck display = desktop::checkDisplay();
-        display.state != desktop::DisplayCheck::State::Usable) {
+        display.state != desktop::DisplayCheck::State::Usable && config.playback) {
+        std::cerr << "gapwing: --replay needs a window, and there is none; gapwing sim --replay plays it headless\n";
+        return 1;
+    } else if (display.state != desktop::DisplayCheck::State::Usable) {
         std::cout << desktop::offscreenLine(display) << '\n' << std::flush;
         useOffscreenVideo();
         demo = true;
@@ -88,14 +108,20 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
     // shows the game, not advertisements.
     config.memorySettings = demo;
     config.houseAds = !demo;
+    // Every run the player plays is kept; the demo's and a replay's are not.
+    if (!demo && !config.playback) {
+        config.replaysDir = config.userDataDir / "replays";
+        config.stageScore = game.stageScore;
+    }
     auto host = desktop::DesktopHost::create(config, error);
-    if (!host && !offscreen) {
+    if (!host && !offscreen && !config.playback) {
         std::cout << "No window (" << error << "): playing the attract demo offscreen\n" << std::flush;
         useOffscreenVideo();
         demo = true;
         offscreen = true;
         config.memorySettings = true;
         config.houseAds = false;
+        config.replaysDir.clear();
         host = desktop::DesktopHost::create(config, error);
     }
     if (!host) {

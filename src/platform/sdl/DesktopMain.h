@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
+#include "platform/common/RunRecording.h"
 
 namespace desktop {
 
@@ -19,6 +20,8 @@ struct DesktopGame {
     /// Plays the attract demo on the started host, a line per scene on `out`;
     /// `paced` when someone watches. Returns the number of scenes shown.
     std::function<int(DesktopHost& host, bool paced, std::ostream& out)> runDemo;
+    /// The stage in play and its score, so that each stage's best run is kept.
+    platform::RunRecording::StageScore stageScore;
 };
 
 /// Runs the game in a window from "Intro" until it quits; `args` are the

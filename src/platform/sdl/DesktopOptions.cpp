@@ -26,6 +26,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
     DesktopOptions options;
+    bool sceneGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -41,6 +42,13 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             options.operatingSystem = args[++i];
         } else if (flag == "--scene" && hasValue) {
             options.scene = args[++i];
+            sceneGiven = true;
+        } else if (flag == "--replay" && hasValue) {
+            options.replay = args[++i];
+            if (options.replay.empty()) {
+                error = "--replay needs a file name";
+                return std::nullopt;
+            }
         } else if (flag == "--seed" && hasValue) {
             std::uint64_t seed = 0;
             if (!parseNumber(args[++i], seed)) {
@@ -54,8 +62,22 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
         } else {
-            const bool takesValue = flag == "--data-dir" || flag == "--os-description" || flag == "--scene" || flag == "--seed" || flag == "--size";
+            const bool takesValue = flag == "--data-dir" || flag == "--os-description" || flag == "--scene" ||
+                                    flag == "--seed" || flag == "--size" || flag == "--replay";
             error = takesValue ? flag + " needs a value" : "unknown argument \"" + flag + "\"";
+            return std::nullopt;
+        }
+    }
+    // A replay brings its own run; a flag that would change it is refused
+    // rather than ignored.
+    if (!options.replay.empty()) {
+        const char* clash = sceneGiven                          ? "--scene"
+                            : options.seed                      ? "--seed"
+                            : options.demo                      ? "--demo"
+                            : !options.operatingSystem.empty() ? "--os-description"
+                                                                : nullptr;
+        if (clash != nullptr) {
+            error = std::string("--replay plays the run as it was recorded; ") + clash + " cannot be given with it";
             return std::nullopt;
         }
     }

@@ -19,6 +19,7 @@ struct DesktopOptions {
     bool demo = false;
     std::string operatingSystem;  // empty: the desktop's own description  // the attract demo even with a display
     bool debugLog = false;  // the game's debug log on the terminal too
+    std::filesystem::path replay;  // watch this replay; empty: play
 };
 
 /// The options, or nullopt with `error` naming the bad argument.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/common/ReplayFile.h"
+
+namespace platform {
+
+/// The replays folder of the data folder. Each finished run's replay is
+/// written there by a thread of its own, so no frame ever waits on the disk:
+/// the newest runs as run-N.replay (N counting up, the last kKeptRuns kept),
+/// the newest also as last.replay, and for each stage the run that reached
+/// its highest score as best-STAGE.replay, kept however old.
+class ReplayShelf {
+public:
+    /// `log` is told, from the writing thread, why a replay could not be
+    /// written (the game goes on without it).
+    /// Best runs that `game` cannot play count as none.
+    ReplayShelf(std::filesystem::path folder, GameIdentity game, std::function<void(const std::string&)> log);
+    /// Writes what is still queued, then stops.
+    ~ReplayShelf();
+    ReplayShelf(const ReplayShelf&) = delete;
+    ReplayShelf& operator=(const ReplayShelf&) = delete;
+
+    static constexpr int kKeptRuns = 20;
+
+    /// Queues a finished run.
+    void put(Replay replay);
+
+    /// The best score on the shelf of each stage (read when the shelf opens,
+    /// then kept up to date as runs are put).
+    std::map<std::string, std::int32_t> bestScores() const;
+    const std::filesystem::path& folder() const { return folder_; }
+    /// The file of a stage's best run (which may not exist yet).
+    std::filesystem::path bestRunFile(const std::string& stage) const;
+
+    /// Waits until every queued run is written (tests).
+    void waitUntilWritten();
+
+private:
+    void work();
+    void write(const Replay& replay);
+    void writeFile(const std::filesystem::path& file, const std::string& text);
+    void readBestScores();
+    void pruneOldRuns() const;
+
+    std::filesystem::path folder_;
+    GameIdentity game_;
+    std::function<void(const std::string&)> log_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Replay> queue_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::map<std::string, std::int32_t> best_;
+    // Only the writing thread reads or writes it.
+    std::map<std::string, std::int32_t> bestOnDisk_;
+    std::thread worker_;  // last: it starts once everything above is ready
+};
+
+}  // namespace platform

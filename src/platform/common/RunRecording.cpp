@@ -1,0 +1,46 @@
+#include "platform/common/RunRecording.h"
+
+namespace platform {
+
+RunRecording::RunRecording(ReplayStart start, engine::Input& input, AdvertisingSdk& advertising, ReplayShelf& shelf,
+                           StageScore stageScore)
+    : input_(input), advertising_(advertising), shelf_(shelf), stageScore_(std::move(stageScore)),
+      recorder_(std::move(start)) {
+    // Loads that fail from the start (advertisements switched off) are part
+    // of what the world sees.
+    for (const auto& [format, message] : advertising_.loadFailures()) {
+        recorder_.record(input_event::Ad{.format = format, .action = input_event::Ad::Action::FailLoad,
+                                         .message = message, .amount = 0.0, .rewardType = {}});
+    }
+    input_.setListener(&recorder_);
+    advertising_.setViewerListener([this](const input_event::Ad& event) { recorder_.record(event); });
+}
+
+RunRecording::~RunRecording() {
+    input_.setListener(nullptr);
+    advertising_.setViewerListener({});
+    if (recorder_.frames() > 0) {
+        shelf_.put(replay());
+    }
+}
+
+void RunRecording::afterStep(const engine::World& world) {
+    recorder_.stepped();
+    if (!stageScore_) {
+        return;
+    }
+    if (const auto score = stageScore_(world)) {
+        const auto best = bestScores_.find(score->first);
+        if (best == bestScores_.end() || score->second > best->second) {
+            bestScores_[score->first] = score->second;
+        }
+    }
+}
+
+Replay RunRecording::replay() const {
+    Replay replay = recorder_.replay();
+    replay.bestScores = bestScores_;
+    return replay;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "platform/common/AdvertisingSdk.h"
+#include "platform/common/ReplayRecorder.h"
+#include "platform/common/ReplayShelf.h"
+
+namespace platform {
+
+/// A run of a windowed host being recorded: it listens to the input and the
+/// advertising SDK from its making, is told each step, and puts the run on
+/// the shelf when it ends (it is destroyed). Per step it only appends the
+/// events of the step and reads the stage's score.
+class RunRecording {
+public:
+    /// The stage in play and its score after a step; nullopt off the stages.
+    using StageScore = std::function<std::optional<std::pair<std::string, std::int32_t>>(const engine::World&)>;
+
+    RunRecording(ReplayStart start, engine::Input& input, AdvertisingSdk& advertising, ReplayShelf& shelf,
+                 StageScore stageScore);
+    ~RunRecording();
+    RunRecording(const RunRecording&) = delete;
+    RunRecording& operator=(const RunRecording&) = delete;
+
+    void afterStep(const engine::World& world);
+
+    /// What the run holds so far.
+    Replay replay() const;
+
+private:
+    engine::Input& input_;
+    AdvertisingSdk& advertising_;
+    ReplayShelf& shelf_;
+    StageScore stageScore_;
+    ReplayRecorder recorder_;
+    std::map<std::string, std::int32_t> bestScores_;
+};
+
+}  // namespace platform

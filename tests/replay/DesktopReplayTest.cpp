@@ -1,0 +1,289 @@
+// A run played in the desktop host (offscreen) is recorded as it goes; the
+// simulator plays the recording to the same run frame by frame, and so does
+// the window's own playback.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "../desktop/SdlTestSupport.h"
+#include "autopilot/Autopilot.h"
+#include "engine/JsonText.h"
+#include "flow/GameComponents.h"
+#include "flow/StageScore.h"
+#include "platform/common/GameIdentity.h"
+#include "platform/common/ReplayFile.h"
+#include "sim/Sim.h"
+#include "sim/SimTrace.h"
+
+namespace {
+
+/// A fresh folder, removed at the end of the test.
+class Scratch {
+public:
+    Scratch() : path_(std::filesystem::temp_directory_path() / ("gapwing-replay-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// What a run did, frame by frame and at its end.
+struct RunLook {
+    std::vector<std::string> trace;  // one line per step, as `gapwing sim --trace` writes it
+    std::vector<std::string> loads;  // "frame scene"
+    std::map<std::string, std::int32_t> settings;
+    std::string scene;
+    nlohmann::json ads = nlohmann::json::array();
+};
+
+desktop::HostConfig hostConfig(const std::filesystem::path& dataDir) {
+    desktop::HostConfig config;
+    config.registerComponents = game::registerGameComponents;
+    config.shippedDataDir = sdltest::shippedData();
+    config.userDataDir = dataDir;
+    config.memorySettings = true;
+    config.seed = 11;
+    config.houseAds = true;
+    config.window.width = 540;
+    config.window.height = 960;
+    return config;
+}
+
+std::unique_ptr<desktop::DesktopHost> makeHost(const desktop::HostConfig& config) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto host = desktop::DesktopHost::create(config, error);
+    EXPECT_NE(host, nullptr) << error;
+    if (host) {
+        host->setFrameSeconds(1.0 / 40.0);
+    }
+    return host;
+}
+
+void pushMouse(bool down, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+nlohmann::json adCalls(desktop::DesktopHost& host) {
+    nlohmann::json calls = nlohmann::json::array();
+    for (const platform::AdCall& call : host.advertising().calls()) {
+        calls.push_back({{"frame", call.frame}, {"call", call.call}, {"format", call.format}, {"detail", call.detail}});
+    }
+    return calls;
+}
+
+/// Plays `frames` frames on the host, as the window's loop does but
+/// unpaced: the autopilot presses through the menus and flies, and the
+/// player's own mouse and keys come in as SDL events now and then.
+RunLook playLive(desktop::DesktopHost& host, int frames) {
+    RunLook look;
+    int frame = 1;
+    const engine::Subscription loads = host.world().onSceneLoaded(
+        [&](const std::string& scene) { look.loads.push_back(std::to_string(frame) + " " + scene); });
+    autopilot::Autopilot bot{autopilot::AutopilotOptions{}};
+    for (; frame <= frames && !host.world().quitRequested(); ++frame) {
+        host.input().newFrame();
+        if (frame % 97 == 0) {
+            pushMouse(true, 100 + frame % 300, 400);
+        }
+        if (frame % 97 == 3) {
+            pushMouse(false, 110 + frame % 300, 420);
+        }
+        if (frame == 1500) {
+            pushKey(SDLK_ESCAPE);  // back to the title
+        }
+        host.pollEvents();
+        bot.beforeFrame(host.world(), host.input());
+        host.stepWorld();
+        look.trace.push_back(engine::dumpJsonText(sim::traceLine(host.world(), frame)));
+        if (frame % 10 == 0) {
+            host.draw();
+            host.present();
+        }
+    }
+    look.settings = host.world().settings().snapshot();
+    look.scene = host.world().activeSceneName();
+    look.ads = adCalls(host);
+    return look;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void expectSameTrace(const std::vector<std::string>& played, const std::vector<std::string>& live) {
+    ASSERT_EQ(played.size(), live.size());
+    for (std::size_t frame = 0; frame < live.size(); ++frame) {
+        ASSERT_EQ(played[frame], live[frame]) << "the runs part at frame " << frame + 1;
+    }
+}
+
+class DesktopReplayTest : public ::testing::Test {
+protected:
+    static constexpr int kFrames = 2400;
+
+    // One live run for every test here: it is the slow part.
+    static void SetUpTestSuite() {
+        scratch_ = new Scratch;
+        desktop::HostConfig config = hostConfig(scratch_->path());
+        config.replaysDir = scratch_->path() / "replays";
+        config.stageScore = game::stageScore;
+        auto host = makeHost(config);
+        ASSERT_NE(host, nullptr);
+        live_ = new RunLook(playLive(*host, kFrames));
+        host.reset();  // the run ends: its replay is written
+    }
+    static void TearDownTestSuite() {
+        delete live_;
+        delete scratch_;
+    }
+
+    static std::filesystem::path replays() { return scratch_->path() / "replays"; }
+
+    static inline Scratch* scratch_ = nullptr;
+    static inline RunLook* live_ = nullptr;
+};
+
+TEST_F(DesktopReplayTest, TheSimulatorPlaysTheRecordedRunAsItWent) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(replays() / "last.replay"));
+    const std::filesystem::path trace = scratch_->path() / "trace.jsonl";
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = sim::runSim(std::vector<std::string>{"--replay", (replays() / "last.replay").string(),
+                                                            "--trace", trace.string()},
+                                   out, err);
+    ASSERT_EQ(status, 0) << err.str();
+    expectSameTrace(linesOf(readText(trace)), live_->trace);
+
+    const nlohmann::json summary = nlohmann::json::parse(linesOf(out.str()).back()).at("summary");
+    EXPECT_EQ(summary.at("frames"), static_cast<int>(live_->trace.size()));
+    EXPECT_EQ(summary.at("scene"), live_->scene);
+    std::vector<std::string> loads;
+    for (const nlohmann::json& load : summary.at("loads")) {
+        loads.push_back(std::to_string(load.at("frame").get<int>()) + " " + load.at("scene").get<std::string>());
+    }
+    EXPECT_EQ(loads, live_->loads);
+    using Settings = std::map<std::string, std::int32_t>;
+    EXPECT_EQ(summary.at("settings").get<Settings>(), live_->settings);
+    EXPECT_EQ(summary.at("ads"), live_->ads);
+    EXPECT_EQ(summary.at("notes"), nlohmann::json::array());
+}
+
+TEST_F(DesktopReplayTest, TheRunWentThroughAStageAndIsItsBestRun) {
+    bool playedStage1 = false;
+    for (const std::string& load : live_->loads) {
+        playedStage1 = playedStage1 || load.ends_with(" Stage1");
+    }
+    ASSERT_TRUE(playedStage1) << "the bot should reach Stage1 in this run";
+    const std::filesystem::path best = replays() / "best-Stage1.replay";
+    ASSERT_TRUE(std::filesystem::is_regular_file(best));
+    EXPECT_EQ(readText(best), readText(replays() / "last.replay"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(replays() / "run-1.replay"));
+}
+
+TEST_F(DesktopReplayTest, TheWindowPlaysItBackAtEitherSpeedOnACopyOfTheSettings) {
+    const platform::ReplayRead read = platform::readReplay(
+        replays() / "last.replay",
+        platform::gameIdentity(sdltest::shippedData() / "scenes", sdltest::shippedData() / "templates"));
+    ASSERT_TRUE(read.replay) << read.error;
+    desktop::HostConfig config = hostConfig(scratch_->path() / "playback");
+    config.memorySettings = false;  // even so the player's store stays shut
+    config.playback = read.replay;
+    auto host = makeHost(config);
+    ASSERT_NE(host, nullptr);
+    platform::ReplayPlayback& playback = *host->playback();
+
+    // The world as the window shows it after each frame, against the live
+    // run's at that frame (a fast frame shows the last of its steps).
+    int compared = 0;
+    int frame = 0;
+    const auto runFrame = [&] {
+        host->pollEvents();
+        host->stepWorld();
+        const std::uint64_t stepped = host->world().frameCount();
+        if (stepped > 0) {
+            ASSERT_LE(stepped, live_->trace.size());
+            ASSERT_EQ(engine::dumpJsonText(sim::traceLine(host->world(), static_cast<std::int64_t>(stepped))),
+                      live_->trace[stepped - 1])
+                << "the runs part at frame " << stepped;
+            ++compared;
+        }
+        ++frame;
+    };
+    // The recorded input must not be mixed with the window's own.
+    pushMouse(true, 270, 480);
+    runFrame();
+    pushKey(SDLK_SPACE);  // pause
+    runFrame();
+    const std::uint64_t paused = host->world().frameCount();
+    runFrame();
+    EXPECT_EQ(host->world().frameCount(), paused);
+    pushKey(SDLK_SPACE);
+    pushKey(SDLK_4);
+    runFrame();
+    EXPECT_EQ(host->world().frameCount(), paused + platform::ReplayPlayback::kFastSteps);
+    pushKey(SDLK_1);
+    runFrame();
+    EXPECT_EQ(host->world().frameCount(), paused + platform::ReplayPlayback::kFastSteps + 1);
+    while (!playback.ended(host->world().frameCount()) && frame < 10 * kFrames) {
+        if (frame % 50 == 0) {
+            host->draw();
+            if (host->world().activeSceneName() == "Stage1" && frame % 100 == 0) {
+                sdltest::savePicture(host->readFrame(), "replay-playback-stage1");
+            }
+            host->present();
+        }
+        runFrame();
+    }
+    EXPECT_EQ(host->world().frameCount(), live_->trace.size());
+    EXPECT_GT(compared, static_cast<int>(live_->trace.size()) - 10);
+    EXPECT_FALSE(std::filesystem::exists(scratch_->path() / "playback" / "settings.json"));
+    EXPECT_FALSE(std::filesystem::exists(scratch_->path() / "playback" / "replays"));
+
+    pushKey(SDLK_ESCAPE);
+    EXPECT_FALSE(host->pollEvents());
+}
+
+}  // namespace
