@@ -1,5 +1,6 @@
 #include "flow/StageScore.h"
 
+#include "campaign/Stages.h"
 #include "flow/StoredKeys.h"
 
 namespace game {
@@ -10,8 +11,8 @@ bool isStage(const std::string& scene) {
     if (scene == "Stage") {
         return true;
     }
-    for (int intStage = 1; intStage <= keys::kStageCount; ++intStage) {
-        if (scene == "Stage" + std::to_string(intStage)) {
+    for (int intStage = 1; intStage <= campaign::kStageCount; ++intStage) {
+        if (scene == campaign::stageSceneName(intStage)) {
             return true;
         }
     }

@@ -19,6 +19,7 @@
 #include "../desktop/SdlTestSupport.h"
 #include "autopilot/Autopilot.h"
 #include "engine/JsonText.h"
+#include "engine/Subscriptions.h"
 #include "flow/GameComponents.h"
 #include "flow/StageScore.h"
 #include "platform/common/GameIdentity.h"
