@@ -17,7 +17,8 @@ WEB_PORT ?= 8040
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test test-sanitize soak-sanitize build deps deps-fuzz bench clean fuzz fuzz-build web web-deps web-serve test-web
+.PHONY: run test build-sanitize test-sanitize soak-sanitize build deps deps-fuzz bench clean fuzz fuzz-build web web-deps web-serve \
+	test-web test-wasm test-browser
 
 deps:
 	@tools/install-deps.sh
@@ -36,9 +37,11 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
+build-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAPWING_SANITIZE=ON -DGAPWING_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-sanitize: build-sanitize
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # The libFuzzer harnesses of fuzz/, built with clang, ASan and UBSan, each run
@@ -76,11 +79,11 @@ SOAK_PARALLEL ?= 8
 SOAK_PASSES = findings:detect_leaks=1 memory:detect_leaks=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0
 soak-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAPWING_SANITIZE=ON -DGAPWING_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target tests_scenario
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target gapwing_tests
 	@for part in 1 2 3 4; do for pass in $(SOAK_PASSES); do echo "$$part $$pass"; done; done | \
 		GAPWING_SOAK_FRAMES=$(SOAK_FRAMES) UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 xargs -P $(SOAK_PARALLEL) -L 1 sh -c '\
 		part=$$0; pass=$${1%%:*}; log=$(ASAN_BUILD)/soak-$$pass-part$$part.log; \
-		ASAN_OPTIONS=$${1#*:} $(ASAN_BUILD)/tests/tests_scenario --gtest_filter="Session/Soak.*/Part$$part" > $$log 2>&1; \
+		ASAN_OPTIONS=$${1#*:} $(ASAN_BUILD)/tests/gapwing_tests --gtest_filter="Session/Soak.*/Part$$part" > $$log 2>&1; \
 		status=$$?; grep -h "SOAK" $$log | sed "s/^\[ SOAK     \]/[ SOAK $$pass ]/"; \
 		[ $$status -eq 0 ] || { echo "soak part $$part ($$pass pass) failed: $$log"; exit 1; }'
 
@@ -95,11 +98,16 @@ web: web-deps
 web-serve: web
 	@python3 tools/serve-web.py $(WEB_BUILD)/page $(WEB_PORT)
 
-# The unit tests as WebAssembly under node; the same simulator runs, native
-# and WebAssembly, byte for byte; the page in Debian's chromium.
-test-web: build web
-	@tools/install-deps.sh browser
+# The unit tests that can differ under WebAssembly, under node; the same
+# simulator runs, native and WebAssembly, byte for byte; the page in Debian's
+# chromium.
+test-web: test-wasm test-browser
+
+test-wasm: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-browser: build web
+	@tools/install-deps.sh browser
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	GAPWING_NATIVE=$(BUILD)/gapwing GAPWING_WASM=$(WEB_BUILD)/gapwing.js GAPWING_PAGE=$(WEB_BUILD)/page node --test tests/web/
 

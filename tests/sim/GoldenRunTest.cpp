@@ -4,7 +4,7 @@
 // the hash.
 //
 // When behaviour changes on purpose, run
-//     GAPWING_PRINT_GOLDEN=1 build/tests/tests_sim --gtest_filter='*GoldenRun*'
+//     GAPWING_PRINT_GOLDEN=1 build/tests/gapwing_tests --gtest_filter='*GoldenRun*'
 // and paste the printed rows over the table below; a failing row also prints
 // its new line. Say in the commit why the runs changed.
 
