@@ -1,6 +1,7 @@
 #include "player/MicrophoneInput.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -74,11 +75,24 @@ float MicrophoneInput::LevelMax() {
     if (!world().microphone().getData(CLIP_RECORD, windowSamples, static_cast<int>(start))) {
         return 0.0f;
     }
-    float level = 0.0f;
-    for (const float sample : windowSamples) {
-        level = std::max(level, sample * sample);
+    return loudestSquare(windowSamples);
+}
+
+float MicrophoneInput::loudestSquare(std::span<const float> samples) {
+    // Four maxima side by side, so each comparison need not wait for the one
+    // before; the largest square is the same in any order (a NaN never wins).
+    std::array<float, 4> lanes{};
+    std::size_t index = 0;
+    for (; index + lanes.size() <= samples.size(); index += lanes.size()) {
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            const float sample = samples[index + lane];
+            lanes[lane] = std::max(lanes[lane], sample * sample);
+        }
     }
-    return level;
+    for (; index < samples.size(); ++index) {
+        lanes[0] = std::max(lanes[0], samples[index] * samples[index]);
+    }
+    return std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
 }
 
 }  // namespace game

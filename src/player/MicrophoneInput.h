@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ private:
     void InitMicrophone();
     void StopMicrophone();
     float LevelMax();
+    static float loudestSquare(std::span<const float> samples);
 
     static constexpr int kRecordSeconds = 999;
     static constexpr int kSampleRate = 44100;

@@ -91,6 +91,27 @@ TEST_F(MicrophoneInputTest, WindowEndsJustShortOfTheWritePositionAndNeedsMoreTha
     }
 }
 
+TEST_F(MicrophoneInputTest, TheLoudestSampleCountsWhereverItStandsInTheWindow) {
+    // Windows shorter than, equal to and just past a multiple of four samples,
+    // the loud one at every place, among quieter ones of either sign.
+    for (const int sampleWindow : {1, 3, 4, 6, 9}) {
+        for (int loudAt = 0; loudAt < sampleWindow; ++loudAt) {
+            SCOPED_TRACE(testing::Message() << "window " << sampleWindow << ", loud sample " << loudAt);
+            headless::Platform platform{gametest::gameConfig()};
+            MicrophoneInput& input = meter(platform);
+            fieldOf<int>(input, "SAMPLE_WINDOW") = sampleWindow;
+            std::vector<float> samples(static_cast<std::size_t>(sampleWindow) + 1, 0.0f);
+            for (std::size_t index = 0; index < samples.size(); ++index) {
+                samples[index] = index % 2 == 0 ? 0.25f : -0.25f;
+            }
+            samples[static_cast<std::size_t>(loudAt)] = -0.5f;
+            platform.microphone().feed(samples);
+            platform.step();
+            EXPECT_EQ(MicrophoneInput::MICROPHONE_LOUDNESS, 0.25f);
+        }
+    }
+}
+
 TEST_F(MicrophoneInputTest, ANegativeWindowOrOneNoShorterThanTheClipReadsAsSilence) {
     constexpr int kClipSamples = 999 * 44100;
     for (const int sampleWindow : {-1, INT_MIN, kClipSamples, INT_MAX}) {
