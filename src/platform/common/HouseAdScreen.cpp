@@ -91,16 +91,14 @@ bool HouseAdScreen::back() {
     return coversScreen() && press(Role::Close);
 }
 
-HouseAdScreen::PressOutcome HouseAdScreen::pressAt(const std::function<bool(const engine::UiRect&)>& contains) {
+bool HouseAdScreen::pressAt(const std::function<bool(const engine::UiRect&)>& contains) {
     std::optional<Role> hit;
     for (const HouseAdPanel& shown : panels()) {
         if (contains(shown.rect)) {
             hit = shown.role;
         }
     }
-    const bool covered = coversScreen();
-    const bool taken = press(hit);
-    return {taken, taken && !covered && coversScreen()};
+    return press(hit);
 }
 
 }  // namespace platform

@@ -56,15 +56,10 @@ public:
     /// before). False when none covers the screen: the key is the game's.
     bool back();
 
-    struct PressOutcome {
-        /// The press was the advertisements', not the game's.
-        bool taken = false;
-        /// It brought one up over the screen: the game lets go of its presses.
-        bool coveredScreen = false;
-    };
     /// The viewer pressed at a point of the host's; `contains` says whether a
-    /// panel's rect holds it (the last panel drawn lies on top).
-    PressOutcome pressAt(const std::function<bool(const engine::UiRect&)>& contains);
+    /// panel's rect holds it (the last panel drawn lies on top). True when the
+    /// press was the advertisements', not the game's.
+    bool pressAt(const std::function<bool(const engine::UiRect&)>& contains);
 
 private:
     int framesLeft(const AdvertisingSdk::FullScreen& shown) const;

@@ -30,10 +30,8 @@ bool WindowedCore::houseAdsTake(const PointerEvent& event) {
         // Releases and moves reach the game unless an advertisement covers it.
         return houseAds().coversScreen();
     }
-    const auto outcome = houseAds().pressAt(
+    return houseAds().pressAt(
         [&](const engine::UiRect& rect) { return layout_.widgetRect(rect).contains(event.at); });
-    letGoIfCovered();
-    return outcome.taken;
 }
 
 void WindowedCore::hold(platform::PressSource source, bool held) {
