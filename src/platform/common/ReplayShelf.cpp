@@ -81,6 +81,9 @@ std::map<std::string, std::int32_t> ReplayShelf::bestScores() const {
 }
 
 std::filesystem::path ReplayShelf::bestRunFile(const std::string& stage) const {
+    if (!fileSafe(stage)) {
+        return {};
+    }
     return folder_ / (std::string(kBestPrefix) + stage + std::string(kSuffix));
 }
 

@@ -40,7 +40,8 @@ public:
     /// then kept up to date as runs are put).
     std::map<std::string, std::int32_t> bestScores() const;
     const std::filesystem::path& folder() const { return folder_; }
-    /// The file of a stage's best run (which may not exist yet).
+    /// The file of a stage's best run (which may not exist yet); empty for a
+    /// name that is not a scene name, which never makes a path.
     std::filesystem::path bestRunFile(const std::string& stage) const;
 
     /// Waits until every queued run is written (tests).

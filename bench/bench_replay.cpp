@@ -1,0 +1,105 @@
+// What recording a run costs: a frame of a busy stage with and without the
+// recorder listening (the difference is the cost per frame), the recorder's
+// own work for a frame's events, and writing out a five-minute run (its
+// size in bytes is the counter "bytes").
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+
+#include "autopilot/Autopilot.h"
+#include "flow/GameComponents.h"
+#include "platform/common/ReplayRecorder.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+constexpr int kFiveMinutes = 5 * 60 * 40;
+
+headless::PlatformConfig stageConfig() {
+    headless::PlatformConfig config;
+    config.registerComponents = game::registerGameComponents;
+    return config;
+}
+
+/// The autopilot on Stage1, recorded or not; a lost game loops through the menus.
+class PlayedStage {
+public:
+    explicit PlayedStage(bool recorded) : platform_(stageConfig()), bot_(autopilot::AutopilotOptions{}) {
+        platform_.settings().setInt("CUSTOM_MAX_TARGET", 100000);
+        if (recorded) {
+            recorder_.emplace(platform::ReplayStart{});
+            platform_.input().setListener(&*recorder_);
+        }
+        platform_.world().loadScene("Stage1");
+    }
+    ~PlayedStage() { platform_.input().setListener(nullptr); }
+
+    void frame() {
+        bot_.beforeFrame(platform_.world(), platform_.input());
+        platform_.step();
+        if (recorder_) {
+            recorder_->stepped();
+        }
+    }
+    const platform::ReplayRecorder* recorder() const { return recorder_ ? &*recorder_ : nullptr; }
+
+private:
+    headless::Platform platform_;
+    autopilot::Autopilot bot_;
+    std::optional<platform::ReplayRecorder> recorder_;
+};
+
+void frames(benchmark::State& state, bool recorded) {
+    PlayedStage stage(recorded);
+    for (auto _ : state) {
+        stage.frame();
+    }
+    if (const platform::ReplayRecorder* recorder = stage.recorder()) {
+        state.counters["events_per_frame"] = static_cast<double>(recorder->replay().events.size()) /
+                                             static_cast<double>(recorder->frames());
+    }
+}
+
+void BM_StageFrameNotRecorded(benchmark::State& state) { frames(state, false); }
+void BM_StageFrameRecorded(benchmark::State& state) { frames(state, true); }
+BENCHMARK(BM_StageFrameNotRecorded)->Iterations(6000);
+BENCHMARK(BM_StageFrameRecorded)->Iterations(6000);
+
+// A busy frame of a player's input: a touch moving, the pointer moving, a
+// press of the primary button.
+void BM_RecorderBusyFrame(benchmark::State& state) {
+    platform::ReplayRecorder recorder{platform::ReplayStart{}};
+    float x = 0.0f;
+    for (auto _ : state) {
+        x += 1.0f;
+        recorder.touched(engine::TouchPhase::Moved, 0, {x, 200.0f});
+        recorder.mouseMoved({x, 200.0f});
+        recorder.mouseDown(0, {x, 200.0f});
+        recorder.newFrame();
+        recorder.stepped();
+    }
+}
+BENCHMARK(BM_RecorderBusyFrame);
+
+void BM_WriteFiveMinuteRun(benchmark::State& state) {
+    PlayedStage stage(true);
+    for (int frame = 0; frame < kFiveMinutes; ++frame) {
+        stage.frame();
+    }
+    const platform::Replay replay = stage.recorder()->replay();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = platform::replayText(replay);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["events"] = static_cast<double>(replay.events.size());
+}
+BENCHMARK(BM_WriteFiveMinuteRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
