@@ -54,26 +54,26 @@ struct Handler {
 /// it, so names meet code only here.
 class Fields {
 public:
-    void add(std::string_view name, float& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, int& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, bool& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, std::string& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, Ref<GameObject>& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, Template& value) { fields_.push_back({name, &value}); }
+    void add(std::string_view name, float& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, int& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, bool& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, std::string& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, Ref<GameObject>& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, Template& value) { fields_.push_back({name, &value, {}}); }
     /// A template whose root must carry the component `typeName`; the scene
     /// loader refuses one that does not.
     void addTemplateCarrying(std::string_view name, Template& value, std::string_view typeName) {
         fields_.push_back({name, &value, typeName});
     }
-    void add(std::string_view name, SpriteId& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, std::vector<SpriteId>& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, ClipId& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, Material& value) { fields_.push_back({name, &value}); }
-    void add(std::string_view name, glm::vec2& value) { fields_.push_back({name, &value}); }
+    void add(std::string_view name, SpriteId& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, std::vector<SpriteId>& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, ClipId& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, Material& value) { fields_.push_back({name, &value, {}}); }
+    void add(std::string_view name, glm::vec2& value) { fields_.push_back({name, &value, {}}); }
     /// A reference to a component of type C (found on the named object).
     template <class C>
     void add(std::string_view name, Ref<C>& value) {
-        fields_.push_back({name, ComponentRefField{C::kTypeName, &value}});
+        fields_.push_back({name, ComponentRefField{C::kTypeName, &value}, {}});
     }
 
     /// Adds each member under the next name of the comma-separated list

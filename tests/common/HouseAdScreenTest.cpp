@@ -17,7 +17,7 @@ using platform::HouseAdScreen;
 
 class HouseAdScreenTest : public ::testing::Test {
 protected:
-    platform::AdvertisingSdk sdk{platform::AdSdkConfig{.loadFrames = 0, .autoCloseFrames = 0}};
+    platform::AdvertisingSdk sdk{platform::AdSdkConfig{.units = {}, .loadFrames = 0, .autoCloseFrames = 0}};
     HouseAdScreen screen{sdk};
     std::uint64_t frame = 0;
 
