@@ -7,8 +7,11 @@
 #ifdef GAPWING_DESKTOP
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "OffscreenHost.h"
 #include "autopilot/Autopilot.h"
@@ -79,6 +82,34 @@ void BM_DrawBusyStage(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+/// The busy stage's draw pass by pass, each waited out before the next, so
+/// that each counter (milliseconds a frame) is that pass's own cost.
+void BM_DrawPassesOfBusyStage(benchmark::State& state) {
+    using Pass = gl::WindowedCore::DrawPass;
+    constexpr std::pair<Pass, const char*> kNames[] = {{Pass::Clear, "clear_ms"},       {Pass::Scene, "scene_ms"},
+                                                       {Pass::ScaleUp, "scale_up_ms"},  {Pass::Effects, "effects_ms"},
+                                                       {Pass::Interface, "interface_ms"}};
+    autopilot::Autopilot autopilot;
+    auto host = openBusyStage(state, autopilot);
+    if (!host) {
+        return;
+    }
+    std::map<Pass, double> seconds;
+    for (auto _ : state) {
+        for (const auto& [pass, name] : kNames) {
+            const auto start = std::chrono::steady_clock::now();
+            host->drawPass(pass);
+            host->finishDrawing();
+            seconds[pass] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        host->present();
+        host->finishDrawing();
+    }
+    for (const auto& [pass, name] : kNames) {
+        state.counters[name] = 1000.0 * seconds[pass] / static_cast<double>(state.iterations());
+    }
+}
+
 void BM_PlayBusyStage(benchmark::State& state) {
     autopilot::Autopilot autopilot;
     auto host = openBusyStage(state, autopilot);
@@ -99,6 +130,11 @@ void BM_PlayBusyStage(benchmark::State& state) {
 BENCHMARK(BM_DrawBusyStage)
     ->ArgNames({"width", "clutter"})
     ->ArgsProduct({{540, 1080}, {0, 300, 1000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DrawPassesOfBusyStage)
+    ->ArgNames({"width", "clutter"})
+    ->ArgsProduct({{540, 1080}, {0, 300}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PlayBusyStage)

@@ -21,7 +21,16 @@ std::unique_ptr<FrameRenderers> FrameRenderers::create(TextLabels& text, std::st
 
 void FrameRenderers::drawOverScene(const engine::World& world, const ViewLayout& layout,
                                    const engine::GameObject* pressed, const platform::HouseAdScreen& houseAds) {
+    drawEffects(world, layout);
+    drawInterface(world, layout, pressed, houseAds);
+}
+
+void FrameRenderers::drawEffects(const engine::World& world, const ViewLayout& layout) {
     effects_->draw(world, layout);
+}
+
+void FrameRenderers::drawInterface(const engine::World& world, const ViewLayout& layout,
+                                   const engine::GameObject* pressed, const platform::HouseAdScreen& houseAds) {
     ui_->draw(world, layout, pressed);
     ui_->drawPanels(houseAds.panels(), layout);
 }

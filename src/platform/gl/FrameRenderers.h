@@ -28,6 +28,10 @@ public:
     /// or nullptr) and the house advertisements over the scene drawn so far.
     void drawOverScene(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed,
                        const platform::HouseAdScreen& houseAds);
+    /// The two halves of drawOverScene(), for a host that times them apart.
+    void drawEffects(const engine::World& world, const ViewLayout& layout);
+    void drawInterface(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed,
+                       const platform::HouseAdScreen& houseAds);
 
 private:
     FrameRenderers() = default;

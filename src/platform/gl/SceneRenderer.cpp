@@ -59,8 +59,10 @@ void SceneRenderer::draw(const engine::World& world, const ViewLayout& layout) {
 
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_SCISSOR_TEST);
+    // Black goes only where bars show; the view is cleared to the scene's colour below.
+    const bool bars = view.width < static_cast<float>(drawable.x) || view.height < static_cast<float>(drawable.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(bars ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     const auto viewX = static_cast<GLint>(view.x);
     const auto viewY = static_cast<GLint>(view.y);
     const auto viewWidth = static_cast<GLsizei>(view.width);

@@ -50,8 +50,14 @@ void main() {
     vec3 toLight = normalize(uLightDirection);
     float diffuse = max(dot(normal, toLight), 0.0);
     float fill = max(dot(normal, normalize(vec3(-0.6, -0.2, 0.5))), 0.0) * 0.25;
-    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 40.0) * 0.4;
-    float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * 0.3;
+    // Powers by multiplication: a software rasteriser's pow() is slow.
+    float h = max(dot(normal, normalize(toLight + toEye)), 0.0);
+    float h2 = h * h;
+    float h8 = h2 * h2 * h2 * h2;
+    float h32 = h8 * h8 * h8 * h8;
+    float highlight = h32 * h8 * 0.4;
+    float edge = 1.0 - max(dot(normal, toEye), 0.0);
+    float rim = edge * edge * edge * 0.3;
     vec3 lit = vColor.rgb * (0.32 + 0.78 * diffuse + fill + rim) + vec3(highlight) + vEmission;
     float distanceToEye = length(uEye - vWorld);
     float fog = smoothstep(uFogRange.x, uFogRange.y, distanceToEye) * 0.55;

@@ -21,11 +21,19 @@ ViewLayout SceneTarget::begin(const ViewLayout& window) {
         resize(width, height);
     }
     // The window's bars stay black; the view is covered by the scaled scene.
+    // Without bars the window's old pixels are only let go: clearing a big
+    // window costs a software renderer a millisecond or two.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, window.drawable().x, window.drawable().y);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const glm::ivec2 drawable = window.drawable();
+    if (view.width >= static_cast<float>(drawable.x) && view.height >= static_cast<float>(drawable.y)) {
+        constexpr GLenum kWindowBuffers[] = {GL_COLOR, GL_DEPTH, GL_STENCIL};
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 3, kWindowBuffers);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     const glm::ivec2 size(width, height);
     return ViewLayout(size, size, glm::vec2(view.width, view.height));

@@ -83,13 +83,31 @@ void WindowedCore::letGoIfCovered() {
 }
 
 void WindowedCore::draw(SceneTarget* scaled) {
-    if (scaled != nullptr) {
-        renderers_->scene().draw(world(), scaled->begin(layout_));
-        scaled->end(layout_);
-    } else {
-        renderers_->scene().draw(world(), layout_);
+    for (const DrawPass pass : kDrawPasses) {
+        drawPass(pass, scaled);
     }
-    renderers_->drawOverScene(world(), layout_, buttons_.pressedButton(), houseAds());
+}
+
+void WindowedCore::drawPass(DrawPass pass, SceneTarget* scaled) {
+    switch (pass) {
+        case DrawPass::Clear:
+            sceneLayout_ = scaled != nullptr ? scaled->begin(layout_) : layout_;
+            break;
+        case DrawPass::Scene:
+            renderers_->scene().draw(world(), sceneLayout_);
+            break;
+        case DrawPass::ScaleUp:
+            if (scaled != nullptr) {
+                scaled->end(layout_);
+            }
+            break;
+        case DrawPass::Effects:
+            renderers_->drawEffects(world(), layout_);
+            break;
+        case DrawPass::Interface:
+            renderers_->drawInterface(world(), layout_, buttons_.pressedButton(), houseAds());
+            break;
+    }
 }
 
 }  // namespace gl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,12 @@ public:
     /// smaller and scale it up), then the effects, the interface and the
     /// house advertisements over it.
     void draw(SceneTarget* scaled = nullptr);
+    /// The passes of draw(), in the order it makes them; the renderer
+    /// benchmark times them one at a time.
+    enum class DrawPass { Clear, Scene, ScaleUp, Effects, Interface };
+    static constexpr std::array kDrawPasses{DrawPass::Clear, DrawPass::Scene, DrawPass::ScaleUp,
+                                            DrawPass::Effects, DrawPass::Interface};
+    void drawPass(DrawPass pass, SceneTarget* scaled = nullptr);
 
     platform::HostCore& core() { return core_; }
     engine::World& world() { return core_.world(); }
@@ -84,6 +91,7 @@ private:
     engine::Input& input_;
     std::unique_ptr<FrameRenderers> renderers_;
     ViewLayout layout_;
+    ViewLayout sceneLayout_;  // where this frame's scene is drawn
     ButtonPresser buttons_;
     PointerInput pointers_{input_, buttons_, core_.world(), layout_};
     bool covered_ = false;  // an advertisement covered the screen when last looked at

@@ -302,6 +302,8 @@ void DesktopHost::draw() {
     screenshots_.afterDraw(layout().view());
 }
 
+void DesktopHost::drawPass(gl::WindowedCore::DrawPass pass) { core_->drawPass(pass, &sceneTarget_); }
+
 void DesktopHost::present() {
     window_->swap();
     frameFence_.frameHandedOver();

@@ -105,6 +105,9 @@ public:
     void setFrameSeconds(double seconds) { lastFrameSeconds_ = seconds; }
     /// Draws the world and reads the screenshots asked for.
     void draw();
+    /// One pass of draw() (without the screenshots), for the benchmark that
+    /// times them one by one.
+    void drawPass(gl::WindowedCore::DrawPass pass);
     void present();
     /// Waits until the GPU has finished the frame (for timing it).
     void finishDrawing() const;
