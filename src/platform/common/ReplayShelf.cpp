@@ -49,10 +49,18 @@ bool fileSafe(const std::string& stage) {
 }  // namespace
 
 ReplayShelf::ReplayShelf(std::filesystem::path folder, GameIdentity game, std::function<void(const std::string&)> log)
-    : folder_(std::move(folder)), game_(std::move(game)), log_(std::move(log)), writing_(true),
-      worker_([this] { work(); }) {}
+    : folder_(std::move(folder)), game_(std::move(game)), log_(std::move(log)), writing_(kWritesOnAThread) {
+    if constexpr (kWritesOnAThread) {
+        worker_ = std::thread([this] { work(); });
+    } else {
+        readBestScores();
+    }
+}
 
 ReplayShelf::~ReplayShelf() {
+    if constexpr (!kWritesOnAThread) {
+        return;
+    }
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -70,9 +78,15 @@ void ReplayShelf::put(Replay replay) {
                 best_[stage] = score;
             }
         }
-        queue_.push_back(std::move(replay));
+        if constexpr (kWritesOnAThread) {
+            queue_.push_back(std::move(replay));
+        }
     }
-    changed_.notify_all();
+    if constexpr (kWritesOnAThread) {
+        changed_.notify_all();
+    } else {
+        write(replay);
+    }
 }
 
 std::map<std::string, std::int32_t> ReplayShelf::bestScores() const {

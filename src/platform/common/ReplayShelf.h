@@ -16,7 +16,8 @@
 namespace platform {
 
 /// The replays folder of the data folder. Each finished run's replay is
-/// written there by a thread of its own, so no frame ever waits on the disk:
+/// written there by a thread of its own, so no frame ever waits on the disk
+/// (a page has no threads, and its files are in memory: it writes at once):
 /// the newest runs as run-N.replay (N counting up, the last kKeptRuns kept),
 /// the newest also as last.replay, and for each stage the run that reached
 /// its highest score as best-STAGE.replay, kept however old.
@@ -32,6 +33,11 @@ public:
     ReplayShelf& operator=(const ReplayShelf&) = delete;
 
     static constexpr int kKeptRuns = 20;
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kWritesOnAThread = false;
+#else
+    static constexpr bool kWritesOnAThread = true;
+#endif
 
     /// Queues a finished run.
     void put(Replay replay);
@@ -65,7 +71,7 @@ private:
     std::map<std::string, std::int32_t> best_;
     // Only the writing thread reads or writes it.
     std::map<std::string, std::int32_t> bestOnDisk_;
-    std::thread worker_;  // last: it starts once everything above is ready
+    std::thread worker_;  // last: it starts once everything above is ready (when there is one)
 };
 
 }  // namespace platform
