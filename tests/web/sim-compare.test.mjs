@@ -7,8 +7,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { existsSync, readdirSync } from 'node:fs';
-import { availableParallelism } from 'node:os';
+import { existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { availableParallelism, tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
@@ -74,4 +74,24 @@ test('native and WebAssembly simulators give byte-identical output', { concurren
     assert.ok(expected.includes('"summary"'), 'the native run printed no summary');
     assert.ok(expected === actual, firstDifference(expected, actual));
   })));
+});
+
+// A run recorded by either build plays in the other to the same output.
+test('a replay recorded by one build plays the same in the other', async (t) => {
+  const folder = mkdtempSync(join(tmpdir(), 'gapwing-replay-'));
+  try {
+    const runArgs = ['--scene', 'Intro', '--frames', '3000', '--seed', '3', '--autopilot',
+      '--autopilot-level', 'stage6'];
+    for (const [recorder, player, name] of [[native, wasm, 'native to wasm'], [wasm, native, 'wasm to native']]) {
+      await t.test(name, async () => {
+        const file = join(folder, `${name.replace(/ /g, '-')}.replay`);
+        const live = await simOutput(recorder, [...runArgs, '--record', file]);
+        const replayed = await simOutput(player, ['--replay', file]);
+        assert.ok(live.includes('"summary"'), 'the recorded run printed no summary');
+        assert.ok(live === replayed, firstDifference(live, replayed));
+      });
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
