@@ -12,6 +12,7 @@
 #include "flow/GameComponents.h"
 #include "flow/StageScore.h"
 #include "platform/sdl/DesktopMain.h"
+#include "platform/sdl/DesktopOptions.h"
 #endif
 
 namespace {
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     }
     if (!args.empty() && isHelp(args.front())) {
         std::cout << kUsage;
+#ifdef GAPWING_DESKTOP
+        std::cout << '\n' << desktop::desktopUsage();
+#endif
         return 0;
     }
     return runDesktopHost(args);

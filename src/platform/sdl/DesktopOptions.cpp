@@ -24,6 +24,19 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
+const char* desktopUsage() {
+    return R"(Flags of the game window:
+  --data-dir DIR          where the settings, the log and the pictures live
+  --scene NAME            the scene to open (default "Intro")
+  --seed N                seed of the random source (default: from the clock)
+  --size WxH              window size in pixels (default 540x960)
+  --fullscreen            start full screen (F11 toggles)
+  --demo                  play the attract demo even with a display
+  --debug-log             print the game's debug log on the terminal as well
+  --os-description TEXT   the operating system the game is told it runs on
+)";
+}
+
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
     DesktopOptions options;
     bool sceneGiven = false;

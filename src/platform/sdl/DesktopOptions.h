@@ -22,6 +22,9 @@ struct DesktopOptions {
     std::filesystem::path replay;  // watch this replay; empty: play
 };
 
+/// The flags above, one line each, for `gapwing --help`.
+const char* desktopUsage();
+
 /// The options, or nullopt with `error` naming the bad argument.
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error);
 
