@@ -27,6 +27,20 @@ target_link_options(gapwing-web PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/scenes@/data/scenes"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/templates@/data/templates")
 
+# The PNG app icons, drawn by the asset code and written under node.
+add_executable(gapwing_page_icons ${CMAKE_SOURCE_DIR}/tools/page_icons.cpp)
+target_include_directories(gapwing_page_icons SYSTEM PRIVATE /usr/include/stb)
+target_link_libraries(gapwing_page_icons PRIVATE gapwing_assets)
+target_link_options(gapwing_page_icons PRIVATE ${GAPWING_NODE_LINK_OPTIONS})
+set(page_icons ${page_dir}/icon-192.png ${page_dir}/icon-512.png ${page_dir}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${page_icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}
+  COMMAND node --no-experimental-fetch $<TARGET_FILE:gapwing_page_icons> ${page_dir}
+  DEPENDS gapwing_page_icons
+  COMMENT "Drawing the page's app icons")
+add_custom_target(gapwing_page_icon_files DEPENDS ${page_icons})
+add_dependencies(gapwing-web gapwing_page_icon_files)
+
 # The page's files beside the program, and the service worker with a version
 # taken from what it keeps, so that a new build replaces the offline copy.
 set(page_files index.html page.css page.js manifest.webmanifest icon.svg)

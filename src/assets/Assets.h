@@ -45,6 +45,9 @@ bool hasClip(std::string_view name);
 MeshData makeMesh(std::string_view name);
 /// Draws the sprite of that name; an unknown name gives an empty image.
 ImageData makeSprite(std::string_view name);
+/// The app icon, `size` pixels square and opaque; a `maskable` one keeps its
+/// picture inside the centre circle that a home screen may cut it to.
+ImageData makeAppIcon(int size, bool maskable);
 /// Synthesises the clip of that name; an unknown name gives no samples.
 SoundData makeClip(std::string_view name);
 /// The clip's length in seconds without synthesising it (the headless audio

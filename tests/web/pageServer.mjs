@@ -15,6 +15,7 @@ const types = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.svg': 'image/svg+xml',
+  '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
 };
 
@@ -59,20 +60,39 @@ export function findChromium() {
   throw new Error('no chromium on PATH: run tools/install-deps.sh browser, or set GAPWING_CHROMIUM');
 }
 
+const browserArgs = [
+  '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--disable-quic', '--autoplay-policy=user-gesture-required',
+  // Headless chromium otherwise holds frame callbacks to about 20 a
+  // second on the software renderer, below the game's 40.
+  '--disable-frame-rate-limit', '--disable-gpu-vsync',
+];
+
 export async function launchBrowser() {
   const executablePath = findChromium();
   if (!existsSync(executablePath)) throw new Error(`no browser at ${executablePath}`);
-  return chromium.launch({
-    executablePath,
-    args: [
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--disable-quic', '--autoplay-policy=user-gesture-required',
-      // Headless chromium otherwise holds frame callbacks to about 20 a
-      // second on the software renderer, below the game's 40.
-      '--disable-frame-rate-limit', '--disable-gpu-vsync',
-    ],
+  return chromium.launch({ executablePath, args: browserArgs });
+}
+
+/// A phone's browser with a profile of its own in `profileDir` (not a
+/// private window, which a web app cannot be installed from), one page.
+export async function launchPhoneProfile(profileDir, { width = 540, height = 960 } = {}) {
+  const executablePath = findChromium();
+  const context = await chromium.launchPersistentContext(profileDir, {
+    executablePath, args: browserArgs, viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
   });
+  const page = context.pages()[0] ?? await context.newPage();
+  return { context, page, problems: watchProblems(page) };
+}
+
+function watchProblems(page) {
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  return problems;
 }
 
 /// A phone-sized page: portrait, touch, a small screen.
@@ -81,12 +101,7 @@ export async function phonePage(browser, { width = 540, height = 960 } = {}) {
     viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
   });
   const page = await context.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  return { context, page, problems };
+  return { context, page, problems: watchProblems(page) };
 }
 
 export async function waitForGame(page, timeout = 60000) {
