@@ -4,6 +4,7 @@
 # and three more for the browser:
 #   make web        builds the web page (and the WebAssembly tests) into build-web/
 #   make web-serve  serves the page and prints the address to open on a phone
+#                   (HTTPS=1: over https, for the microphone and installing)
 #   make test-web   runs the WebAssembly tests under node and the page in chromium
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -14,6 +15,9 @@ FUZZ_PARALLEL ?= 5
 FUZZERS = fuzz_settings fuzz_scene_loader fuzz_scene_run fuzz_input_script fuzz_sim_flags
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8040
+# make web-serve HTTPS=1: over https, with a certificate made here (README.md).
+HTTPS ?=
+WEB_CERT_DIR ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/gapwing/https
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -96,7 +100,7 @@ web: web-deps
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-serve: web
-	@python3 tools/serve-web.py $(WEB_BUILD)/page $(WEB_PORT)
+	@python3 tools/serve-web.py $(WEB_BUILD)/page $(WEB_PORT) $(if $(HTTPS),--https "$(WEB_CERT_DIR)")
 
 # The unit tests that can differ under WebAssembly, under node; the same
 # simulator runs, native and WebAssembly, byte for byte; the page in Debian's

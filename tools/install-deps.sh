@@ -27,8 +27,9 @@ packages=(
 for extra in "$@"; do
   case "$extra" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    # emscripten brings clang, binaryen and node; googletest its sources.
-    web) packages+=(emscripten googletest) ;;
+    # emscripten brings clang, binaryen and node; googletest its sources;
+    # openssl makes the certificate of make web-serve HTTPS=1.
+    web) packages+=(emscripten googletest openssl) ;;
     browser) packages+=(chromium) ;;
     *)
       echo "gapwing: install-deps.sh: unknown part \"$extra\" (known: --fuzz, web, browser)" >&2
