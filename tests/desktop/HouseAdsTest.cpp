@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/gl/ScreenCapture.h"
+
 #include "engine/World.h"
 #include "PictureChecks.h"
 #include "SdlTestSupport.h"
@@ -126,15 +128,23 @@ TEST_F(HouseAds, TheBannerTopsTheLevelScreenAndTheRewardComesAfterItsCountdown) 
     frames(2);  // the title, which holds the advertising object
     host_->world().loadScene("Level");
     ASSERT_TRUE(within(60, [&] { return host_->advertising().visibleBanner().has_value(); }));
-    const gl::RgbaImage level = frames(1);
-    sdltest::savePicture(level, "house-ad-banner-level");
-    // The strip's colour fills the top of the view.
+    frames(1);
+    // The window has no bar above the field tall enough for it: the field
+    // is drawn below the banner, and the banner's colour fills its place.
+    const gl::ViewLayout& layout = host_->layout();
+    ASSERT_TRUE(layout.hasBanner());
+    EXPECT_GE(layout.banner().y, layout.view().y + layout.view().height) << "the banner lies over the field";
     const std::optional<HouseAdPanel> banner = panel(HouseAdPanel::Role::Banner);
     ASSERT_TRUE(banner);
-    gl::PixelRect strip = host_->layout().widgetRect(banner->rect);
-    strip.y += strip.height * 0.05f;
-    strip.height *= 0.1f;  // a band of it above its text
-    EXPECT_GT(sdltest::pixelsOfColour(level, strip, banner->color, 40), 100);
+    host_->input().newFrame();
+    host_->pollEvents();
+    host_->stepWorld();
+    host_->draw();
+    const gl::RgbaImage placed = gl::readView(host_->layout().banner());
+    host_->present();
+    sdltest::savePicture(placed, "house-ad-banner-level");
+    const gl::PixelRect strip{0.0f, placed.height * 0.05f, static_cast<float>(placed.width), placed.height * 0.1f};
+    EXPECT_GT(sdltest::pixelsOfColour(placed, strip, banner->color, 40), 100);
 
     engine::GameObject* reward = host_->world().find("BUTTON_REWARD");
     ASSERT_NE(reward, nullptr);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/common/ScreenNotice.h"
+
 #include "flow/GameComponents.h"
 #include "share/ScreenCaptureScript.h"
 #include "platform/gl/PngWriter.h"
@@ -91,6 +93,13 @@ TEST(ShareOnTheDesktop, TheShareButtonPutsThePictureOfTheDrawnFrameIntoThePictur
     ASSERT_EQ(saved.width, drawn.width);
     ASSERT_EQ(saved.height, drawn.height);
     EXPECT_EQ(saved.rgba, drawn.rgba);
+
+    // A phone would show a toast; the window says where the picture went
+    // for a few seconds, and then not.
+    ASSERT_TRUE(host->screenNotice().visible());
+    EXPECT_EQ(host->screenNotice().panel().text.text, "Saved to Bilder/Gapwing");
+    sdltest::stepAndGrab(*host, platform::ScreenNotice::kShownFrames);
+    EXPECT_FALSE(host->screenNotice().visible());
     fs::remove_all(home);
 }
 
@@ -140,9 +149,11 @@ TEST(ShareOnTheDesktop, PlayerIsToldOfAFolderThatCannotBeWrittenAndOfAScannedCop
     std::ofstream(dir / "shot.png") << "png bytes";
     std::ofstream(dir / "Pictures") << "a file where the folder should be";
     LinesSaid player;
-    desktop::DesktopGallery blocked(dir / "Pictures" / "Gapwing", player);
+    std::vector<std::string> onScreen;
+    const auto toast = [&](const std::string& line) { onScreen.push_back(line); };
+    desktop::DesktopGallery blocked(dir / "Pictures" / "Gapwing", player, toast);
     EXPECT_EQ(blocked.insertImage(dir / "shot.png", "x.png", ""), "");
-    desktop::DesktopGallery nowhere({}, player);
+    desktop::DesktopGallery nowhere({}, player, toast);
     EXPECT_EQ(nowhere.insertImage(dir / "shot.png", "x.png", ""), "");
     ASSERT_EQ(player.lines.size(), 2u);
     EXPECT_TRUE(player.lines[0].starts_with("Screenshot not saved: cannot write " +
@@ -152,6 +163,8 @@ TEST(ShareOnTheDesktop, PlayerIsToldOfAFolderThatCannotBeWrittenAndOfAScannedCop
     // Below API 29 the game copies the picture itself and only asks for a scan.
     nowhere.scanFile(dir / "DCIM" / "Screenshots" / "x.png");
     EXPECT_EQ(player.lines.back(), "Screenshot saved to " + (dir / "DCIM" / "Screenshots" / "x.png").string());
+    EXPECT_EQ(onScreen,
+              (std::vector<std::string>{"Screenshot not saved", "Screenshot not saved", "Saved to DCIM/Screenshots"}));
     fs::remove_all(dir);
 }
 

@@ -62,4 +62,63 @@ TEST(ViewLayout, WidgetRectsScaleFromTheReferenceScreen) {
     EXPECT_FALSE(rect.contains({75, 899 - 60}));
 }
 
+// A banner at the top of the window never lies over the field: it sits in the
+// bar above where the bar is tall enough (the field stays where it was), and
+// the field is fitted below it where not. Its interface rect finds it again.
+TEST(ViewLayout, KeepsTheBannerOutOfThePlayField) {
+    const glm::vec2 banner(640.0f, 100.0f);
+    const struct {
+        const char* name;
+        glm::ivec2 drawable;
+        bool fitsInTheBar;
+    } cases[] = {
+        {"320 x 568", {320, 568}, false},   {"360 x 640", {360, 640}, false}, {"390 x 844", {390, 844}, true},
+        {"412 x 915", {412, 915}, true},    {"landscape 844 x 390", {844, 390}, false},
+        {"desktop 540 x 960", {540, 960}, false}, {"twice 390 x 844", {780, 1688}, true},
+    };
+    for (const auto& c : cases) {
+        const ViewLayout plain(c.drawable, c.drawable);
+        const ViewLayout layout(c.drawable, c.drawable, ViewLayout::kReferenceSize, banner);
+        const PixelRect view = layout.view();
+        const PixelRect placed = layout.banner();
+        ASSERT_TRUE(layout.hasBanner()) << c.name;
+        EXPECT_FLOAT_EQ(placed.y + placed.height, static_cast<float>(c.drawable.y)) << c.name << ": at the top";
+        EXPECT_GE(placed.x, 0.0f) << c.name;
+        EXPECT_LE(placed.x + placed.width, static_cast<float>(c.drawable.x)) << c.name;
+        EXPECT_NEAR(placed.width, placed.height * banner.x / banner.y, 4.0f) << c.name << ": keeps its shape";
+        EXPECT_LE(view.y + view.height, placed.y) << c.name << ": the field reaches under the banner";
+        EXPECT_GE(view.y, 0.0f) << c.name;
+        EXPECT_NEAR(view.width / view.height, 720.0f / 1280.0f, 0.01f) << c.name << ": the field keeps its shape";
+        EXPECT_EQ(view.width == plain.view().width && view.y == plain.view().y, c.fitsInTheBar) << c.name;
+
+        const PixelRect found = layout.widgetRect(layout.bannerRect());
+        EXPECT_NEAR(found.x + view.x, placed.x, 0.01f) << c.name;
+        EXPECT_NEAR(found.y + view.y, placed.y, 0.01f) << c.name;
+        EXPECT_NEAR(found.width, placed.width, 0.01f) << c.name;
+        EXPECT_NEAR(found.height, placed.height, 0.01f) << c.name;
+    }
+    EXPECT_FALSE(ViewLayout({390, 844}, {390, 844}).hasBanner());
+}
+
+// A control of the host's own in the bottom left corner (the page's
+// full-screen button) stays clear of the field and the banner: a side bar or
+// the bar below holds it where one is wide or tall enough, else the field
+// makes room.
+TEST(ViewLayout, KeepsTheFieldClearOfTheHostsCornerControl) {
+    const glm::vec2 banner(640.0f, 100.0f);
+    const glm::vec2 corner(52.0f, 52.0f);
+    const glm::ivec2 sizes[] = {{320, 568}, {360, 640}, {390, 844}, {412, 915}, {844, 390}, {768, 1024}};
+    for (const glm::ivec2 size : sizes) {
+        for (const glm::vec2 shownBanner : {glm::vec2(0.0f), banner}) {
+            const ViewLayout layout(size, size, ViewLayout::kReferenceSize, shownBanner, corner);
+            const PixelRect view = layout.view();
+            const bool overCorner = view.x < corner.x && view.y < corner.y;
+            EXPECT_FALSE(overCorner) << size.x << "x" << size.y << " banner " << shownBanner.x;
+            EXPECT_LE(view.y + view.height, layout.banner().height > 0 ? layout.banner().y : size.y);
+            EXPECT_GT(view.height, 0.7f * size.y) << size.x << "x" << size.y << ": the field stays large";
+            EXPECT_NEAR(view.width / view.height, 720.0f / 1280.0f, 0.01f);
+        }
+    }
+}
+
 }  // namespace

@@ -45,8 +45,8 @@ int HouseAdScreen::framesLeft(const AdvertisingSdk::FullScreen& shown) const {
 std::vector<HouseAdPanel> HouseAdScreen::panels() const {
     std::vector<HouseAdPanel> shown;
     if (sdk_.visibleBanner()) {
-        shown.push_back(panel(Role::Banner, {0.5f, 1.0f}, {0.0f, -kBannerHeight * 0.5f}, {kBannerWidth, kBannerHeight},
-                              kBannerColor, "GAPWING  -  TRY STAGE 10!", 30.0f));
+        shown.push_back(panel(Role::Banner, bannerRect_.anchor, bannerRect_.position, bannerRect_.size, kBannerColor,
+                              "GAPWING  -  TRY STAGE 10!", 30.0f));
     }
     const std::optional<AdvertisingSdk::FullScreen> cover = sdk_.fullScreen();
     if (!cover) {

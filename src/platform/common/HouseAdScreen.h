@@ -44,6 +44,14 @@ public:
     void advanceTo(std::uint64_t frame);
     /// The panels to draw, back to front.
     std::vector<HouseAdPanel> panels() const;
+    /// The banner's size in interface units while it is to be drawn, else
+    /// zero: a host makes room for it.
+    glm::vec2 bannerSize() const {
+        return sdk_.visibleBanner() ? glm::vec2(kBannerWidth, kBannerHeight) : glm::vec2(0.0f);
+    }
+    /// Where the host keeps the banner, as an interface rect of the view;
+    /// until a host says, it lies along the top of the view.
+    void placeBanner(const engine::UiRect& rect) { bannerRect_ = rect; }
     /// True while an advertisement covers the screen: the game gets no
     /// presses then.
     bool coversScreen() const { return sdk_.fullScreen().has_value(); }
@@ -66,6 +74,7 @@ private:
 
     AdvertisingSdk& sdk_;
     std::uint64_t frame_ = 0;
+    engine::UiRect bannerRect_{{0.5f, 1.0f}, {0.0f, -kBannerHeight * 0.5f}, {kBannerWidth, kBannerHeight}};
 };
 
 }  // namespace platform

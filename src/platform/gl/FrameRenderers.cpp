@@ -35,4 +35,10 @@ void FrameRenderers::drawInterface(const engine::World& world, const ViewLayout&
     ui_->drawPanels(houseAds.panels(), layout);
 }
 
+void FrameRenderers::drawNotice(const platform::ScreenNotice& notice, const ViewLayout& layout) {
+    if (notice.visible()) {
+        ui_->drawNotice(notice.panel(), layout);
+    }
+}
+
 }  // namespace gl

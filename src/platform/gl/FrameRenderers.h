@@ -33,6 +33,9 @@ public:
     void drawInterface(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed,
                        const platform::HouseAdScreen& houseAds);
 
+    /// Draws a host's notice over everything, while it is visible.
+    void drawNotice(const platform::ScreenNotice& notice, const ViewLayout& layout);
+
 private:
     FrameRenderers() = default;
 

@@ -62,7 +62,7 @@ UiRenderer::UiRenderer(ShaderProgram program, TextLabels& text)
       textureLocation_(program_.uniform("uTexture")) {}
 
 void UiRenderer::draw(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed) {
-    beginDrawing(layout);
+    beginDrawing(layout.view());
     for (const auto& object : world.objects()) {
         if (object->rect && object->activeInHierarchy()) {
             drawWidget(*object, layout, object.get() == pressed);
@@ -76,23 +76,38 @@ void UiRenderer::drawPanels(std::span<const platform::HouseAdPanel> panels, cons
     if (panels.empty()) {
         return;
     }
-    beginDrawing(layout);
-    const Texture& white = sprites_.get("white");
+    // A panel may lie outside the view (the banner in the bar above it), so
+    // the panels are drawn on the whole window.
+    const glm::ivec2 drawable = layout.drawable();
+    const PixelRect view = layout.view();
+    beginDrawing(PixelRect{0.0f, 0.0f, static_cast<float>(drawable.x), static_cast<float>(drawable.y)});
+    glDisable(GL_SCISSOR_TEST);
     for (const platform::HouseAdPanel& panel : panels) {
-        const PixelRect rect = layout.widgetRect(panel.rect);
-        drawQuad(rect, white, premultiplied(panel.color));
-        if (!panel.text.text.empty()) {
-            drawText(panel.text, rect, layout.uiScale(), panel.text.color.a);
-        }
+        PixelRect rect = layout.widgetRect(panel.rect);
+        rect.x += view.x;
+        rect.y += view.y;
+        drawFilled(rect, panel.color, panel.text, layout.uiScale());
     }
     endDrawing();
 }
 
-void UiRenderer::beginDrawing(const ViewLayout& layout) {
-    const PixelRect view = layout.view();
-    quad_.beginOverlay(view);
+void UiRenderer::drawNotice(const platform::ScreenNotice::Panel& notice, const ViewLayout& layout) {
+    beginDrawing(layout.view());
+    drawFilled(layout.widgetRect(notice.rect), notice.color, notice.text, layout.uiScale());
+    endDrawing();
+}
+
+void UiRenderer::drawFilled(const PixelRect& rect, glm::vec4 color, const engine::Text& text, float uiScale) {
+    drawQuad(rect, sprites_.get("white"), premultiplied(color));
+    if (!text.text.empty()) {
+        drawText(text, rect, uiScale, text.color.a);
+    }
+}
+
+void UiRenderer::beginDrawing(const PixelRect& area) {
+    quad_.beginOverlay(area);
     program_.use();
-    glUniform2f(viewSizeLocation_, view.width, view.height);
+    glUniform2f(viewSizeLocation_, area.width, area.height);
     glUniform1i(textureLocation_, 0);
     glActiveTexture(GL_TEXTURE0);
 }

@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/common/HouseAdScreen.h"
+#include "platform/common/ScreenNotice.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/gl/SpriteCache.h"
 #include "platform/gl/TextLabels.h"
@@ -38,13 +39,18 @@ public:
     /// Draws the house advertisements' panels back to front over everything
     /// drawn so far: each `color` fills its `rect`; `text`, when set, is centred.
     void drawPanels(std::span<const platform::HouseAdPanel> panels, const ViewLayout& layout);
+    /// Draws a host's notice over everything drawn so far.
+    void drawNotice(const platform::ScreenNotice::Panel& notice, const ViewLayout& layout);
 
 private:
     UiRenderer(ShaderProgram program, TextLabels& text);
-    void beginDrawing(const ViewLayout& layout);
+    /// Flat drawing over `area` of the drawable, in pixels from its corner.
+    void beginDrawing(const PixelRect& area);
     void endDrawing();
     void drawWidget(const engine::GameObject& object, const ViewLayout& layout, bool pressed);
     void drawText(const engine::Text& text, const PixelRect& rect, float uiScale, float alpha);
+    /// A filled rect with its text centred, as panels and notices are drawn.
+    void drawFilled(const PixelRect& rect, glm::vec4 color, const engine::Text& text, float uiScale);
     void drawSlider(const engine::Slider& slider, const PixelRect& rect);
     /// `uvRight` < 1 shows only that much of the image, from its left.
     void drawQuad(const PixelRect& rect, const Texture& texture, glm::vec4 tint, float uvRight = 1.0f) const;

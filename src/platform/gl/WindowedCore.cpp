@@ -50,8 +50,16 @@ void WindowedCore::back() {
     pointers_.back();
 }
 
-void WindowedCore::setLayout(const ViewLayout& layout) {
-    layout_ = layout;
+void WindowedCore::setWindow(glm::ivec2 drawable, glm::ivec2 points, glm::vec2 cornerControl) {
+    drawable_ = drawable;
+    points_ = points;
+    cornerControl_ = cornerControl;
+    relayout();
+}
+
+void WindowedCore::relayout() {
+    layout_ = ViewLayout(drawable_, points_, ViewLayout::kReferenceSize, houseAds().bannerSize(), cornerControl_);
+    houseAds().placeBanner(layout_.bannerRect());
     const PixelRect view = layout_.view();
     input_.setScreenSize(static_cast<int>(view.width), static_cast<int>(view.height));
 }
@@ -70,6 +78,9 @@ void WindowedCore::step(double seconds) {
     // Before the step, so that the game sees the let-go in it.
     letGoIfCovered();
     core_.step(seconds);
+    if (layout_.hasBanner() != (houseAds().bannerSize().y > 0.0f)) {
+        relayout();  // the banner came or went: the field makes room or takes it back
+    }
 }
 
 void WindowedCore::letGoIfCovered() {

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "platform/common/HostCore.h"
 #include "platform/common/HouseAdvertising.h"
+#include "platform/common/ScreenNotice.h"
 #include "platform/gl/ButtonPresser.h"
 #include "platform/gl/FrameRenderers.h"
 #include "platform/gl/InputEvents.h"
@@ -49,9 +50,12 @@ public:
     /// Lets go of every press and touch without a button press.
     void releaseAll() { pointers_.releaseAll(); }
 
-    /// The window or canvas changed size (or may have): the game's screen
-    /// size follows the view.
-    void setLayout(const ViewLayout& layout);
+    /// The window or canvas changed size (or may have): `drawable` pixels,
+    /// `points` in the units of its events, and the size in drawable pixels
+    /// of a control of the host's own in its bottom left corner (zero: none).
+    /// The field is laid out clear of the banner and that control (see
+    /// ViewLayout), and the game's screen size follows the view.
+    void setWindow(glm::ivec2 drawable, glm::ivec2 points, glm::vec2 cornerControl = {});
     /// The host went to the background or came back: presses are let go and
     /// the world is told. False when nothing changed.
     bool setBackground(bool background);
@@ -71,6 +75,8 @@ public:
     static constexpr std::array kDrawPasses{DrawPass::Clear, DrawPass::Scene, DrawPass::ScaleUp,
                                             DrawPass::Effects, DrawPass::Interface};
     void drawPass(DrawPass pass, SceneTarget* scaled = nullptr);
+    /// Draws a host's notice over everything, while it is visible.
+    void drawNotice(const platform::ScreenNotice& notice) { renderers_->drawNotice(notice, layout_); }
 
     platform::HostCore& core() { return core_; }
     engine::World& world() { return core_.world(); }
@@ -85,11 +91,16 @@ private:
     explicit WindowedCore(const WindowedCoreConfig& config);
     bool houseAdsTake(const PointerEvent& event);
     void letGoIfCovered();
+    /// Lays the window out again, with the banner as it is now.
+    void relayout();
 
     platform::HostCore core_;
     platform::HouseAdvertising& advertising_;
     engine::Input& input_;
     std::unique_ptr<FrameRenderers> renderers_;
+    glm::ivec2 drawable_{1, 1};
+    glm::ivec2 points_{1, 1};
+    glm::vec2 cornerControl_{0.0f};
     ViewLayout layout_;
     ViewLayout sceneLayout_;  // where this frame's scene is drawn
     ButtonPresser buttons_;

@@ -69,9 +69,27 @@ fs::path defaultGalleryFolder() {
     return pictures.empty() ? fs::path{} : pictures / "Gapwing";
 }
 
+namespace {
+
+// Where a picture went, as short as a toast has room for: its folder and
+// the one above ("Pictures/Gapwing").
+std::string shortPlace(const fs::path& folder) {
+    const fs::path parent = folder.parent_path().filename();
+    return parent.empty() ? folder.filename().string() : (parent / folder.filename()).string();
+}
+
+}  // namespace
+
+void DesktopGallery::tellScreen(const std::string& line) const {
+    if (onScreen_) {
+        onScreen_(line);
+    }
+}
+
 void DesktopGallery::scanFile(const fs::path& file) {
     scanned_.push_back(file);
     player_.write("Screenshot saved to " + file.string());
+    tellScreen("Saved to " + shortPlace(file.parent_path()));
 }
 
 std::string DesktopGallery::insertImage(const fs::path& file, std::string_view title, std::string_view description) {
@@ -81,15 +99,18 @@ std::string DesktopGallery::insertImage(const fs::path& file, std::string_view t
     }
     if (folder_.empty()) {
         player_.write("Screenshot not saved: no pictures folder (HOME is not set)");
+        tellScreen("Screenshot not saved");
         return {};
     }
     std::error_code error;
     const fs::path target = platform::copyPicture(file, folder_, title, error);
     if (error) {
         player_.write("Screenshot not saved: cannot write " + target.string() + " (" + error.message() + ")");
+        tellScreen("Screenshot not saved");
         return {};
     }
     player_.write("Screenshot saved to " + target.string());
+    tellScreen("Saved to " + shortPlace(target.parent_path()));
     return "file://" + target.string();
 }
 

@@ -4,6 +4,7 @@
 // user's pictures folder, and a media scan only records what was copied.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,13 @@ std::filesystem::path defaultGalleryFolder();
 /// else shows that the share button did anything.
 class DesktopGallery final : public engine::Gallery {
 public:
+    /// Told a short line for the screen each time a picture is filed or
+    /// refused ("Saved to Pictures/Gapwing").
+    using OnScreen = std::function<void(const std::string&)>;
+
     /// `player` (the host's notices) must outlive the gallery.
-    DesktopGallery(std::filesystem::path folder, engine::Log& player) : folder_(std::move(folder)), player_(player) {}
+    DesktopGallery(std::filesystem::path folder, engine::Log& player, OnScreen onScreen = {})
+        : folder_(std::move(folder)), player_(player), onScreen_(std::move(onScreen)) {}
 
     /// Remembers the file (a desktop has no index of pictures to update) and
     /// tells the player where it is.
@@ -42,8 +48,11 @@ public:
     const std::vector<std::filesystem::path>& scanned() const { return scanned_; }
 
 private:
+    void tellScreen(const std::string& line) const;
+
     std::filesystem::path folder_;
     engine::Log& player_;
+    OnScreen onScreen_;
     std::vector<std::filesystem::path> scanned_;
 };
 

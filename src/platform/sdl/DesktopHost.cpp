@@ -235,7 +235,7 @@ void DesktopHost::setBackground(bool focused, bool minimized) {
 void DesktopHost::refreshLayout() {
     const int width = input_.screenWidth();
     const int height = input_.screenHeight();
-    core_->setLayout(gl::ViewLayout(window_->drawableSize(), window_->pointSize()));
+    core_->setWindow(window_->drawableSize(), window_->pointSize());
     if (playback_) {
         input_.setScreenSize(width, height);  // the game's screen is the recorded one
     }
@@ -247,6 +247,7 @@ void DesktopHost::stepWorld() {
     } else if (!inBackground()) {
         core_->step(lastFrameSeconds_);
     }
+    screenNotice_.advance();
 }
 
 // Each step takes the recorded events of its frame, at the recorded
@@ -263,7 +264,10 @@ void DesktopHost::stepPlayback() {
                                                                                  .advertising = advertising_->sdk(),
                                                                                  .micLevel = {},
                                                                                  .micSamples = {}});
+        const int width = input_.screenWidth();
+        const int height = input_.screenHeight();
         core_->step(1.0 / 40.0);
+        input_.setScreenSize(width, height);  // the banner may move the view; the game's screen is the recorded one
         input_.newFrame();
     }
     if (playback_->ended(world().frameCount()) && !playbackEndTold_) {
@@ -299,7 +303,9 @@ void DesktopHost::handlePlaybackKey(const SDL_Event& event) {
 
 void DesktopHost::draw() {
     core_->draw(&sceneTarget_);
+    // The picture the game files is taken before the notice is drawn over it.
     screenshots_.afterDraw(layout().view());
+    core_->drawNotice(screenNotice_);
 }
 
 void DesktopHost::drawPass(gl::WindowedCore::DrawPass pass) { core_->drawPass(pass, &sceneTarget_); }

@@ -21,6 +21,7 @@
 #include "platform/gl/SceneTarget.h"
 #include "platform/gl/ScreenCapture.h"
 #include "platform/gl/WindowedCore.h"
+#include "platform/common/ScreenNotice.h"
 #include "platform/sdl/DesktopGallery.h"
 #include "platform/sdl/DesktopLog.h"
 #include "platform/sdl/DesktopServices.h"
@@ -142,6 +143,7 @@ public:
     const gl::ViewLayout& layout() const { return core_->layout(); }
     engine::Storage& storage() { return storage_; }
     DesktopGallery& gallery() { return gallery_; }
+    const platform::ScreenNotice& screenNotice() const { return screenNotice_; }
     Window& window() { return *window_; }
     bool inBackground() const { return playback_ ? !focused_ || minimized_ : core_->inBackground(); }
     /// The replay being watched, if any.
@@ -182,7 +184,10 @@ private:
     gl::ScreenCapture screenshots_;
     HostScreenCapture capture_{screenshots_};
     platform::RootedStorage storage_{config_.userDataDir / "storage"};
-    DesktopGallery gallery_{config_.galleryDir.empty() ? defaultGalleryFolder() : config_.galleryDir, notices_};
+    // The toast a phone would show where a shared picture went.
+    platform::ScreenNotice screenNotice_;
+    DesktopGallery gallery_{config_.galleryDir.empty() ? defaultGalleryFolder() : config_.galleryDir, notices_,
+                            [this](const std::string& line) { screenNotice_.show(line); }};
     std::unique_ptr<gl::WindowedCore> core_;
     std::unique_ptr<SdlInput> sdlInput_;
     FramePacer pacer_;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -15,6 +16,9 @@ namespace {
 
 // clang-format off
 EM_JS(void, jsAnswerQueries, (void* host), { Module.webHost.queries.host = host; });
+EM_JS(void, jsListText, (const char* name, float x, float y, float width, float height), {
+    Module.webHost.queries.listed.push({ name: UTF8ToString(name), rect: [x, y, width, height] });
+});
 // clang-format on
 
 // The first active object of that name with the part asked for.
@@ -39,6 +43,33 @@ int answerPagePoint(const WebHost& host, glm::vec2 inView, float* xy) {
     xy[0] = point.x;
     xy[1] = point.y;
     return 1;
+}
+
+// A rect of the view as the page's [x, y, width, height] in CSS pixels,
+// from the top left.
+void pageRect(const WebHost& host, const gl::PixelRect& inView, float* rect) {
+    const glm::vec2 topLeft = pagePoint(host, {inView.x, inView.y + inView.height});
+    const glm::vec2 bottomRight = pagePoint(host, {inView.x + inView.width, inView.y});
+    rect[0] = topLeft.x;
+    rect[1] = topLeft.y;
+    rect[2] = bottomRight.x - topLeft.x;
+    rect[3] = bottomRight.y - topLeft.y;
+}
+
+// The house advertisement's panel of that role ("banner", "backdrop",
+// "card", "close") on screen, or null.
+std::optional<platform::HouseAdPanel> findHouseAdPanel(const WebHost& host, const char* role) {
+    using Role = platform::HouseAdPanel::Role;
+    constexpr std::pair<const char*, Role> kRoles[] = {
+        {"banner", Role::Banner}, {"backdrop", Role::Backdrop}, {"card", Role::Card}, {"close", Role::Close}};
+    for (const platform::HouseAdPanel& panel : host.houseAds().panels()) {
+        for (const auto& [name, named] : kRoles) {
+            if (panel.role == named && std::strcmp(name, role) == 0) {
+                return panel;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -85,21 +116,37 @@ EMSCRIPTEN_KEEPALIVE int web_object_position(web::WebHost* host, const char* nam
     return 1;
 }
 
-// The centre of the house advertisement's panel of that role ("banner",
-// "backdrop", "card", "close") in the page's CSS pixels; false when none is
-// on screen.
+// The centre of the house advertisement's panel of that role in the page's
+// CSS pixels; false when none is on screen.
 EMSCRIPTEN_KEEPALIVE int web_house_ad_panel(web::WebHost* host, const char* role, float* xy) {
-    using Role = platform::HouseAdPanel::Role;
-    constexpr std::pair<const char*, Role> kRoles[] = {
-        {"banner", Role::Banner}, {"backdrop", Role::Backdrop}, {"card", Role::Card}, {"close", Role::Close}};
-    for (const platform::HouseAdPanel& panel : host->houseAds().panels()) {
-        for (const auto& [name, named] : kRoles) {
-            if (panel.role == named && std::strcmp(name, role) == 0) {
-                return web::answerPagePoint(*host, host->layout().widgetRect(panel.rect).center(), xy);
-            }
-        }
+    const std::optional<platform::HouseAdPanel> panel = web::findHouseAdPanel(*host, role);
+    if (!panel) {
+        return 0;
     }
-    return 0;
+    return web::answerPagePoint(*host, host->layout().widgetRect(panel->rect).center(), xy);
+}
+
+// The same panel's rect as [x, y, width, height] in the page's CSS pixels.
+EMSCRIPTEN_KEEPALIVE int web_house_ad_rect(web::WebHost* host, const char* role, float* rect) {
+    const std::optional<platform::HouseAdPanel> panel = web::findHouseAdPanel(*host, role);
+    if (!panel) {
+        return 0;
+    }
+    web::pageRect(*host, host->layout().widgetRect(panel->rect), rect);
+    return 1;
+}
+
+// Lists every active text of the game with its rect in the page's CSS
+// pixels into the page's `queries.listed`.
+EMSCRIPTEN_KEEPALIVE void web_list_texts(web::WebHost* host) {
+    for (const auto& object : host->world().objects()) {
+        if (!object->text || object->text->text.empty() || !object->rect || !object->activeInHierarchy()) {
+            continue;
+        }
+        float rect[4];
+        web::pageRect(*host, host->layout().widgetRect(*object->rect), rect);
+        web::jsListText(object->name().c_str(), rect[0], rect[1], rect[2], rect[3]);
+    }
 }
 
 }

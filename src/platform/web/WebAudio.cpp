@@ -27,7 +27,7 @@ EM_JS(void, jsAudioSetHidden, (int hidden), { Module.webHost.audio.setHidden(hid
 
 }  // namespace
 
-WebAudio::WebAudio(engine::Log& log) : open_(jsAudioOpen() != 0) {
+WebAudio::WebAudio(engine::Log& log, PlayedClip played) : played_(std::move(played)), open_(jsAudioOpen() != 0) {
     if (!open_) {
         log.write("Audio: this browser has no Web Audio; playing without sound");
     }
@@ -42,6 +42,9 @@ int WebAudio::createVoice() {
 void WebAudio::releaseVoice(int voice) { jsAudioReleaseVoice(voice); }
 
 void WebAudio::play(int voice, const engine::ClipId& clip, float volume, bool loop) {
+    if (clip && played_) {
+        played_(clip.name);
+    }
     if (!open_ || !clip) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@ namespace web {
 /// Without Web Audio the game runs silent, said in one log line.
 class WebAudio final : public engine::AudioOutput {
 public:
+    /// Told the name of each clip the game plays, sound or no sound.
+    using PlayedClip = std::function<void(const std::string&)>;
+
     /// The log is used for the object's whole life.
-    explicit WebAudio(engine::Log& log);
+    WebAudio(engine::Log& log, PlayedClip played);
     WebAudio(const WebAudio&) = delete;
     WebAudio& operator=(const WebAudio&) = delete;
 
@@ -35,6 +39,7 @@ public:
 private:
     void defineClip(const std::string& name);
 
+    PlayedClip played_;
     bool open_ = false;
     int nextVoice_ = 1;
     std::set<std::string> defined_;

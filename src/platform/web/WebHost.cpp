@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <glm/common.hpp>
+
 #include <emscripten.h>
 
 #include "assets/Assets.h"
@@ -18,6 +20,10 @@ EM_JS(void, jsFrame, (const char* scene, double stepMs, double drawMs), {
     Module.webHost.frames.frame(UTF8ToString(scene), stepMs, drawMs);
 });
 EM_JS(void, jsQuit, (), { Module.webHost.frames.quit(); });
+EM_JS(void, jsKeepAwake, (int wanted), { Module.webHost.device.keepAwake(wanted !== 0); });
+// The side of the square the page's own button takes at the bottom left, in
+// CSS pixels (0 while it is hidden).
+EM_JS(double, jsCornerControlCss, (), { return Number(window.gapwing && window.gapwing.cornerControl) || 0; });
 // clang-format on
 
 std::uint64_t clockSeed() {
@@ -43,7 +49,7 @@ bool WebHost::openDevices(std::string& error) {
     auto files = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
         config_.userDataDir, "settings.json", [this](std::string_view line) { log_.write(line); }});
     settings_ = std::make_unique<PersistedSettingsStore>(std::move(files));
-    audio_ = std::make_unique<WebAudio>(log_);
+    audio_ = std::make_unique<WebAudio>(log_, [this](const std::string& clip) { haptics_.clipPlayed(clip); });
     audio_->preload(assets::clipNames());
     microphone_ = std::make_unique<WebMicrophone>(log_, [this] { return microphoneSwitchedOn(); });
 
@@ -72,7 +78,10 @@ bool WebHost::buildCore(std::string& error) {
         return false;
     }
     // The events that arrive before the next step belong to its frame.
-    core_->core().afterEachStep([this](std::uint64_t) { input_.newFrame(); });
+    core_->core().afterEachStep([this](std::uint64_t) {
+        input_.newFrame();
+        updateScreenAwake();
+    });
     browserInput_ = std::make_unique<BrowserInput>(*core_);
     refreshLayout();
     core_->world().loadScene(config_.startScene);
@@ -129,11 +138,21 @@ void WebHost::setHidden(bool hidden) {
     }
     audio_->setPaused(hidden);
     clock_.restart();
+    updateScreenAwake();
+}
+
+void WebHost::updateScreenAwake() {
+    const bool wanted = !hidden() && config_.keepScreenAwake && config_.keepScreenAwake(world());
+    if (wanted != screenAwake_) {
+        screenAwake_ = wanted;
+        jsKeepAwake(wanted ? 1 : 0);
+    }
 }
 
 void WebHost::refreshLayout() {
     canvas_->fitToPage(config_.maxPixelRatio);
-    core_->setLayout(gl::ViewLayout(canvas_->drawableSize(), canvas_->cssSize()));
+    const glm::vec2 perCss = glm::vec2(canvas_->drawableSize()) / glm::vec2(glm::max(canvas_->cssSize(), glm::ivec2(1)));
+    core_->setWindow(canvas_->drawableSize(), canvas_->cssSize(), perCss * static_cast<float>(jsCornerControlCss()));
 }
 
 }  // namespace web

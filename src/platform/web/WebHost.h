@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,9 @@
 #include "platform/web/BrowserInput.h"
 #include "platform/web/CanvasText.h"
 #include "platform/web/FrameClock.h"
-#include "platform/web/WebGallery.h"
 #include "platform/web/WebAudio.h"
+#include "platform/web/WebGallery.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebMicrophone.h"
 #include "platform/web/WebScreenCapture.h"
 #include "platform/web/WebServices.h"
@@ -49,6 +51,10 @@ struct WebHostConfig {
     /// Waits for the GPU after each draw, so that the page's frame times
     /// include the drawing itself (for measuring, ?timing=gpu).
     bool waitForGpu = false;
+    /// Milliseconds of buzz by the name of the clip that brings it.
+    std::map<std::string, int, std::less<>> buzzes;
+    /// Whether the screen is to stay on (nothing: it may dim as it likes).
+    std::function<bool(const engine::World&)> keepScreenAwake;
     /// Whether the house advertisements load and show (?ads=off: none, as
     /// for tests that walk through the game).
     bool houseAds = true;
@@ -97,6 +103,7 @@ private:
     bool buildCore(std::string& error);
     void step();
     void draw();
+    void updateScreenAwake();
     bool microphoneSwitchedOn() const;
 
     WebHostConfig config_;
@@ -106,6 +113,7 @@ private:
     BrowserPermissions permissions_;
     BrowserSystemInfo system_;
     engine::Input input_;
+    WebHaptics haptics_{config_.buzzes};
     std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<WebMicrophone> microphone_;
     std::unique_ptr<BrowserCanvas> canvas_;
@@ -120,6 +128,7 @@ private:
     std::unique_ptr<BrowserInput> browserInput_;
     FrameClock clock_;
     bool drewFirstFrame_ = false;
+    bool screenAwake_ = false;
 };
 
 }  // namespace web

@@ -66,6 +66,8 @@ int runWebPage(const WebGame& game) {
     WebHostConfig config;
     config.registerComponents = game.registerComponents;
     config.microphoneSwitch = game.microphoneSwitch;
+    config.buzzes = game.buzzes;
+    config.keepScreenAwake = game.keepScreenAwake;
     applyAddress(config);
     std::string error;
     std::unique_ptr<WebHost> host = WebHost::create(config, error);

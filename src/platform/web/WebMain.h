@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/World.h"
 
 namespace web {
 
@@ -13,6 +15,10 @@ struct WebGame {
     std::function<void(engine::ComponentRegistry&)> registerComponents;
     /// The stored setting that switches the microphone on.
     std::string microphoneSwitch;
+    /// Milliseconds the phone buzzes when the game plays a clip of this name.
+    std::map<std::string, int, std::less<>> buzzes;
+    /// Whether the screen is to stay on now (a stage being played).
+    std::function<bool(const engine::World&)> keepScreenAwake;
 };
 
 /// Starts the game in the page's canvas from "Intro" (or the scene the

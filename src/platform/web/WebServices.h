@@ -11,8 +11,9 @@
 
 namespace web {
 
-/// Every log line goes to the browser's console (as information, not as an
-/// error) and to the page's `gapwing.log` list.
+/// The game's debug log, kept by the page (`gapwing.log()` reads it) and
+/// printed to the browser's console only with ?debug=1, as the desktop keeps
+/// it in a file rather than on the terminal.
 class ConsoleLog final : public engine::Log {
 public:
     void write(std::string_view line) override;

@@ -5,8 +5,17 @@
 
 Module.webHost = (() => {
   const page = window.gapwing = window.gapwing || {};
-  Object.assign(page, { ready: false, frames: 0, scene: '', firstFrameMs: null, stepMs: [], drawMs: [], log: [], syncs: 0, pictures: [] });
+  Object.assign(page, {
+    ready: false, frames: 0, scene: '', firstFrameMs: null, stepMs: [], drawMs: [], syncs: 0, pictures: [],
+    shared: [], vibrations: [], screenAwake: false,
+  });
   const kFrameHistory = 240;
+  // The game's debug log is kept, not printed: window.gapwing.log() gives
+  // it, and ?debug=1 prints it to the console as well.
+  const kLogLines = 5000;
+  const logLines = [];
+  const printLog = new URLSearchParams(location.search).get('debug') === '1';
+  page.log = () => logLines.slice();
 
   // --- audio: one gain node per voice; sound starts on the first gesture ---
   const audio = {
@@ -231,12 +240,27 @@ Module.webHost = (() => {
     },
   };
 
-  // --- the gallery: a picture filed by the game is offered as a download,
-  // which a phone's browser keeps with its other saved files ---
+  // --- the gallery: a picture filed by the game goes to the system's share
+  // sheet where the browser offers one for files, else it is offered as a
+  // download, which a phone's browser keeps with its other saved files ---
   const gallery = {
     offer(file, name) {
       page.pictures.push(file);
       const blob = new Blob([FS.readFile(file)], { type: 'image/png' });
+      const picture = typeof File === 'function' ? new File([blob], name, { type: 'image/png' }) : null;
+      const sheet = { files: [picture], title: 'Gapwing' };
+      if (picture && navigator.share && navigator.canShare && navigator.canShare(sheet)) {
+        navigator.share(sheet).then(() => page.shared.push({ name, how: 'share' })).catch((error) => {
+          // The player closing the sheet is an answer; anything else falls back.
+          if (error && error.name === 'AbortError') page.shared.push({ name, how: 'share' });
+          else this.download(blob, name);
+        });
+        return;
+      }
+      this.download(blob, name);
+    },
+    download(blob, name) {
+      page.shared.push({ name, how: 'download' });
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
       link.download = name;
@@ -247,6 +271,42 @@ Module.webHost = (() => {
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     },
   };
+
+  // --- what a phone does besides the screen and the sound: a buzz on a hit
+  // and the screen kept awake during a stage ---
+  const device = {
+    lock: null,
+    wanted: false,
+
+    vibrate(milliseconds) {
+      if (typeof navigator.vibrate !== 'function') return;
+      page.vibrations.push(milliseconds);
+      try { navigator.vibrate(milliseconds); } catch (error) { /* refused: no buzz */ }
+    },
+    keepAwake(wanted) {
+      this.wanted = wanted;
+      page.screenAwake = wanted;
+      if (!wanted) {
+        const held = this.lock;
+        this.lock = null;
+        if (held) held.release().catch(() => {});
+        return;
+      }
+      if (this.lock || !navigator.wakeLock || document.hidden) return;
+      navigator.wakeLock.request('screen').then((lock) => {
+        if (!this.wanted || this.lock) {
+          lock.release().catch(() => {});
+          return;
+        }
+        this.lock = lock;
+        // The browser lets go by itself when the page is hidden.
+        lock.addEventListener('release', () => { if (this.lock === lock) this.lock = null; });
+      }).catch(() => { /* refused (low battery, no permission): the screen may dim */ });
+    },
+  };
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden && device.wanted) device.keepAwake(true);
+  });
 
   // --- what the page shows and the tests read ---
   const frames = {
@@ -267,14 +327,16 @@ Module.webHost = (() => {
       window.dispatchEvent(new Event('gapwing-quit'));
     },
     log(line) {
-      page.log.push(line);
-      console.log(line);
+      logLines.push(line);
+      if (logLines.length > kLogLines) logLines.shift();
+      if (printLog) console.log(line);
     },
   };
 
   // --- what the page may ask the running game (see PageQueries.cpp) ---
   const queries = {
     host: 0,
+    listed: [],
     ask(functionName, name, count) {
       if (!this.host) return null;
       const length = lengthBytesUTF8(name) + 1;
@@ -292,7 +354,14 @@ Module.webHost = (() => {
   page.objectPosition = (name) => queries.ask('_web_object_position', name, 3);
   page.objectOnPage = (name) => queries.ask('_web_object_on_page', name, 2);
   page.houseAdPanel = (role) => queries.ask('_web_house_ad_panel', role, 2);
+  page.houseAdRect = (role) => queries.ask('_web_house_ad_rect', role, 4);
+  page.textRects = () => {
+    if (!queries.host) return [];
+    queries.listed = [];
+    Module._web_list_texts(queries.host);
+    return queries.listed;
+  };
 
   Module.preRun = [].concat(Module.preRun || [], () => storage.mount());
-  return { audio, microphone, text, storage, gallery, frames, queries };
+  return { audio, microphone, text, storage, gallery, device, frames, queries };
 })();

@@ -57,9 +57,17 @@
   });
 
   // Full screen needs a tap of its own; phones then hold the portrait view.
+  // The button sits in the bottom left corner, and the game keeps its field
+  // (and the banner at the top) clear of that corner while it shows.
   const root = document.documentElement;
+  const page = window.gapwing = window.gapwing || {};
+  const kCornerControl = 52;  // the button and its margin, CSS pixels
+  page.cornerControl = 0;
   if (root.requestFullscreen) {
-    const update = () => { fullscreen.hidden = Boolean(document.fullscreenElement); };
+    const update = () => {
+      fullscreen.hidden = Boolean(document.fullscreenElement);
+      page.cornerControl = fullscreen.hidden ? 0 : kCornerControl;
+    };
     fullscreen.addEventListener('click', () => {
       root.requestFullscreen({ navigationUI: 'hide' })
         .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('portrait'))
