@@ -64,8 +64,10 @@
   const kCornerControl = 52;  // the button and its margin, CSS pixels
   page.cornerControl = 0;
   if (root.requestFullscreen) {
+    // Started from the home screen the page is full screen already.
+    const installed = window.matchMedia && window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)');
     const update = () => {
-      fullscreen.hidden = Boolean(document.fullscreenElement);
+      fullscreen.hidden = Boolean(document.fullscreenElement) || Boolean(installed && installed.matches);
       page.cornerControl = fullscreen.hidden ? 0 : kCornerControl;
     };
     fullscreen.addEventListener('click', () => {
