@@ -33,6 +33,7 @@ const char* desktopUsage() {
   --fullscreen            start full screen (F11 toggles)
   --demo                  play the attract demo even with a display
   --debug-log             print the game's debug log on the terminal as well
+  --replay FILE           watch a recorded run instead of playing (Space pauses)
   --os-description TEXT   the operating system the game is told it runs on
 )";
 }
