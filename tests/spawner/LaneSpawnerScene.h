@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SpawnerScene.h"
+#include "actors/EnemyCatalogue.h"
 #include "actors/Obstacle_2_3DScript.h"
 #include "actors/Point_2_3DScript.h"
 #include "player/Player_2_3DScript.h"
@@ -23,7 +24,7 @@ public:
         setRef(*spawner, "SCRIPT_PLAYER_2_3D", player);
         set<engine::Template>("PREFAB_OBSTACLE_3D", probed("Obstacle", "Obstacle", "Obstacle_2_3DScript"));
         set<engine::Template>("PREFAB_POINT_3D", probed("Point", "Point", "Point_2_3DScript"));
-        for (int kind = 1; kind <= 4; ++kind) {
+        for (int kind = 1; kind <= game::enemy::kKindCount; ++kind) {
             const std::string number = std::to_string(kind);
             set<engine::Template>("PREFAB_ENEMY_" + number + "_3D",
                                   probed("Enemy" + number, "Enemy", "Enemy_" + number + "_3DScript"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/EnemyCatalogue.h"
 #include "actors/Obstacle_1_3DScript.h"
 #include "actors/Point_1_3DScript.h"
 #include "player/GameFixture.h"
@@ -41,7 +42,7 @@ public:
         setRef(*spawner, "SCRIPT_PLAYER_1_3D", player);
         set<engine::Template>("PREFAB_OBSTACLE_3D", probed("Obstacle", "Obstacle", "Obstacle_1_3DScript"));
         set<engine::Template>("PREFAB_POINT_3D", probed("Point", "Point", "Point_1_3DScript"));
-        for (int kind = 1; kind <= 4; ++kind) {
+        for (int kind = 1; kind <= game::enemy::kKindCount; ++kind) {
             const std::string number = std::to_string(kind);
             set<engine::Template>("PREFAB_ENEMY_" + number + "_3D",
                                   probed("Enemy" + number, "Enemy", "Enemy_" + number + "_3DScript"));
