@@ -1,6 +1,7 @@
 // The desktop keeps the game's debug log in a file in the data folder; the
 // terminal gets only what the player needs to know, each line once.
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,7 +38,8 @@ class DesktopLog : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("gapwing-log-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("gapwing-log-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -98,7 +100,9 @@ TEST_F(DesktopLog, TheHostWritesTheGamesLogIntoTheDataFolder) {
     ASSERT_FALSE(host->logFile().empty());
     EXPECT_EQ(host->logFile(), dir_ / "gapwing.log");
     host->world().log().write("a line of the game's own");
-    EXPECT_EQ(linesOf(host->logFile()).back(), "a line of the game's own");
+    const auto lines = linesOf(host->logFile());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "a line of the game's own");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from a prepared file of raw samples in the format the device was opened
 // with (32-bit float, mono, 44100 Hz).
 
+#include <unistd.h>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -26,7 +27,8 @@ constexpr int kWindow = 128;
 std::filesystem::path loudFile(float peak, int seconds) {
     // One file per test: ctest runs the tests side by side.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto file = std::filesystem::temp_directory_path() / ("gapwing-mic-" + test + ".raw");
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("gapwing-mic-" + test + "-" + std::to_string(::getpid()) + ".raw");
     std::ofstream out(file, std::ios::binary);
     for (int i = 0; i < 44100 * seconds; ++i) {
         const float sample = (i / 50) % 2 == 0 ? peak : -peak;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -10,7 +12,7 @@
 namespace {
 
 std::filesystem::path freshDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("gapwing-capture-" + name);
+    const auto dir = std::filesystem::temp_directory_path() / ("gapwing-capture-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -3,6 +3,7 @@
 // Helpers for the desktop host's tests: SDL's offscreen video and dummy or
 // disk audio drivers, a host on a scene folder, pictures of frames.
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -83,7 +84,8 @@ inline std::unique_ptr<desktop::DesktopHost> offscreenHost(const HostOptions& op
     config.registerComponents = game::registerGameComponents;
     config.shippedDataDir = shippedData();
     config.scenesDir = options.scenesDir;
-    config.userDataDir = options.dataDir.empty() ? std::filesystem::temp_directory_path() / "gapwing-sdl-tests"
+    config.userDataDir = options.dataDir.empty() ? std::filesystem::temp_directory_path() /
+                                                       ("gapwing-sdl-tests-" + std::to_string(::getpid()))
                                                  : options.dataDir;
     config.memorySettings = true;
     config.startScene = options.scene;

@@ -4,6 +4,7 @@
 // controller, templates made from specs, and access to a component's fields
 // through the same list the scene loader uses.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -185,7 +186,8 @@ private:
     headless::SimulatedSystemInfo system_{headless::SimulatedSystemInfo::kDefaultDescription,
                                           headless::SimulatedSystemInfo::kDefaultStart};
     headless::PlaceholderCapture capture_;
-    platform::RootedStorage storage_{std::filesystem::temp_directory_path() / "gapwing-fixture-storage"};
+    platform::RootedStorage storage_{std::filesystem::temp_directory_path() /
+                                       ("gapwing-fixture-storage-" + std::to_string(::getpid()))};
     headless::RecordingGallery gallery_;
     platform::AdvertisingSdk advertising_{platform::AdSdkConfig{}};
     engine::SceneLibrary scenes_;
