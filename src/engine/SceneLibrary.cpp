@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "engine/BoundedFile.h"
 #include "engine/Component.h"
 #include "engine/FieldValues.h"
 #include "engine/JsonText.h"
@@ -24,12 +25,11 @@ using nlohmann::json;
 using Place = LoadPlace;
 
 json readJsonFile(const std::filesystem::path& path, const Place& place) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        place.fail("", "cannot be read");
+    const BoundedRead read = readBoundedFile(path, kSceneFileLimit);
+    if (!read.read()) {
+        place.fail("", read.status == BoundedRead::Status::Missing ? "cannot be read" : read.problem());
     }
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    JsonParse parsed = parseJsonText(text);
+    JsonParse parsed = parseJsonText(read.text);
     if (!parsed.document) {
         place.fail("", "is not valid JSON: " + parsed.problem);
     }

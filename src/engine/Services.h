@@ -105,6 +105,7 @@ enum class FileResult {
     outsideRoot,    // refused: the path does not resolve inside the storage root
     alreadyExists,  // refused: a copy never overwrites
     failed,         // the file system said no (permissions, a full disk, a missing source)
+    notAFile,       // refused: remove found a folder or another thing that is not a file
 };
 
 /// Files under one storage root that mirrors a phone's shared storage. The
@@ -121,7 +122,8 @@ public:
     /// The test every writing call makes; true when `file` stays inside the root.
     virtual bool insideRoot(const std::filesystem::path& file) const = 0;
     virtual bool exists(const std::filesystem::path& file) const = 0;
-    /// Deletes a file; done also when there was nothing to delete.
+    /// Deletes a file (or a link); done also when there was nothing to
+    /// delete. Never a folder (notAFile).
     virtual FileResult remove(const std::filesystem::path& file) = 0;
     /// Creates a folder and its missing parents; done when it is there already.
     virtual FileResult createFolders(const std::filesystem::path& folder) = 0;

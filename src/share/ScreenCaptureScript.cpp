@@ -49,17 +49,55 @@ std::string ScreenCaptureScript::screenshotPath() const {
     return world().storage().persistentDataPath().string() + "/" + SCREENSHOT_NAME;
 }
 
+std::optional<std::string> ScreenCaptureScript::nameProblem(std::string_view name) {
+    const std::string quoted = "the screenshot name \"" + std::string(name) + "\"";
+    if (name.empty()) {
+        return quoted + " is empty";
+    }
+    if (name.back() == '/') {
+        return quoted + " names a folder";
+    }
+    const std::filesystem::path path(name);
+    if (path.is_absolute()) {
+        return quoted + " leaves the persistent data folder";
+    }
+    for (const std::filesystem::path& part : path) {
+        if (part == "..") {
+            return quoted + " leaves the persistent data folder";
+        }
+        if (part.native().size() > kLongestFileName) {
+            return quoted + " is too long (at most " + std::to_string(kLongestFileName) + " bytes for a file name)";
+        }
+    }
+    if (path.filename() == ".") {
+        return quoted + " names a folder";
+    }
+    return std::nullopt;
+}
+
 void ScreenCaptureScript::Capture() {
     const std::string strPath = screenshotPath();
     engine::Storage& storage = world().storage();
+    if (const std::optional<std::string> problem = nameProblem(SCREENSHOT_NAME)) {
+        world().log().write(engine::printable("Screenshot not taken: " + *problem));
+        return;
+    }
     if (!storage.insideRoot(strPath)) {
         world().log().write("Screenshot not taken: " + shown(strPath) + " is outside the storage root");
         return;
     }
-    if (storage.exists(strPath) && storage.remove(strPath) != engine::FileResult::done) {
+    if (storage.exists(strPath)) {
         // Left in place, the old picture would pass for the new one.
-        world().log().write("Screenshot not taken: the old " + shown(strPath) + " cannot be deleted");
-        return;
+        switch (storage.remove(strPath)) {
+            case engine::FileResult::done:
+                break;
+            case engine::FileResult::notAFile:
+                world().log().write("Screenshot not taken: " + shown(strPath) + " is not a file");
+                return;
+            default:
+                world().log().write("Screenshot not taken: the old " + shown(strPath) + " cannot be deleted");
+                return;
+        }
     }
     world().screenCapture().capture(strPath);
     SaveFile(strPath);
@@ -136,6 +174,7 @@ bool ScreenCaptureScript::copyToGallery(const SaveFileState& state) {
             abandon(shown(copy) + " is outside the storage root");
             return false;
         case engine::FileResult::failed:
+        case engine::FileResult::notAFile:
             abandon(shown(copy) + " cannot be written");
             return false;
     }

@@ -37,6 +37,10 @@ public:
     /// nullopt when there is none.
     static std::optional<int> apiLevel(std::string_view operatingSystem);
 
+    /// Why SCREENSHOT_NAME cannot name the picture inside the persistent data
+    /// folder (empty, a folder, climbing out, too long), or nothing.
+    static std::optional<std::string> nameProblem(std::string_view name);
+
     /// Longest wait for the screenshot file, in frames (10 s at the target
     /// rate): a picture the host could not write ends the routine.
     static constexpr std::uint64_t kGiveUpFrames = 400;
@@ -45,6 +49,7 @@ protected:
     static constexpr std::string_view MEDIA_STORE_IMAGE_MEDIA = "android.provider.MediaStore$Images$Media";
 
 private:
+    static constexpr std::size_t kLongestFileName = 255;
     static constexpr std::string_view GALLERY_PATH = "/../../../../DCIM/Screenshots";
 
     // The locals the saving routine keeps across its waits.

@@ -20,6 +20,10 @@ constexpr int kUsageError = 2;
 
 constexpr int kRunFailed = 1;
 
+// A script is read a line at a time, but a file without line ends would
+// stand whole in memory.
+constexpr std::uintmax_t kInputScriptLimit = 64 * 1024 * 1024;
+
 /// One line on `err`, and the usage error status.
 int refuse(std::ostream& err, const std::string& message) {
     err << "gapwing sim: " << engine::printable(message) << '\n';
@@ -99,9 +103,19 @@ bool checkScript(const std::filesystem::path& file, std::string& error) {
     if (file.empty()) {
         return true;
     }
+    // Checked before it is opened: opening a pipe would wait for a writer.
     std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) {
+        error = "--input: \"" + file.string() + "\" is not a readable regular file";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ignored);
+    if (size > kInputScriptLimit) {
+        error = "--input: \"" + file.string() + "\" is larger than " + std::to_string(kInputScriptLimit) + " bytes";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, ignored) || !in) {
+    if (!in) {
         error = "--input: cannot read \"" + file.string() + "\"";
         return false;
     }

@@ -276,6 +276,12 @@ int runSimPlan(const SimPlan& plan, std::ostream& out, std::ostream& err, std::o
                 return kRunFailed;
             }
         }
+        if (plan.options.dataDir.empty()) {
+            if (const std::optional<std::string> problem = headless::temporaryFolderProblem()) {
+                err << "gapwing sim: " << engine::printable(*problem) << "; give --data-dir\n";
+                return kRunFailed;
+            }
+        }
         SimRun run(plan, out, trace);
         run.checkFirstScene();
         if (const std::optional<std::string> failure = run.storeSettings()) {

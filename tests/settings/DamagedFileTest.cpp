@@ -109,7 +109,7 @@ TEST_F(DamagedFileKeepingTest, UnreadableFileIsMovedAsideToo) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(readFile(dataDir() / copies[0] / "inside.txt"), "kept");
     ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("cannot be read"), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("is not a regular file"), std::string::npos) << logLines[0];
     EXPECT_TRUE(store->save());
 }
 
@@ -117,8 +117,10 @@ TEST_F(DamagedFileKeepingTest, LeftoversOfAKilledSaveAreIgnoredAndCleared) {
     fs::create_directories(dataDir());
     writeFile(settingsFile(), R"({"SCORE": 7})");
     // One cut off mid-write, one complete but never renamed: neither is the store.
-    writeFile(dataDir() / "settings.json.tmp-a1B2c3", R"({"SCORE": 9)");
-    writeFile(dataDir() / "settings.json.tmp-Zz9Yy8", R"({"SCORE": 9})");
+    const std::string writer = std::to_string(deadProcessId());
+    writeFile(dataDir() / ("settings.json.tmp-" + writer + "-a1B2c3"), R"({"SCORE": 9)");
+    writeFile(dataDir() / ("settings.json.tmp-" + writer + "-Zz9Yy8"), R"({"SCORE": 9})");
+    makeOld(dataDir() / ("settings.json.tmp-" + writer + "-Zz9Yy8"));
     writeFile(dataDir() / "notes.txt", "not ours");
 
     const auto store = openStore();
@@ -130,7 +132,9 @@ TEST_F(DamagedFileKeepingTest, LeftoversOfAKilledSaveAreIgnoredAndCleared) {
 
 TEST_F(DamagedFileKeepingTest, LeftoverWithoutAStoreGivesAFreshStore) {
     fs::create_directories(dataDir());
-    writeFile(dataDir() / "settings.json.tmp-a1B2c3", R"({"SCORE": 9})");
+    const fs::path leftover = dataDir() / ("settings.json.tmp-" + std::to_string(deadProcessId()) + "-a1B2c3");
+    writeFile(leftover, R"({"SCORE": 9})");
+    makeOld(leftover);
 
     EXPECT_TRUE(openStore()->snapshot().empty());
     EXPECT_TRUE(logLines.empty());

@@ -1,38 +1,15 @@
 #include <csignal>
 #include <functional>
 
-#include <sys/resource.h>
-
+#include "FileSizeLimit.h"
 #include "SettingsTestSupport.h"
 
 namespace settings_test {
 namespace {
 
+using test_support::FileSizeLimit;
+
 constexpr std::string_view kTemporaryPrefix = "settings.json.tmp-";
-
-/// While alive, no file of this process may grow past `bytes`: a full disk
-/// that holds even for root. Writes past the limit fail with EFBIG instead of
-/// raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 class FailedSaveTest : public SettingsFolderTest {
 protected:
@@ -184,6 +161,7 @@ TEST_F(UnusableFolderTest, DamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {
         .dataDir = dataDir(),
         .fileName = longName,
         .log = [this](std::string_view line) { logLines.emplace_back(line); },
+        .timeStamp = {},
     });
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("could not be moved aside"), std::string::npos) << logLines[0];

@@ -24,7 +24,7 @@ void setState(engine::SettingsStore& store, std::int32_t state) {
 
 // Runs in the child until it is killed.
 [[noreturn]] void saveForever(const fs::path& dataDir, std::int32_t firstState, int readyPipe) {
-    engine::FileSettingsStore store({.dataDir = dataDir, .log = {}});
+    engine::FileSettingsStore store({.dataDir = dataDir, .log = {}, .timeStamp = {}});
     const char ready = 1;
     if (::write(readyPipe, &ready, 1) != 1) {
         ::_exit(1);

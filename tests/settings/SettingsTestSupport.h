@@ -3,6 +3,7 @@
 // A fresh folder per test and small file helpers for the settings tests.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,23 @@ inline std::vector<std::string> namesStartingWith(const fs::path& folder, std::s
     return found;
 }
 
+/// The id of a process that has ended (and been reaped), so that no live
+/// process holds it until the system hands it out again.
+inline pid_t deadProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+/// Dates a file an hour back: older than any save takes.
+inline void makeOld(const fs::path& file) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
 /// Each test gets its own empty temporary folder, removed afterwards; the
 /// store's folder is `dataDir()` inside it and does not exist at first.
 class SettingsFolderTest : public ::testing::Test {
@@ -81,6 +102,7 @@ protected:
         return std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
             .dataDir = folder,
             .log = [this](std::string_view line) { logLines.emplace_back(line); },
+            .timeStamp = {},
         });
     }
 

@@ -1,11 +1,10 @@
 #include "platform/common/AdSettings.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedFile.h"
 #include "engine/JsonText.h"
 
 namespace platform {
@@ -28,12 +27,14 @@ std::vector<std::string> splitCommas(const std::string& text) {
 
 // Reads the file's keys into `units`; a message when the file is unusable.
 std::string readFile(const std::filesystem::path& file, engine::AdUnitSettings& units) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const engine::BoundedRead content = engine::readBoundedFile(file, engine::kSmallFileLimit);
+    if (content.status == engine::BoundedRead::Status::Missing) {
         return {};  // no file: nothing configured there
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const engine::JsonParse parsed = engine::parseJsonText(text);
+    if (!content.read()) {
+        return content.problem();
+    }
+    const engine::JsonParse parsed = engine::parseJsonText(content.text);
     if (!parsed.document) {
         return "cannot be read: " + parsed.problem;
     }

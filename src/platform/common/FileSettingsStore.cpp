@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "engine/PrintableText.h"
+#include "engine/BoundedFile.h"
+#include "platform/common/AtomicFile.h"
 #include "platform/common/SettingsFiles.h"
 #include "platform/common/SettingsFormat.h"
 
@@ -13,19 +15,19 @@ namespace engine {
 namespace {
 
 // UTC, so that copies sort by the moment they were found.
-std::string damagedSuffix() {
+std::string wallClockStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm parts{};
     gmtime_r(&now, &parts);
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &parts);
-    return std::string(".damaged-") + stamp;
+    return stamp;
 }
 
 }  // namespace
 
 FileSettingsStore::FileSettingsStore(FileSettingsConfig config)
-    : filePath_(config.dataDir / config.fileName), log_(std::move(config.log)) {
+    : filePath_(config.dataDir / config.fileName), log_(std::move(config.log)), stamp_(std::move(config.timeStamp)) {
     std::error_code error;
     std::filesystem::create_directories(config.dataDir, error);
     if (error) {
@@ -56,12 +58,17 @@ bool FileSettingsStore::save() {
         report(failure + *saveRefusal_);
         return false;
     }
+    if (values_.size() > settings_format::kMaxKeys) {
+        // The file could not be read back.
+        report(failure + "more than " + std::to_string(settings_format::kMaxKeys) + " keys");
+        return false;
+    }
     const std::optional<std::string> text = settings_format::format(values_);
     if (!text) {
         report(failure + "a key is not valid UTF-8");
         return false;
     }
-    if (const std::optional<std::string> error = settings_files::replaceAtomically(filePath_, *text)) {
+    if (const std::optional<std::string> error = platform::writeAtomically(filePath_, *text)) {
         report(failure + *error);
         return false;
     }
@@ -71,16 +78,16 @@ bool FileSettingsStore::save() {
 void FileSettingsStore::load() {
     // A save killed before its rename leaves only a temporary file, which
     // never holds the committed settings.
-    settings_files::removeLeftoverTemporaries(filePath_);
-    const settings_files::ReadResult read = settings_files::readWhole(filePath_);
-    switch (read.status) {
-    case settings_files::ReadResult::Status::Missing:
+    // Another running copy of the game may be saving here: only the
+    // temporaries of writers that are gone are removed.
+    platform::removeLeftoverTemporaries(filePath_);
+    const BoundedRead read = readBoundedFile(filePath_, kSettingsFileLimit);
+    if (read.status == BoundedRead::Status::Missing) {
         return;
-    case settings_files::ReadResult::Status::Unreadable:
-        takeDamagedFileAside("cannot be read (" + read.error + ")");
+    }
+    if (!read.read()) {
+        takeDamagedFileAside(read.problem());
         return;
-    case settings_files::ReadResult::Status::Read:
-        break;
     }
     settings_format::ParseResult parsed = settings_format::parse(read.text);
     if (!parsed.values) {
@@ -93,7 +100,7 @@ void FileSettingsStore::load() {
 void FileSettingsStore::takeDamagedFileAside(const std::string& whatIsWrong) {
     const std::string found = "Settings: " + filePath_.string() + " " + whatIsWrong;
     std::string error;
-    if (const auto copy = settings_files::moveAside(filePath_, damagedSuffix(), error)) {
+    if (const auto copy = settings_files::moveAside(filePath_, ".damaged-" + (stamp_ ? stamp_() : wallClockStamp()), error)) {
         report(found + "; moved it to " + copy->string() + " and started from defaults");
         return;
     }

@@ -23,6 +23,9 @@ struct FileSettingsConfig {
     /// Kept and called for the store's whole life, so whatever it refers to
     /// must outlive the store. May be empty.
     SettingsLog log;
+    /// The moment a damaged file is found, as its copy's name ends
+    /// ("20270103T001500Z"); empty: the wall clock in UTC.
+    std::function<std::string()> timeStamp;
 };
 
 /// The stored settings kept in one JSON file: an object of key -> integer,
@@ -59,6 +62,7 @@ private:
 
     std::filesystem::path filePath_;
     SettingsLog log_;
+    std::function<std::string()> stamp_;
     std::map<std::string, std::int32_t, std::less<>> values_;
     /// Set when saving must not touch the disk (folder unusable, or a damaged
     /// file that could not be moved aside and would be overwritten).

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/BoundedFile.h"
+#include "platform/common/AtomicFile.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -30,14 +33,24 @@ bool isFileablePicture(const fs::path& file, std::string_view title) {
     return plainName && fs::is_regular_file(file, error);
 }
 
-fs::path copyPicture(const fs::path& file, const fs::path& folder, std::string_view title, std::error_code& error) {
+fs::path copyPicture(const fs::path& file, const fs::path& folder, std::string_view title, std::string& error) {
     std::string name(title);
     if (fs::path(name).extension() != ".png") {
         name += ".png";
     }
-    fs::create_directories(folder, error);
+    std::error_code made;
+    fs::create_directories(folder, made);
     const fs::path target = freeName(folder, name);
-    fs::copy_file(file, target, fs::copy_options::none, error);
+    if (made) {
+        error = made.message();
+        return target;
+    }
+    const engine::BoundedRead picture = engine::readBoundedFile(file, engine::kPictureFileLimit);
+    if (!picture.read()) {
+        error = "the picture " + picture.problem();
+        return target;
+    }
+    error = writeAtomically(target, picture.text, Placement::KeepExisting).value_or(std::string());
     return target;
 }
 

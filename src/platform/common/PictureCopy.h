@@ -4,8 +4,8 @@
 // does: the galleries of every host copy the same way.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
-#include <system_error>
 
 namespace platform {
 
@@ -15,8 +15,9 @@ bool isFileablePicture(const std::filesystem::path& file, std::string_view title
 
 /// Copies `file` to <folder>/<title> (".png" added when missing; a free name
 /// "<title>_2.png" and so on when that one is taken), making the folder if
-/// needed. Returns where the copy went; `error` says why when it failed.
+/// needed. The copy appears whole or not at all (a full disk leaves no broken
+/// picture). Returns where the copy went; `error` says why when it failed.
 std::filesystem::path copyPicture(const std::filesystem::path& file, const std::filesystem::path& folder,
-                                  std::string_view title, std::error_code& error);
+                                  std::string_view title, std::string& error);
 
 }  // namespace platform

@@ -1,6 +1,12 @@
 #include "platform/common/RootedStorage.h"
 
+#include <cerrno>
 #include <system_error>
+
+#include <unistd.h>
+
+#include "engine/BoundedFile.h"
+#include "platform/common/AtomicFile.h"
 
 namespace platform {
 
@@ -74,7 +80,22 @@ bool RootedStorage::exists(const fs::path& file) const {
 }
 
 engine::FileResult RootedStorage::remove(const fs::path& file) {
-    return confinedWrite(insideRoot(file), [&](std::error_code& error) { fs::remove(file, error); });
+    if (!insideRoot(file)) {
+        return engine::FileResult::outsideRoot;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (status.type() == fs::file_type::not_found) {
+        return engine::FileResult::done;
+    }
+    if (error) {
+        return engine::FileResult::failed;
+    }
+    // An empty or odd name must never take a folder with it.
+    if (!fs::is_regular_file(status) && !fs::is_symlink(status)) {
+        return engine::FileResult::notAFile;
+    }
+    return ::unlink(file.c_str()) == 0 || errno == ENOENT ? engine::FileResult::done : engine::FileResult::failed;
 }
 
 engine::FileResult RootedStorage::createFolders(const fs::path& folder) {
@@ -89,11 +110,16 @@ engine::FileResult RootedStorage::copyFile(const fs::path& from, const fs::path&
     if (fs::exists(fs::symlink_status(to, error))) {
         return engine::FileResult::alreadyExists;
     }
-    fs::copy_file(from, to, fs::copy_options::none, error);
-    if (error == std::errc::file_exists) {
-        return engine::FileResult::alreadyExists;
+    // Whole or not at all: a broken copy would pass for the picture and block
+    // its name.
+    const engine::BoundedRead picture = engine::readBoundedFile(from, engine::kPictureFileLimit);
+    if (!picture.read()) {
+        return engine::FileResult::failed;
     }
-    return error ? engine::FileResult::failed : engine::FileResult::done;
+    if (writeAtomically(to, picture.text, Placement::KeepExisting)) {
+        return fs::exists(fs::symlink_status(to, error)) ? engine::FileResult::alreadyExists : engine::FileResult::failed;
+    }
+    return engine::FileResult::done;
 }
 
 }  // namespace platform

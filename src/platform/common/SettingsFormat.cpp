@@ -60,6 +60,9 @@ ParseResult parse(std::string_view text) {
     if (!document.is_object()) {
         return {std::nullopt, std::string("a JSON ") + document.type_name() + ", not an object"};
     }
+    if (document.size() > kMaxKeys) {
+        return {std::nullopt, "more than " + std::to_string(kMaxKeys) + " keys"};
+    }
     Values values;
     for (const auto& [key, value] : document.items()) {
         const std::string problem = problemWithValue(value);

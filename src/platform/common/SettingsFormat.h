@@ -3,6 +3,7 @@
 // The text form of the stored settings: a JSON object of key -> 32-bit
 // integer, keys sorted, one per line.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +14,9 @@
 namespace engine::settings_format {
 
 using Values = std::map<std::string, std::int32_t, std::less<>>;
+
+/// The most keys a settings file may hold; the game itself uses a few dozen.
+inline constexpr std::size_t kMaxKeys = 10'000;
 
 /// Either the values of a settings file or, when `values` is empty, one line
 /// saying what is wrong with it.

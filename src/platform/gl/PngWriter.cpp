@@ -1,6 +1,8 @@
 #include "platform/gl/PngWriter.h"
 
-#include <system_error>
+#include <string>
+
+#include "platform/common/AtomicFile.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_IMPLEMENTATION
@@ -19,24 +21,26 @@ std::uint32_t RgbaImage::pixel(int x, int y) const {
            static_cast<std::uint32_t>(rgba[at + 2]) << 8 | rgba[at + 3];
 }
 
+namespace {
+
+void appendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
 bool writePng(const RgbaImage& image, const std::filesystem::path& file) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
         return false;
     }
-    std::filesystem::path partial = file;
-    partial += ".part";
-    if (stbi_write_png(partial.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) ==
+    // Encoded in memory first, so that every step of the write is checked.
+    std::string png;
+    if (stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4) ==
         0) {
         return false;
     }
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
-        return false;
-    }
-    return true;
+    return !platform::writeAtomically(file, png).has_value();
 }
 
 RgbaImage readPng(const std::filesystem::path& file) {

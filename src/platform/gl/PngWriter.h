@@ -16,9 +16,10 @@ struct RgbaImage {
     std::uint32_t pixel(int x, int y) const;
 };
 
-/// Writes `image` as a PNG at `file`: into a neighbouring temporary file
+/// Writes `image` as a PNG at `file`: into a new neighbouring temporary file
 /// first, renamed over `file` once complete, so that a reader never sees a
-/// half-written picture. False when it cannot be written.
+/// half-written picture. False when it cannot be written (a full disk); the
+/// old file is then left as it was.
 bool writePng(const RgbaImage& image, const std::filesystem::path& file);
 
 /// Reads a PNG (for tests and tools); an empty image when it cannot.

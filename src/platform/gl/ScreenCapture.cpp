@@ -66,6 +66,11 @@ void ScreenCapture::flush() {
     changed_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
+int ScreenCapture::failedWrites() {
+    const std::lock_guard lock(mutex_);
+    return failed_;
+}
+
 void ScreenCapture::encodeLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -77,8 +82,9 @@ void ScreenCapture::encodeLoop() {
         jobs_.pop_front();
         ++busy_;
         lock.unlock();
-        writePng(job.image, job.file);
+        const bool written = writePng(job.image, job.file);
         lock.lock();
+        failed_ += written ? 0 : 1;
         --busy_;
         changed_.notify_all();
     }

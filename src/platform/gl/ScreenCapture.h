@@ -31,8 +31,10 @@ public:
     bool pending() const { return !requests_.empty(); }
     /// Call after drawing, before the swap: reads the view for every request.
     void afterDraw(const PixelRect& view);
-    /// Blocks until every picture read so far is on disk.
+    /// Blocks until every picture read so far is on disk (or failed).
     void flush();
+    /// The pictures that could not be written (a full disk), so far.
+    int failedWrites();
 
 private:
     struct Job {
@@ -46,6 +48,7 @@ private:
     std::condition_variable changed_;
     std::deque<Job> jobs_;
     int busy_ = 0;  // jobs taken by the thread and not yet written
+    int failed_ = 0;
     bool stopping_ = false;
     std::thread encoder_;
 };

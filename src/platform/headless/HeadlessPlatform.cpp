@@ -6,6 +6,9 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #ifndef GAPWING_DATA_DIR
@@ -13,6 +16,28 @@
 #endif
 
 namespace headless {
+
+namespace {
+
+std::string timeStamp(const engine::LocalTime& time) {
+    char stamp[32] = {};
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02dZ", time.year, time.month, time.day, time.hour,
+                  time.minute, time.second);
+    return stamp;
+}
+
+}  // namespace
+
+std::optional<std::string> temporaryFolderProblem() {
+    std::error_code error;
+    (void)std::filesystem::temp_directory_path(error);
+    if (!error) {
+        return std::nullopt;
+    }
+    const char* named = std::getenv("TMPDIR");
+    return "the temporary folder" + (named == nullptr ? std::string() : " \"" + std::string(named) + "\"") +
+           " cannot be used (" + error.message() + ")";
+}
 
 Platform::Platform(PlatformConfig config)
     : config_(std::move(config)),
@@ -33,7 +58,10 @@ Platform::Platform(PlatformConfig config)
         settings_ = std::make_unique<engine::MemorySettingsStore>();
     } else {
         settings_ = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
-            .dataDir = config_.dataDir, .log = [this](std::string_view line) { log_.write(line); }});
+            .dataDir = config_.dataDir,
+            .log = [this](std::string_view line) { log_.write(line); },
+            // The simulated clock, so that a run names a damaged copy the same way every time.
+            .timeStamp = [this] { return timeStamp(system_.localTime()); }});
     }
     const std::filesystem::path data = shippedDataDir();
     input_.setScreenSize(config_.screenWidth, config_.screenHeight);
@@ -70,11 +98,16 @@ std::filesystem::path Platform::chooseStorageRoot() {
         return config_.dataDir / "storage";
     }
     // Each platform its own folder: tests run side by side.
-    std::string pattern = (std::filesystem::temp_directory_path() / "gapwing-storage-XXXXXX").string();
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) {
+        throw std::runtime_error(*temporaryFolderProblem());
+    }
+    std::string pattern = (temporary / "gapwing-storage-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) {
         temporaryRoot_ = pattern;
     }
-    return temporaryRoot_.empty() ? std::filesystem::temp_directory_path() / "gapwing-storage" : temporaryRoot_;
+    return temporaryRoot_.empty() ? temporary / "gapwing-storage" : temporaryRoot_;
 }
 
 void Platform::step() { core_->step(kFrameSeconds); }

@@ -50,6 +50,11 @@ struct PlatformConfig {
     std::function<void(engine::ComponentRegistry&)> registerComponents;
 };
 
+/// Why the system's temporary folder cannot hold a storage root (TMPDIR names
+/// a missing folder or a file), or nothing. Without a data folder or a storage
+/// root the platform needs one, and throws std::runtime_error with this text.
+std::optional<std::string> temporaryFolderProblem();
+
 /// The headless host: the game's world with deterministic services, stepped
 /// in fixed 1/40 s frames as fast as the CPU allows.
 class Platform {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <chrono>
-#include <fstream>
+#include <string_view>
 #include <system_error>
+
+#include "platform/common/AtomicFile.h"
 
 namespace headless {
 
@@ -21,23 +23,8 @@ constexpr std::uint64_t kFramesPerSecond = 40;
 // Written beside the file and renamed over it, as the desktop does, so the
 // file never exists half-written.
 bool writePlaceholder(const std::filesystem::path& file) {
-    std::filesystem::path partial = file;
-    partial += ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(kPlaceholderPng.data()), kPlaceholderPng.size());
-        if (!out.flush()) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        std::filesystem::remove(partial, error);
-    }
-    return !error;
+    const std::string_view bytes(reinterpret_cast<const char*>(kPlaceholderPng.data()), kPlaceholderPng.size());
+    return !platform::writeAtomically(file, bytes).has_value();
 }
 
 }  // namespace

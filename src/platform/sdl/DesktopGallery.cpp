@@ -1,10 +1,11 @@
 #include "platform/sdl/DesktopGallery.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
+#include "engine/BoundedFile.h"
 #include "platform/common/PictureCopy.h"
 
 namespace desktop {
@@ -37,9 +38,10 @@ fs::path picturesFromLine(std::string_view line, const fs::path& home) {
 fs::path picturesFromUserDirs(const fs::path& home) {
     const fs::path configHome = environment("XDG_CONFIG_HOME");
     const fs::path config = configHome.is_absolute() ? configHome : home / ".config";
-    std::ifstream file(config / "user-dirs.dirs");
+    const engine::BoundedRead file = engine::readBoundedFile(config / "user-dirs.dirs", engine::kSmallFileLimit);
+    std::istringstream lines(file.text);
     fs::path found;
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; std::getline(lines, line);) {
         if (fs::path candidate = picturesFromLine(line, home); !candidate.empty()) {
             found = candidate;  // the last line wins, as when the file is sourced
         }
@@ -102,10 +104,10 @@ std::string DesktopGallery::insertImage(const fs::path& file, std::string_view t
         tellScreen("Screenshot not saved");
         return {};
     }
-    std::error_code error;
+    std::string error;
     const fs::path target = platform::copyPicture(file, folder_, title, error);
-    if (error) {
-        player_.write("Screenshot not saved: cannot write " + target.string() + " (" + error.message() + ")");
+    if (!error.empty()) {
+        player_.write("Screenshot not saved: cannot write " + target.string() + " (" + error + ")");
         tellScreen("Screenshot not saved");
         return {};
     }

@@ -60,7 +60,7 @@ bool DesktopHost::openDevices(std::string& error) {
         settings_ = std::make_unique<engine::MemorySettingsStore>();
     } else {
         settings_ = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
-            config_.userDataDir, "settings.json", [this](std::string_view line) { notices_.write(line); }});
+            config_.userDataDir, "settings.json", [this](std::string_view line) { notices_.write(line); }, {}});
     }
     // Audio first: the microphone shares the driver it settles on.
     audio_ = std::make_unique<SdlAudio>(notices_);

@@ -92,6 +92,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
     desktop::PlayerNotices::Told toldNotices;
     config.toldNotices = &toldNotices;
 
+    int status = 0;
     bool demo = options->demo;
     bool offscreen = false;
     if (const desktop::DisplayCheck display = desktop::checkDisplay();
@@ -131,7 +132,14 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
     }
     if (demo) {
         const int scenes = game.runDemo ? game.runDemo(*host, !offscreen, std::cout) : 0;
-        std::cout << "Demo: " << scenes << " scenes, screenshots in " << host->userDataDir().string() << '\n';
+        // A full disk is a failed demo, not a finished one.
+        if (const int failed = host->screenshots().failedWrites(); failed > 0) {
+            std::cout << "Demo: " << scenes << " scenes, " << failed << " screenshots could not be written in "
+                      << host->userDataDir().string() << '\n';
+            status = 1;
+        } else {
+            std::cout << "Demo: " << scenes << " scenes, screenshots in " << host->userDataDir().string() << '\n';
+        }
     } else {
         while (host->runFrame()) {
         }
@@ -140,7 +148,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
     }
     host.reset();
     SDL_Quit();
-    return 0;
+    return status;
 }
 
 }  // namespace desktop

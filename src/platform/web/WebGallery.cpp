@@ -26,9 +26,9 @@ std::string WebGallery::insertImage(const fs::path& file, std::string_view title
     if (!platform::isFileablePicture(file, title)) {
         return {};
     }
-    std::error_code error;
+    std::string error;
     const fs::path target = platform::copyPicture(file, folder_, title, error);
-    if (error) {
+    if (!error.empty()) {
         return {};
     }
     persistDataFolder();

@@ -47,7 +47,7 @@ WebHost::~WebHost() { core_.reset(); }
 
 bool WebHost::openDevices(std::string& error) {
     auto files = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
-        config_.userDataDir, "settings.json", [this](std::string_view line) { log_.write(line); }});
+        config_.userDataDir, "settings.json", [this](std::string_view line) { log_.write(line); }, {}});
     settings_ = std::make_unique<PersistedSettingsStore>(std::move(files));
     audio_ = std::make_unique<WebAudio>(log_, [this](const std::string& clip) { haptics_.clipPlayed(clip); });
     audio_->preload(assets::clipNames());
