@@ -41,14 +41,6 @@ constexpr std::array kRewardedHandlers{
     AdmobScript::Subscribe{AdEventKind::FailedToShow, &AdmobScript::HandleRewardedAdFailedToShow},
 };
 
-// The shortest text that reads back as the same double: 10 gives "10",
-// 2.5 gives "2.5".
-std::string decimal(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = engine::floatToChars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
 // The stored count plus the whole part of the amount, at most the cap. Worked
 // out in double, so an amount of any size (or not a number) cannot overflow.
 int creditedCoins(int stored, double amount, int cap) {
@@ -206,7 +198,7 @@ void AdmobScript::HandleRewardedAdFailedToShow(const AdEvent& args) {
 }
 
 void AdmobScript::HandleRewardedAdUserEarnedReward(const AdEvent& args) {
-    world().log().write("RewardedAdUserEarnedReward : " + decimal(args.rewardAmount) + " " + args.rewardType);
+    world().log().write("RewardedAdUserEarnedReward : " + engine::defaultDecimal(args.rewardAmount) + " " + args.rewardType);
     if (boolIsGetRewarded) {
         return;  // a showing is credited once
     }

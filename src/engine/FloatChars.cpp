@@ -37,6 +37,67 @@ std::from_chars_result floatFromChars(const char* first, const char* last, float
 
 #endif
 
+std::string defaultDecimal(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Infinity" : "Infinity";
+    }
+    if (value == 0.0) {
+        return std::signbit(value) ? "-0" : "0";
+    }
+    char buffer[64];
+    const std::to_chars_result written = floatToChars(buffer, buffer + sizeof buffer, value);
+    const std::string shortest(buffer, written.ptr);
+    // The shortest form's digits and the power of ten of its first digit.
+    const bool negative = shortest.front() == '-';
+    const std::size_t e = shortest.find_first_of("eE");
+    const std::string mantissa = shortest.substr(negative ? 1 : 0, e == std::string::npos ? std::string::npos
+                                                                                           : e - (negative ? 1 : 0));
+    int exponent = e == std::string::npos ? 0 : std::atoi(shortest.c_str() + e + 1);
+    const std::size_t point = mantissa.find('.');
+    std::string digits = mantissa;
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    exponent += static_cast<int>(point == std::string::npos ? mantissa.size() : point) - 1;
+    const std::size_t firstDigit = digits.find_first_not_of('0');
+    exponent -= static_cast<int>(firstDigit);
+    digits = digits.substr(firstDigit);
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            text += "." + digits.substr(1);
+        }
+        const int magnitude = std::abs(exponent);
+        text += std::string(exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    } else if (exponent < 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (digits.size() <= static_cast<std::size_t>(exponent) + 1) {
+        text += digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+                digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    return text;
+}
+
+bool doubleFromText(std::string_view text, double& value) {
+    // strtod alone would take blanks, a plus, hex and "inf".
+    const bool plain = !text.empty() && text.find_first_not_of("0123456789.eE+-") == std::string_view::npos &&
+                       text.front() != '+';
+    if (!plain) {
+        return false;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && errno != ERANGE && std::isfinite(value);
+}
+
 namespace internal {
 
 namespace {

@@ -5,6 +5,8 @@
 // WebAssembly build uses).
 
 #include <charconv>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +14,16 @@ namespace engine {
 /// several are as short), as std::to_chars gives it without a format.
 std::to_chars_result floatToChars(char* first, char* last, float value);
 std::to_chars_result floatToChars(char* first, char* last, double value);
+
+/// A double as the platform's default decimal form writes it: the shortest
+/// digits that read back as `value`, in plain decimals ("100000", "1.9",
+/// "0.0001"), with an exponent only below 0.0001 or from 1E+15 on ("1E+15",
+/// "2.5E-07"); "NaN", "Infinity", "-Infinity" when not finite.
+std::string defaultDecimal(double value);
+
+/// Reads a double as written in a text file: an optional minus, digits, an
+/// optional fraction and exponent; nothing else around it. False otherwise.
+bool doubleFromText(std::string_view text, double& value);
 
 /// Reads a float as std::from_chars does with the general format: an optional
 /// minus, no leading space or plus, "inf" and "nan" allowed.

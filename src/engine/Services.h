@@ -147,6 +147,8 @@ public:
 /// Target frame rate and vertical sync as the game sets them, and the time
 /// the last frame took as the host measured it.
 struct FramePacing {
+    /// The rate hosts keep when the game sets none (0 or less).
+    static constexpr int kDefaultFrameRate = 60;
     int targetFrameRate = -1;
     int vSyncCount = 1;
     float deltaTime = 1.0f / 40.0f;

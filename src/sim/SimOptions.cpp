@@ -195,6 +195,10 @@ private:
             noValue(flag, inlineValue);
             once(flag);
             options_.autopilot = true;
+        } else if (flag == "--keep-records") {
+            noValue(flag, inlineValue);
+            once(flag);
+            options_.keepRecords = true;
         } else if (flag == "--autopilot-no-menus") {
             noValue(flag, inlineValue);
             once(flag);
@@ -368,6 +372,8 @@ summary as the last line of standard output.
   --replay FILE           play a replay (with --scenes, --templates, --watch
                           and --trace only): prints the summary of the run
                           that was recorded
+  --keep-records          keep every entry of the summary's records (by
+                          default each keeps its first 1000 and counts the rest)
   --help                  show this text
 
 Exit status: 0 after a run, 1 when a scene cannot be loaded or a file cannot

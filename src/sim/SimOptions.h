@@ -40,6 +40,8 @@ struct SimOptions {
     std::string operatingSystem = headless::SimulatedSystemInfo::kDefaultDescription;
     /// --clock: the local date and time at the first frame.
     engine::LocalTime startTime = headless::SimulatedSystemInfo::kDefaultStart;
+    /// --keep-records: the summary keeps every entry of a long run.
+    bool keepRecords = false;
     bool autopilot = false;
     autopilot::AutopilotOptions autopilotOptions;
     bool help = false;

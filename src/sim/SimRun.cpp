@@ -48,6 +48,7 @@ headless::PlatformConfig platformConfig(const SimPlan& plan) {
         config.adLoadFrames = start.adLoadFrames;
         config.adAutoCloseFrames = start.adAutoCloseFrames;
     }
+    config.keptAdCalls = options.keepRecords ? kKeepEveryEntry : kKeptRecordEntries;
     return config;
 }
 
@@ -110,7 +111,7 @@ class SimRun {
 public:
     SimRun(const SimPlan& plan, std::ostream& out, std::ostream* trace)
         : plan_(plan), out_(out), trace_(trace), platform_(platformConfig(plan)), script_(plan.scriptFile),
-          replay_(plan.replay) {
+          replay_(plan.replay), record_(plan.options.keepRecords ? kKeepEveryEntry : kKeptRecordEntries) {
         if (plan.options.autopilot) {
             autopilot_.emplace(plan.options.autopilotOptions);
         }
@@ -186,7 +187,7 @@ public:
         }
         const engine::World& finished = platform_.world();
         record_.writeSummary(out_, finished.activeSceneName(), finished.quitRequested(), plan_.options.seed,
-                             platform_.settings(), platform_.advertising().calls(),
+                             platform_.settings(), platform_.advertising(),
                              galleryRecord(platform_));
     }
 

@@ -136,6 +136,7 @@ struct RewardCase {
     int stored;
     double amount;
     int expected;
+    const char* logged;  // the amount in the log, in the default decimal form
 };
 
 class Reward : public Advertising, public ::testing::WithParamInterface<RewardCase> {};
@@ -149,12 +150,15 @@ TEST_P(Reward, CreditsTheWholeAmountUpToNinetyNine) {
     sdk().earnReward(AdFormat::Rewarded, GetParam().amount, "coins");
     platform.step();
     EXPECT_EQ(coins(), GetParam().expected);
+    EXPECT_EQ(platform.log().lines().back(), std::string("RewardedAdUserEarnedReward : ") + GetParam().logged + " coins");
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, Reward,
-                         ::testing::Values(RewardCase{95, 10.0, 99}, RewardCase{98, 5.0, 99}, RewardCase{99, 1.0, 99},
-                                           RewardCase{0, 2.9, 2}, RewardCase{3, -1.5, 2}, RewardCase{0, 1e300, 99},
-                                           RewardCase{5, std::numeric_limits<double>::quiet_NaN(), 5}));
+                         ::testing::Values(RewardCase{95, 10.0, 99, "10"}, RewardCase{98, 5.0, 99, "5"},
+                                           RewardCase{99, 1.0, 99, "1"}, RewardCase{0, 2.9, 2, "2.9"},
+                                           RewardCase{3, -1.5, 2, "-1.5"}, RewardCase{0, 1e300, 99, "1E+300"},
+                                           RewardCase{0, 100000.0, 99, "100000"}, RewardCase{0, 1.9, 1, "1.9"},
+                                           RewardCase{5, std::numeric_limits<double>::quiet_NaN(), 5, "NaN"}));
 
 TEST_F(Advertising, TwoEarnedEventsForOneShowingCreditOnceAndAskForOneNewAdvertisement) {
     enter("Intro");

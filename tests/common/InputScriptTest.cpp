@@ -66,6 +66,20 @@ TEST(InputScript, ReadsEveryKindOfEvent) {
     EXPECT_EQ(std::get<MicSamples>(events[12].action).samples, (std::vector<float>{0.1f, 0.5f, -0.3f, 1.0f, -1.0f}));
 }
 
+// The SDK hands a reward's amount over as a double: a float would turn 1.9
+// into 1.899999976158142 in the log.
+TEST(InputScript, RewardAmountsAreReadAsDoubles) {
+    const InputScript script = parseOrFail(
+        "1 ad rewarded reward 1.9 coins\n"
+        "2 ad rewarded reward 100000 coins\n"
+        "3 ad rewarded reward 0.1 coins\n");
+    const double expected[] = {1.9, 100000.0, 0.1};
+    ASSERT_EQ(script.events().size(), 3u);
+    for (std::size_t at = 0; at < 3; ++at) {
+        EXPECT_EQ(std::get<Ad>(script.events()[at].action).amount, expected[at]);
+    }
+}
+
 TEST(InputScript, EventsOfAFrameComeInFileOrder) {
     const InputScript script = parseOrFail("3 back\n5 mouse down 1 1\n5 mouse up 1 1\n5 back\n9 back\n");
     EXPECT_TRUE(script.eventsOf(1).empty());

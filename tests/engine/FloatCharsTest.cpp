@@ -170,3 +170,46 @@ TEST(FloatCharsTest, PortableDoublesMatchTheStandardLibrary) {
 #endif
 
 }  // namespace
+
+namespace {
+
+// The platform's default decimal form: plain decimals, exponents only at the
+// far ends (a reward of 100000 coins is "100000", not "1e+05").
+TEST(FloatCharsTest, DefaultDecimalFormWritesPlainDecimalsInTheMiddleRange) {
+    const std::pair<double, const char*> cases[] = {
+        {100000.0, "100000"},
+        {1.9, "1.9"},
+        {10.0, "10"},
+        {2.5, "2.5"},
+        {-3.25, "-3.25"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {0.000012345, "1.2345E-05"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {1.5e300, "1.5E+300"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {0.0, "0"},
+        {std::numeric_limits<double>::infinity(), "Infinity"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(engine::defaultDecimal(value), text) << value;
+    }
+}
+
+TEST(FloatCharsTest, DoublesFromTextKeepEveryDigitAndRefuseTheRest) {
+    const std::pair<const char*, double> read[] = {{"1.9", 1.9}, {"100000", 100000.0}, {"-0.5", -0.5}, {"1e5", 1e5},
+                                                   {".5", 0.5}};
+    for (const auto& [text, expected] : read) {
+        double value = 0.0;
+        EXPECT_TRUE(engine::doubleFromText(text, value)) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+    for (const char* refused : {"", " 1", "+1", "1 ", "inf", "nan", "0x10", "1e", "-", "1e999", "1,5"}) {
+        double value = 0.0;
+        EXPECT_FALSE(engine::doubleFromText(refused, value)) << refused;
+    }
+}
+
+}  // namespace

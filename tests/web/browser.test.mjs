@@ -436,3 +436,80 @@ test('the back gesture during each advertisement belongs to it: ignored before i
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+// Records planted in or damaged inside the page's IndexedDB: each is skipped
+// with one line, the shipped scenes stay the game's own and saving goes on.
+test('stored records outside the folder, with a bad date or a file in a folder\'s place are skipped and saving goes on', async () => {
+  const { context, page, problems } = await phonePage(browser);
+  await page.goto(`${server.url}?ads=off`);
+  await waitForGame(page);
+  const firstSyncs = await page.evaluate(() => {
+    window.Module.FS.writeFile('/persistent/kept.txt', 'kept');
+    window.Module.webHost.storage.persist();
+    return window.gapwing.syncs;
+  });
+  await page.waitForFunction((count) => window.gapwing.syncs > count, firstSyncs, { timeout: 10000 });
+  await page.evaluate(async () => {
+    const db = await new Promise((done, fail) => {
+      const request = indexedDB.open('/persistent');
+      request.onsuccess = () => done(request.result);
+      request.onerror = () => fail(request.error);
+    });
+    const store = db.transaction(['FILE_DATA'], 'readwrite').objectStore('FILE_DATA');
+    const put = (value, key) => new Promise((done, fail) => {
+      const request = store.put(value, key);
+      request.onsuccess = done;
+      request.onerror = () => fail(request.error);
+    });
+    const file = (text) => ({ timestamp: new Date(), mode: 0o100644, contents: new TextEncoder().encode(text) });
+    await put(file('{}'), '/data/scenes/Intro.json');
+    await put(file('{}'), '/persistent/../data/scenes/Level.json');
+    await put({ timestamp: 12345, mode: 0o100644, contents: new TextEncoder().encode('x') }, '/persistent/dated-by-number.txt');
+    await put(file('a file where the shared folder was'), '/persistent/storage');
+    db.close();
+  });
+  await page.reload();
+  await waitForGame(page);
+  await page.waitForFunction(() => window.gapwing.buttonCenter('BUTTON_PLAY') !== null, null, { timeout: 20000 });
+  const skipped = await page.evaluate(() => window.gapwing.storageSkipped ?? []);
+  assert.equal(skipped.length, 4, JSON.stringify(skipped));
+  for (const key of ['/data/scenes/Intro.json', 'Level.json', 'dated-by-number.txt', '/persistent/storage"']) {
+    assert.ok(skipped.some((line) => line.includes(key)), `no line about ${key}: ${JSON.stringify(skipped)}`);
+  }
+  assert.equal(await page.evaluate(() => new TextDecoder().decode(window.Module.FS.readFile('/persistent/kept.txt'))), 'kept');
+  assert.ok(await page.evaluate(() => window.Module.FS.isDir(window.Module.FS.stat('/persistent/storage').mode)));
+  // Saving still works, every time, and the good records stay.
+  for (let save = 0; save < 2; ++save) {
+    const syncs = await page.evaluate((text) => {
+      window.Module.FS.writeFile('/persistent/kept.txt', text);
+      window.Module.webHost.storage.persist();
+      return window.gapwing.syncs;
+    }, `kept ${save}`);
+    await page.waitForFunction((count) => window.gapwing.syncs > count, syncs, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.gapwing.saved), true);
+  }
+  await page.reload();
+  await waitForGame(page);
+  assert.equal(await page.evaluate(() => new TextDecoder().decode(window.Module.FS.readFile('/persistent/kept.txt'))), 'kept 1');
+  assert.ok(await page.evaluate(() => window.Module.FS.readdir('/persistent/storage').length > 0), 'the shared folder lost its files');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('an unknown scene in the address opens the title at the game\'s pace', async () => {
+  for (const scene of ['Nope', 'intro', 'Stage11', `Stage1${'x'.repeat(300)}`]) {
+    const { context, page, problems } = await phonePage(browser);
+    const warnings = [];
+    page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+    await page.goto(`${server.url}?scene=${scene}&ads=off`);
+    await waitForGame(page);
+    await waitForScene(page, 'Intro');
+    assert.ok(warnings.some((line) => line.includes('there is no scene')), `${scene}: ${JSON.stringify(warnings)}`);
+    const before = await page.evaluate(() => window.gapwing.frames);
+    await page.waitForTimeout(1000);
+    const stepped = (await page.evaluate(() => window.gapwing.frames)) - before;
+    assert.ok(stepped <= 90, `${scene}: ${stepped} steps in a second`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});

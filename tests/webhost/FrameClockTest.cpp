@@ -21,7 +21,9 @@ TEST(FrameClock, StepsAtTheGamesRateWhateverTheDisplayRuns) {
         {"144 Hz display, 40 steps", 144.0, 40, 40},
         {"30 Hz display: one step each", 30.0, 40, 30},
         {"60 Hz display, 60 steps", 60.0, 60, 60},
-        {"no target: every callback", 60.0, -1, 60},
+        {"no target: the default rate", 60.0, -1, 60},
+        {"no target on a loop without a display", 3000.0, -1, 60},
+        {"a zero target on a loop without a display", 3000.0, 0, 60},
     };
     for (const PacingCase& entry : cases) {
         web::FrameClock clock;

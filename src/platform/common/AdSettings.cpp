@@ -6,6 +6,7 @@
 
 #include "engine/BoundedFile.h"
 #include "engine/JsonText.h"
+#include "engine/PrintableText.h"
 
 namespace platform {
 
@@ -75,7 +76,8 @@ engine::AdUnitSettings loadAdUnitSettings(const AdSettingsSource& source) {
         const std::filesystem::path file = source.dataDir / kFileName;
         const std::string problem = readFile(file, units);
         if (!problem.empty() && source.log) {
-            source.log("Advertising settings " + file.string() + " " + problem + "; using the defaults");
+            // Keys and paths may hold any bytes; the line goes to a terminal or into JSON.
+            source.log(engine::printable("Advertising settings " + file.string() + " " + problem + "; using the defaults"));
         }
     }
     if (!source.environment) {

@@ -35,14 +35,14 @@ std::string AdvertisingSdk::formatName(AdFormat format) {
 // --- what the game calls ---
 
 void AdvertisingSdk::initialize(std::function<void()> onComplete) {
-    calls_.push_back({frame_, "initialise", "", ""});
+    record("initialise", {}, "");
     initialized_ = true;
     if (onComplete) {
         pendingCompletions_.push_back(std::move(onComplete));
     }
 }
 
-void AdvertisingSdk::setNonPersonalizedConsent() { calls_.push_back({frame_, "consent", "", "non-personalised"}); }
+void AdvertisingSdk::setNonPersonalizedConsent() { record("consent", {}, "non-personalised"); }
 
 AdId AdvertisingSdk::create(AdFormat format, std::string_view unitId) {
     const AdId id = nextAd_++;
@@ -316,8 +316,12 @@ AdvertisingSdk::Ad* AdvertisingSdk::newest(AdFormat format, AdId* id) {
     return nullptr;
 }
 
-void AdvertisingSdk::record(std::string call, AdFormat format, std::string detail) {
-    calls_.push_back({frame_, std::move(call), formatName(format), std::move(detail)});
+void AdvertisingSdk::record(std::string call, std::optional<AdFormat> format, std::string detail) {
+    if (calls_.size() >= config_.keptCalls) {
+        ++callsLeftOut_;
+        return;
+    }
+    calls_.push_back({frame_, std::move(call), format ? formatName(*format) : std::string(), std::move(detail)});
 }
 
 void AdvertisingSdk::queue(AdId ad, AdEvent event) { queued_.push_back({ad, std::move(event)}); }

@@ -32,6 +32,9 @@ struct AdSdkConfig {
     /// Frames a shown interstitial or rewarded advertisement stays open
     /// before it closes by itself; 0 leaves closing to the viewer.
     int autoCloseFrames = 40;
+    /// The calls kept in calls(): a long game makes them without end. Those
+    /// past the bound are only counted.
+    std::size_t keptCalls = 1000;
 };
 
 class AdvertisingSdk : public engine::Advertising {
@@ -90,7 +93,10 @@ public:
     };
     std::optional<FullScreen> fullScreen() const;
     bool initialized() const { return initialized_; }
+    /// The first calls made, up to the config's keptCalls.
     const std::vector<AdCall>& calls() const { return calls_; }
+    /// The calls made after calls() was full.
+    std::uint64_t callsLeftOut() const { return callsLeftOut_; }
 
     static std::string formatName(engine::AdFormat format);
     /// Why a show fails while another advertisement covers the screen.
@@ -124,7 +130,7 @@ private:
     Ad* find(engine::AdId ad);
     const Ad* find(engine::AdId ad) const;
     Ad* newest(engine::AdFormat format, engine::AdId* id);
-    void record(std::string call, engine::AdFormat format, std::string detail = {});
+    void record(std::string call, std::optional<engine::AdFormat> format, std::string detail = {});
     void queue(engine::AdId ad, engine::AdEvent event);
     void finishLoad(engine::AdId id, Ad& ad);
     void tellViewer(engine::AdFormat format, input_event::Ad::Action action, const std::string& message = {},
@@ -137,6 +143,7 @@ private:
     std::map<engine::AdFormat, std::string> loadFailures_;
     std::function<void(const input_event::Ad&)> viewer_;
     std::vector<AdCall> calls_;
+    std::uint64_t callsLeftOut_ = 0;
     std::uint64_t frame_ = 0;
     engine::AdId nextAd_ = 1;
     engine::AdSubscription nextSubscription_ = 1;

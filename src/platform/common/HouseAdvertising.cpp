@@ -10,7 +10,7 @@ constexpr int kAdLoadFrames = 20;
 }  // namespace
 
 HouseAdvertising::HouseAdvertising(const AdSettingsSource& units, bool shown)
-    : sdk_(AdSdkConfig{.units = loadAdUnitSettings(units), .loadFrames = kAdLoadFrames, .autoCloseFrames = 0}) {
+    : sdk_(AdSdkConfig{.units = loadAdUnitSettings(units), .loadFrames = kAdLoadFrames, .autoCloseFrames = 0, .keptCalls = AdSdkConfig{}.keptCalls}) {
     if (!shown) {
         for (const engine::AdFormat format :
              {engine::AdFormat::Banner, engine::AdFormat::Interstitial, engine::AdFormat::Rewarded}) {

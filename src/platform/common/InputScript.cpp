@@ -212,7 +212,10 @@ Ad parseAd(const std::vector<std::string_view>& words, std::string_view line) {
     if (action == "reward") {
         expectCount(words, 6, "ad FORMAT reward AMOUNT TYPE");
         ad.action = Ad::Action::Reward;
-        ad.amount = parseNumber(words[4], "the amount");
+        // A double, as the advertising SDK hands it over: 1.9 stays 1.9.
+        if (!engine::doubleFromText(words[4], ad.amount)) {
+            throw LineError{"expected a number for the amount, got \"" + std::string(words[4]) + "\""};
+        }
         ad.rewardType = std::string(words[5]);
         return ad;
     }
@@ -408,7 +411,7 @@ struct Describer {
         constexpr const char* actions[] = {"fail-load", "load-ok", "open", "close", "leave", "reward", "fail-show"};
         out << "ad " << formats[static_cast<int>(ad.format)] << ' ' << actions[static_cast<int>(ad.action)];
         if (ad.action == Ad::Action::Reward) {
-            out << ' ' << ad.amount << ' ' << ad.rewardType;
+            out << ' ' << engine::defaultDecimal(ad.amount) << ' ' << ad.rewardType;
         } else if (!ad.message.empty()) {
             out << ' ' << ad.message;
         }

@@ -52,7 +52,8 @@ Platform::Platform(PlatformConfig config)
                                                                        log_.write(line);
                                                                    }}),
           .loadFrames = config_.adLoadFrames,
-          .autoCloseFrames = config_.adAutoCloseFrames}) {
+          .autoCloseFrames = config_.adAutoCloseFrames,
+          .keptCalls = config_.keptAdCalls}) {
     storage_ = std::make_unique<RecordingStorage>(chooseStorageRoot());
     if (config_.dataDir.empty()) {
         settings_ = std::make_unique<engine::MemorySettingsStore>();

@@ -37,6 +37,8 @@ struct PlatformConfig {
     /// The advertising units; nullopt reads them from ads.json in the data folder.
     std::optional<engine::AdUnitSettings> adUnits;
     int adAutoCloseFrames = 40;
+    /// The advertising calls the SDK keeps for a look afterwards.
+    std::size_t keptAdCalls = platform::AdSdkConfig{}.keptCalls;
     /// The folder that mirrors a phone's shared storage (the persistent data
     /// folder lies four levels below it). Empty: <dataDir>/storage, or a
     /// fresh temporary folder removed with the platform when there is no dataDir.

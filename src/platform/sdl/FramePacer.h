@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/Services.h"
+
 namespace desktop {
 
 /// Holds frames to a target rate on the steady clock: it sleeps most of the
@@ -14,7 +16,7 @@ public:
     /// The rate to pace at for a target as the game sets it: a target of 0
     /// or less means the platform's default.
     static int effectiveRate(int targetFrameRate);
-    static constexpr int kDefaultRate = 60;
+    static constexpr int kDefaultRate = engine::FramePacing::kDefaultFrameRate;
 
     /// Waits until one frame at `framesPerSecond` has passed since the last
     /// call, and returns the seconds the whole frame took.

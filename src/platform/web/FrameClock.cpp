@@ -22,7 +22,9 @@ bool FrameClock::stepDue(double nowMs, int framesPerSecond) {
     }
     owedMs_ += std::max(0.0, nowMs - lastCallbackMs_);
     lastCallbackMs_ = nowMs;
-    const double periodMs = framesPerSecond > 0 ? 1000.0 / framesPerSecond : 0.0;
+    // A browser without a display may call back thousands of times a second.
+    const double periodMs =
+        1000.0 / (framesPerSecond > 0 ? framesPerSecond : engine::FramePacing::kDefaultFrameRate);
     if (owedMs_ + kEarlyMs < periodMs) {
         return false;
     }

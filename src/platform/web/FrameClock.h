@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Services.h"
+
 namespace web {
 
 /// Paces the game's steps on the browser's frame callback, which runs at the
@@ -11,7 +13,8 @@ namespace web {
 class FrameClock {
 public:
     /// Whether the callback at `nowMs` (the page's clock) steps the game
-    /// aiming at `framesPerSecond`; 0 or less steps at every callback.
+    /// aiming at `framesPerSecond`; 0 or less (no scene has set one yet, or
+    /// none could be loaded) keeps the hosts' default rate.
     bool stepDue(double nowMs, int framesPerSecond);
     /// The seconds between the last two steps (1/40 s before the second).
     double stepSeconds() const { return stepSeconds_; }

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "engine/PrintableText.h"
 #include "platform/web/BrowserEvents.h"
 #include "platform/web/PageQueries.h"
 #include "platform/web/WebHost.h"
@@ -17,19 +22,30 @@ namespace web {
 namespace {
 
 // clang-format off
-EM_JS(void, jsQueryParameter, (const char* name, char* value, int size), {
-    stringToUTF8(new URLSearchParams(location.search).get(UTF8ToString(name)) || "", value, size);
+EM_JS(int, jsQueryParameter, (const char* name, char* value, int size), {
+    const text = new URLSearchParams(location.search).get(UTF8ToString(name)) || "";
+    stringToUTF8(text, value, size);
+    return lengthBytesUTF8(text);
+});
+EM_JS(void, jsPageWarning, (const char* line), {
+    console.warn(UTF8ToString(line));
 });
 EM_JS(void, jsShowFailure, (const char* reason), {
     window.dispatchEvent(new CustomEvent('gapwing-failed', { detail: UTF8ToString(reason) }));
 });
 // clang-format on
 
-std::string queryParameter(const char* name) {
-    char value[64];
-    jsQueryParameter(name, value, sizeof value);
-    return value;
+// A value too long for the buffer is refused whole: a cut one could name
+// something else.
+std::optional<std::string> queryParameter(const char* name) {
+    char value[256];
+    if (jsQueryParameter(name, value, sizeof value) >= static_cast<int>(sizeof value)) {
+        return std::nullopt;
+    }
+    return std::string(value);
 }
+
+std::string queryValue(const char* name) { return queryParameter(name).value_or(std::string()); }
 
 // A scene named in the address only ever names a file of the shipped
 // scenes folder: letters and digits, nothing that could leave it.
@@ -37,13 +53,31 @@ bool plainSceneName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
-void applyAddress(WebHostConfig& config) {
-    if (const std::string scene = queryParameter("scene"); plainSceneName(scene)) {
-        config.startScene = scene;
+bool shippedScene(const WebHostConfig& config, const std::string& name) {
+    std::error_code ignored;
+    return plainSceneName(name) &&
+           std::filesystem::is_regular_file(config.shippedDataDir / "scenes" / (name + ".json"), ignored);
+}
+
+// An unknown scene opens the title, as the desktop refuses an unknown --scene.
+void applyScene(WebHostConfig& config) {
+    const std::optional<std::string> scene = queryParameter("scene");
+    if (scene && scene->empty()) {
+        return;
     }
-    config.waitForGpu = queryParameter("timing") == "gpu";
-    config.houseAds = queryParameter("ads") != "off";
-    const std::string seed = queryParameter("seed");
+    if (scene && shippedScene(config, *scene)) {
+        config.startScene = *scene;
+        return;
+    }
+    const std::string shown = engine::printable(scene.value_or("(a name too long)"));
+    jsPageWarning(("Gapwing: there is no scene \"" + shown + "\"; opening " + config.startScene).c_str());
+}
+
+void applyAddress(WebHostConfig& config) {
+    applyScene(config);
+    config.waitForGpu = queryValue("timing") == "gpu";
+    config.houseAds = queryValue("ads") != "off";
+    const std::string seed = queryValue("seed");
     std::uint64_t value = 0;
     const auto [end, problem] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
     if (!seed.empty() && problem == std::errc() && end == seed.data() + seed.size()) {

@@ -203,7 +203,98 @@ Module.webHost = (() => {
   };
 
   // --- storage: the persistent folder lives in IndexedDB; it is read before
-  // main() and written back after each save ---
+  // main() and written back after each save. A record there may be damaged
+  // or planted (an extension, a synced profile, a half-written record), so
+  // each is checked before it is restored: only paths under the folder, no
+  // "." or ".." steps, a date, a folder or a file of bytes within a bound, and
+  // no file where other records need a folder. A bad record is skipped with
+  // one line and left alone; it never stops saving or removes a good one. ---
+  const kLargestRecord = 64 * 1024 * 1024;
+  const records = {
+    skipped: [],
+    keys: new Set(),  // the paths of the records that passed the key checks
+    bad: new Set(),   // the paths of the records skipped, kept out of every later sync
+
+    skip(key, reason) {
+      if (this.bad.has(key)) return;
+      this.bad.add(key);
+      const line = `Gapwing: skipped the stored record ${JSON.stringify(String(key)).slice(0, 200)}: ${reason}`;
+      this.skipped.push(line);
+      page.storageSkipped = this.skipped;
+      console.warn(line);
+    },
+    // Why the key cannot be restored, or '' when it can.
+    keyProblem(folder, key) {
+      if (typeof key !== 'string') return 'its key is not a path';
+      if (!key.startsWith(folder + '/')) return 'it lies outside ' + folder;
+      const steps = key.slice(folder.length + 1).split('/');
+      if (steps.some((step) => step === '' || step === '.' || step === '..')) return 'its path has an empty, "." or ".." step';
+      return '';
+    },
+    // The record's date, or null when it has none that can be read.
+    dateOf(timestamp) {
+      if (timestamp instanceof Date && Number.isFinite(timestamp.getTime())) return timestamp;
+      return null;
+    },
+    // Why the record itself cannot be restored, or ''.
+    entryProblem(path, entry) {
+      if (!entry || typeof entry !== 'object') return 'it is not a record';
+      if (!this.dateOf(entry.timestamp)) return 'its date is not a date';
+      if (typeof entry.mode !== 'number') return 'it has no file type';
+      if (FS.isDir(entry.mode)) return '';
+      if (!FS.isFile(entry.mode)) return 'it is neither a file nor a folder';
+      if (!ArrayBuffer.isView(entry.contents)) return `its contents are not bytes (${Object.prototype.toString.call(entry.contents)})`;
+      if (entry.contents.byteLength > kLargestRecord) return `it is larger than ${kLargestRecord} bytes`;
+      for (const key of this.keys) {
+        if (key.startsWith(path + '/')) return 'it is a file where other records need a folder';
+      }
+      return '';
+    },
+    // The stored set as IndexedDB has it, without the records that fail the
+    // key checks (never restored, never written over, never removed).
+    filterRemoteSet(folder, remote) {
+      const entries = {};
+      this.keys = new Set();
+      for (const key of Object.keys(remote.entries)) {
+        if (this.bad.has(key)) continue;
+        const problem = this.keyProblem(folder, key);
+        const date = this.dateOf(remote.entries[key].timestamp);
+        if (problem || !date) {
+          this.skip(key, problem || 'its date is not a date');
+          continue;
+        }
+        entries[key] = { timestamp: date };
+        this.keys.add(key);
+      }
+      return Object.assign({}, remote, { entries });
+    },
+    guard(folder) {
+      const getRemoteSet = IDBFS.getRemoteSet;
+      IDBFS.getRemoteSet = (mount, callback) => getRemoteSet(mount, (error, remote) => {
+        if (error || mount.mountpoint !== folder) return callback(error, remote);
+        let filtered;
+        try {
+          filtered = this.filterRemoteSet(folder, remote);
+        } catch (thrown) {
+          return callback(thrown);
+        }
+        callback(null, filtered);
+      });
+      const loadRemoteEntry = IDBFS.loadRemoteEntry;
+      IDBFS.loadRemoteEntry = (store, path, callback) => loadRemoteEntry(store, path, (error, entry) => {
+        if (error) return callback(error);
+        const problem = this.entryProblem(path, entry);
+        if (problem) {
+          this.skip(path, problem);
+          return callback(null, null);
+        }
+        callback(null, entry);
+      });
+      const storeLocalEntry = IDBFS.storeLocalEntry;
+      IDBFS.storeLocalEntry = (path, entry, callback) => (entry === null ? callback(null) : storeLocalEntry(path, entry, callback));
+    },
+  };
+
   const storage = {
     folder: '/persistent',
     syncing: false,
@@ -211,6 +302,7 @@ Module.webHost = (() => {
 
     mount() {
       FS.mkdir(this.folder);
+      records.guard(this.folder);
       FS.mount(IDBFS, {}, this.folder);
       addRunDependency('gapwing-storage');
       FS.syncfs(true, (error) => {
@@ -226,7 +318,7 @@ Module.webHost = (() => {
       }
       this.syncing = true;
       page.saved = false;
-      FS.syncfs(false, (error) => {
+      const finished = (error) => {
         this.syncing = false;
         if (error) console.warn('Gapwing: the settings could not be stored:', error);
         if (this.again) {
@@ -236,7 +328,14 @@ Module.webHost = (() => {
           page.saved = !error;
           page.syncs += 1;
         }
-      });
+      };
+      // A throw inside the sync must not leave it marked as running: every
+      // later save would wait for it forever.
+      try {
+        FS.syncfs(false, finished);
+      } catch (error) {
+        finished(error);
+      }
     },
   };
 
