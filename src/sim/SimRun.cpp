@@ -14,7 +14,7 @@
 #include "flow/GameComponents.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/common/ReplayRecorder.h"
-#include "platform/common/SettingsFiles.h"
+#include "platform/common/AtomicFile.h"
 #include "sim/InputReplay.h"
 #include "sim/SimGallery.h"
 #include "sim/SimRecord.h"
@@ -296,7 +296,7 @@ int runSimPlan(const SimPlan& plan, std::ostream& out, std::ostream& err, std::o
         run.run();
         if (const std::optional<platform::Replay> replay = run.recorded()) {
             if (const std::optional<std::string> failure =
-                    engine::settings_files::replaceAtomically(plan.options.recordFile, platform::replayText(*replay))) {
+                    platform::writeAtomically(plan.options.recordFile, platform::replayText(*replay))) {
                 err << "gapwing sim: the replay could not be written to \""
                     << engine::printable(plan.options.recordFile.string()) << "\": " << engine::printable(*failure)
                     << '\n';
