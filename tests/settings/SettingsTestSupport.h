@@ -3,7 +3,7 @@
 // A fresh folder per test and small file helpers for the settings tests.
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <utime.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -71,7 +72,9 @@ inline pid_t deadProcessId() {
 
 /// Dates a file an hour back: older than any save takes.
 inline void makeOld(const fs::path& file) {
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::time_t hourAgo = std::time(nullptr) - 3600;
+    const utimbuf times{hourAgo, hourAgo};
+    ASSERT_EQ(::utime(file.c_str(), &times), 0);
 }
 
 /// Each test gets its own empty temporary folder, removed afterwards; the

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <ctime>
 #include <system_error>
 
 #include <fcntl.h>
@@ -17,6 +18,14 @@ namespace {
 // Older than this, a temporary is an orphan whatever its name says (the
 // process id may since have been given to another program).
 constexpr auto kOrphanAge = std::chrono::minutes(10);
+
+// The page's files live in its own memory: no other process writes there, so
+// every temporary found is an orphan.
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnlyWriter = true;
+#else
+constexpr bool kOnlyWriter = false;
+#endif
 
 std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
 
@@ -93,10 +102,13 @@ pid_t ownerOf(std::string_view rest) {
 
 bool ownerIsGone(pid_t owner) { return owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH; }
 
-bool isOld(const std::filesystem::directory_entry& entry) {
-    std::error_code error;
-    const auto written = entry.last_write_time(error);
-    return !error && std::filesystem::file_time_type::clock::now() - written > kOrphanAge;
+bool isOld(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        return false;
+    }
+    const auto age = std::chrono::seconds(::time(nullptr) - info.st_mtime);
+    return age > kOrphanAge;
 }
 
 }  // namespace
@@ -170,7 +182,7 @@ void removeLeftoverTemporaries(const std::filesystem::path& target) {
             continue;
         }
         const pid_t owner = ownerOf(std::string_view(name).substr(prefix.size()));
-        if (ownerIsGone(owner) || isOld(entry)) {
+        if (kOnlyWriter || ownerIsGone(owner) || isOld(entry.path())) {
             std::filesystem::remove(entry.path(), error);
         }
     }
