@@ -4,7 +4,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "platform/common/SettingsFiles.h"
+#include "platform/common/AtomicFile.h"
 
 namespace platform {
 
@@ -175,7 +175,7 @@ void ReplayShelf::write(const Replay& replay) {
 }
 
 void ReplayShelf::writeFile(const std::filesystem::path& file, const std::string& text) {
-    if (const std::optional<std::string> failure = engine::settings_files::replaceAtomically(file, text)) {
+    if (const std::optional<std::string> failure = writeAtomically(file, text)) {
         log_("Replay not saved to " + file.string() + ": " + *failure);
     }
 }
