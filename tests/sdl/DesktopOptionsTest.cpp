@@ -1,8 +1,10 @@
 #include "platform/sdl/DesktopOptions.h"
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,26 @@ TEST(DesktopOptions, RefusesWhatItCannotUseNamingIt) {
     }
 }
 
+// GCC 12 under the sanitizers warns falsely inside <regex>, so the lines are
+// read by hand.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The flag ("--name") that starts at `at` in `line`.
+std::string flagAt(const std::string& line, std::size_t at) {
+    std::size_t end = at;
+    while (end < line.size() && (line[end] == '-' || (line[end] >= 'a' && line[end] <= 'z'))) {
+        ++end;
+    }
+    return line.substr(at, end - at);
+}
+
 // --help and docs/cli.md list the same flags, and each listed flag is one
 // the parser takes (with its value where the line names one).
 TEST(DesktopOptions, HelpListsTheDocumentedFlagsAndTheParserTakesThem) {
@@ -67,20 +89,26 @@ TEST(DesktopOptions, HelpListsTheDocumentedFlagsAndTheParserTakesThem) {
     const std::string section = all.substr(start, all.find("\n## ", start + 1) - start);
 
     std::vector<std::string> documented;
-    const std::regex row(R"(\n\| `(--[a-z-]+))");
-    for (auto it = std::sregex_iterator(section.begin(), section.end(), row); it != std::sregex_iterator(); ++it) {
-        documented.push_back((*it)[1]);
+    for (const std::string& row : linesOf(section)) {
+        if (row.starts_with("| `--")) {
+            documented.push_back(flagAt(row, 3));
+        }
     }
     ASSERT_FALSE(documented.empty());
 
     const std::string usage = desktop::desktopUsage();
     std::vector<std::string> listed;
-    const std::regex line(R"(\n  (--[a-z-]+)( [A-Za-z]+)?)");
-    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), line); it != std::sregex_iterator(); ++it) {
-        listed.push_back((*it)[1]);
-        std::vector<std::string> args{(*it)[1]};
-        if ((*it)[2].matched) {
-            args.push_back((*it)[1] == "--size" ? "600x800" : (*it)[1] == "--seed" ? "7" : "x");
+    for (const std::string& line : linesOf(usage)) {
+        if (!line.starts_with("  --")) {
+            continue;
+        }
+        const std::string flag = flagAt(line, 2);
+        listed.push_back(flag);
+        std::vector<std::string> args{flag};
+        // A flag that takes a value names it after one blank: "  --size WxH  ...".
+        const std::size_t after = 2 + flag.size();
+        if (after + 1 < line.size() && line[after] == ' ' && std::isalpha(static_cast<unsigned char>(line[after + 1]))) {
+            args.push_back(flag == "--size" ? "600x800" : flag == "--seed" ? "7" : "x");
         }
         std::string error;
         EXPECT_TRUE(parseDesktopOptions(args, error)) << args.front() << ": " << error;
