@@ -1,7 +1,12 @@
 // Measures the web page in headless chromium: what a phone downloads
-// (gzipped), the time from opening the page to its first drawn frame, and
-// the time a frame takes at 540 x 960 (the game's step plus drawing, with
-// the GPU waited for) while stage 1 plays. Prints one JSON object.
+// (gzipped), the time from opening the page to its first drawn frame, the
+// time a frame takes at 540 x 960 (the game's step plus drawing, with the
+// GPU waited for) while stage 1 plays, and the pacing of its pictures: the
+// share of the browser's frame callbacks (display refreshes) that get a new
+// picture, and how even the field's motion is from refresh to refresh (the
+// spread of the moment shown, in steps, from one refresh to the next, over
+// its mean; the field scrolls the same distance every step). Prints one
+// JSON object.
 //
 //   node bench/web/page-bench.mjs [build-web/page]
 // Figures only, no pass or fail: the budget is 1 MB and 25 ms a frame.
@@ -72,6 +77,56 @@ async function frameTimes(browser, url) {
   };
 }
 
+const pacedSeconds = 3;
+
+function spreadOverMean(values) {
+  const mean = values.reduce((sum, value) => sum + value, 0) / values.length;
+  const variance = values.reduce((sum, value) => sum + (value - mean) ** 2, 0) / values.length;
+  return mean > 0 ? Math.sqrt(variance) / mean : 0;
+}
+
+// Counts the page's frame callbacks itself and, at each, the pictures the
+// game drew and the moment the last one showed. A page that draws only when
+// it steps (no `refreshes` record) shows its step count.
+async function pacing(browser, url) {
+  const { context, page } = await phonePage(browser, { width: 540, height: 960 });
+  await page.goto(`${url}?scene=Stage1&seed=1`);
+  await waitForGame(page);
+  await page.waitForFunction(() => window.gapwing.frames > 60);
+  const samples = await page.evaluate((seconds) => new Promise((resolve) => {
+    const game = window.gapwing;
+    const taken = [];
+    const started = performance.now();
+    const sample = (now) => {
+      const refreshes = game.refreshes;
+      taken.push({
+        now,
+        pictures: refreshes ? refreshes.drawn : game.frames,
+        moment: refreshes ? refreshes.shownFrames[refreshes.shownFrames.length - 1] : game.frames,
+      });
+      if (now - started < seconds * 1000) requestAnimationFrame(sample);
+      else resolve(taken);
+    };
+    requestAnimationFrame(sample);
+  }), pacedSeconds);
+  await context.close();
+  let newPictures = 0;
+  const moves = [];
+  for (let index = 1; index < samples.length; index += 1) {
+    const move = samples[index].moment - samples[index - 1].moment;
+    if (samples[index].pictures > samples[index - 1].pictures && move !== 0) newPictures += 1;
+    moves.push(move);
+  }
+  const refreshes = samples.length - 1;
+  const seconds = (samples[samples.length - 1].now - samples[0].now) / 1000;
+  return {
+    refreshes,
+    refreshesPerSecond: round(refreshes / seconds),
+    newPictureShare: round(newPictures / refreshes),
+    moveSpreadOverMean: Math.round(spreadOverMean(moves) * 1000) / 1000,
+  };
+}
+
 const server = await servePage(pageDir);
 const browser = await launchBrowser();
 try {
@@ -79,6 +134,7 @@ try {
     download: downloadSizes(),
     startUpToFirstFrame: await startUp(browser, server.url),
     frameTime: await frameTimes(browser, server.url),
+    pacing: await pacing(browser, server.url),
   };
   console.log(JSON.stringify(report, null, 2));
 } finally {

@@ -11,6 +11,7 @@
 #include "demo/AttractDemo.h"
 #include "flow/GameComponents.h"
 #include "flow/StageScore.h"
+#include "flow/StoredKeys.h"
 #include "platform/sdl/DesktopMain.h"
 #include "platform/sdl/DesktopOptions.h"
 #endif
@@ -29,6 +30,7 @@ int runDesktopHost(const std::vector<std::string>& args) {
     desktop::DesktopGame desktopGame;
     desktopGame.registerComponents = game::registerGameComponents;
     desktopGame.stageScore = game::stageScore;
+    desktopGame.microphoneSwitch = std::string(game::keys::kMicrophone);
     desktopGame.runDemo = [](desktop::DesktopHost& host, bool paced, std::ostream& out) {
         demo::DemoConfig config;
         config.paced = paced;

@@ -92,6 +92,9 @@ struct ButtonBinding {
 struct Button {
     bool interactable = true;
     std::vector<ButtonBinding> onClick;
+    /// A stepper's button: held down, it presses again and again after a
+    /// short delay, as phone steppers do.
+    bool repeatsWhileHeld = false;
 };
 
 struct Slider {

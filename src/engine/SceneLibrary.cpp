@@ -178,9 +178,12 @@ Slider parseSlider(const json& value, const Place& place) {
 }
 
 void parseButton(const json& value, const Place& place, ObjectSpec& spec) {
-    checkKeys(value, {"interactable", "onClick"}, place, "button");
+    checkKeys(value, {"interactable", "repeatsWhileHeld", "onClick"}, place, "button");
     Button button;
     if (value.contains("interactable")) button.interactable = readBool(value["interactable"], place, "button.interactable");
+    if (value.contains("repeatsWhileHeld")) {
+        button.repeatsWhileHeld = readBool(value["repeatsWhileHeld"], place, "button.repeatsWhileHeld");
+    }
     if (value.contains("onClick")) {
         const json& bindings = value["onClick"];
         if (!bindings.is_array()) place.fail("button.onClick", "expected an array");

@@ -9,9 +9,16 @@
 
 namespace game {
 
+namespace {
+
+// A loss reads as one: the hit points' green gives way to red.
+constexpr glm::vec4 kLossColor{1.0f, 0.3f, 0.25f, 1.0f};
+
+}  // namespace
+
 void PlayFeedbackScript::describe(engine::Fields& fields) {
-    GAPWING_FIELDS(fields, SCRIPT_MAIN_GAME, SCRIPT_PLAYER_1_3D, SCRIPT_PLAYER_2_3D, CLEAR_LABEL, floatLastHP,
-        boolWasStopped);
+    GAPWING_FIELDS(fields, SCRIPT_MAIN_GAME, SCRIPT_PLAYER_1_3D, SCRIPT_PLAYER_2_3D, CLEAR_LABEL, STATUS_LABEL,
+        floatLastHP, boolWasStopped);
 }
 
 craft::CraftScript* PlayFeedbackScript::craftScript() const {
@@ -65,6 +72,9 @@ void PlayFeedbackScript::Update() {
         // The host draws the pieces in its place.
         if (auto& mesh = craft->meshRenderer) {
             mesh->enabled = false;
+        }
+        if (engine::GameObject* label = STATUS_LABEL.get(); label != nullptr && label->text) {
+            label->text->color = kLossColor;
         }
     } else if (stopsNow) {
         post(engine::EffectKind::Clear);

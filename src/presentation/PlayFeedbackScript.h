@@ -22,8 +22,9 @@ class CraftScript;
 /// Watches the craft and the controller and asks the host for the short
 /// effects a player expects: a flash and a burst when the craft loses a hit
 /// point, the craft breaking up when the game is lost (its mesh is hidden,
-/// the host draws the pieces), a flash, a burst and CLEAR_LABEL when the
-/// stage is cleared. The craft is SCRIPT_PLAYER_1_3D or, in the three-lane
+/// the host draws the pieces, and STATUS_LABEL, which then says the game is
+/// lost, turns red), a flash, a burst and CLEAR_LABEL when the stage is
+/// cleared. The craft is SCRIPT_PLAYER_1_3D or, in the three-lane
 /// stages, SCRIPT_PLAYER_2_3D. It only shows; nothing it does changes the game.
 class PlayFeedbackScript final : public engine::NamedComponent<"PlayFeedbackScript"> {
 public:
@@ -43,6 +44,7 @@ private:
     engine::Ref<Player_1_3DScript> SCRIPT_PLAYER_1_3D;
     engine::Ref<Player_2_3DScript> SCRIPT_PLAYER_2_3D;
     engine::Ref<engine::GameObject> CLEAR_LABEL;
+    engine::Ref<engine::GameObject> STATUS_LABEL;
     float floatLastHP = 0.0f;
     bool boolWasStopped = false;
 };

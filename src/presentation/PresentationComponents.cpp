@@ -8,6 +8,7 @@
 #include "presentation/MusicPlayerScript.h"
 #include "presentation/PauseOverlayScript.h"
 #include "presentation/PlayFeedbackScript.h"
+#include "presentation/RunSummaryScript.h"
 #include "presentation/SceneLoop3DScript.h"
 #include "presentation/ScoreLabelScript.h"
 #include "presentation/SoundPlayerScript.h"
@@ -18,7 +19,7 @@ namespace game {
 void registerPresentationComponents(engine::ComponentRegistry& registry) {
     registry.add<MusicPlayerScript, SoundPlayerScript, SceneLoop3DScript, Character3DScript, ScoreLabelScript,
                  FlyInHintScript, PauseOverlayScript, StoredSwitchLabelScript, MicrophoneNoticeScript,
-                 EnemyPatternNoteScript, LaneGuide3DScript, LaneTint3DScript, PlayFeedbackScript>();
+                 EnemyPatternNoteScript, LaneGuide3DScript, LaneTint3DScript, PlayFeedbackScript, RunSummaryScript>();
 }
 
 }  // namespace game

@@ -56,13 +56,27 @@ TEST_F(FirstMinute, FlyIn) {
     }
 }
 
+// The heads-up line keeps its backing over anything: walls, points and
+// enemies under it barely show through, so its text reads the same.
 TEST_F(FirstMinute, HeadsUpLineOverTheField) {
     for (const std::string scene : {"Stage1", "Stage3", "Stage5"}) {
         auto host = stageHost(scene);
         ASSERT_NE(host, nullptr);
-        sdltest::stepAndGrab(*host, 30);
+        const gl::RgbaImage bare = sdltest::stepAndGrab(*host, 30);
         placeUnderTheHeadsUpLine(host->world());
-        save(sdltest::stepAndGrab(*host, 2), scene + "-heads-up");
+        const gl::RgbaImage covered = sdltest::stepAndGrab(*host, 2);
+        save(covered, scene + "-heads-up");
+        // The band is the top 250 of 1280 units; its lowest rows hold the edge line.
+        const int bandRows = covered.height * 240 / 1280;
+        int largest = 0;
+        for (int y = 0; y < bandRows; ++y) {
+            for (int x = 0; x < covered.width; ++x) {
+                const sdltest::Rgb a = sdltest::rgbAt(bare, x, y);
+                const sdltest::Rgb b = sdltest::rgbAt(covered, x, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LT(largest, 24) << scene << ": what passes under the heads-up line shows through its backing";
     }
 }
 

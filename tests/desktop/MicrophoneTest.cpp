@@ -106,6 +106,24 @@ TEST(Microphone, TheGamesMeterHearsTheDeviceThroughTheDesktopHost) {
     EXPECT_NEAR(game::MicrophoneInput::MICROPHONE_LOUDNESS, kPeak * kPeak, 1e-4);
 }
 
+TEST(Microphone, SwitchedOffItRecordsNothingAndSaysNothingThenOnceWhenSwitchedOn) {
+    const sdltest::ScopedEnv env{{"SDL_AUDIODRIVER", "no-such-driver"}};
+    headless::RecordingLog log;
+    desktop::GrantedPermissions permissions;
+    bool switchedOn = false;
+    desktop::SdlMicrophone microphone(log, permissions, [&] { return switchedOn; });
+    for (int stage = 0; stage < 3; ++stage) {
+        EXPECT_FALSE(microphone.start("", true, 999, 44100));
+    }
+    EXPECT_TRUE(log.lines().empty()) << "switched off: not a word at any stage's start";
+    switchedOn = true;
+    for (int stage = 0; stage < 3; ++stage) {
+        EXPECT_FALSE(microphone.start("", true, 999, 44100));
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().find("no capture device"), std::string::npos);
+}
+
 TEST(Microphone, NoDeviceOrNoPermissionRecordsNothingAndSaysSoOnce) {
     // A driver SDL does not have gives no capture device on any machine; the
     // dummy driver (the sound's fallback without a sound device) offers one

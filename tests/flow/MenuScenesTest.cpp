@@ -1,7 +1,9 @@
 // The shipped menu scenes, loaded from data/scenes: what each one offers,
 // and a walk through the menus into a stage.
 
+#include <cctype>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,69 @@ TEST(MenuScenes, CustomButtonsStepTheirParametersAndShowThem) {
         EXPECT_EQ(custom.platform.settings().getInt(keys[id]), before[id] + 1) << keys[id];
     }
     EXPECT_EQ(custom.platform.settings().getInt(keys[0]), 20);
+}
+
+// The title's one line tells what the first stage's own hint tells, in the
+// same words, so a new player meets one way of saying it.
+TEST(MenuScenes, TheTitlesHintSaysWhatTheFirstStagesHintSays) {
+    const auto words = [](const std::string& text) {
+        std::string kept;
+        for (const char letter : text) {
+            kept += std::isalpha(static_cast<unsigned char>(letter)) ? static_cast<char>(std::toupper(letter)) : ' ';
+        }
+        std::vector<std::string> list;
+        std::istringstream stream(kept);
+        for (std::string word; stream >> word;) {
+            list.push_back(word);
+        }
+        return list;
+    };
+    ShippedScene title{"Intro"};
+    const std::string hint = title.text("Subtitle");
+    title.enter("Stage1");
+    EXPECT_EQ(words(hint), words(title.text("UI_HINT"))) << hint;
+}
+
+// The game-over screen tells in words what its buttons do, whether the run
+// set a new best, and how far the player has come.
+TEST(MenuScenes, OverSaysWhatItsButtonsDoWhetherTheRunWasANewBestAndTheStageReached) {
+    struct RunCase {
+        const char* name;
+        int score;
+        int hiScore;
+        int furthestStage;
+        bool newBest;
+    };
+    const RunCase cases[] = {
+        {"a new best", 900, 900, 3, true},
+        {"short of the best", 100, 900, 1, false},
+        {"nothing scored", 0, 0, 10, false},
+    };
+    for (const RunCase& entry : cases) {
+        ShippedScene over{"Over"};
+        over.platform.settings().setInt("SCORE", entry.score);
+        over.platform.settings().setInt("HI_SCORE", entry.hiScore);
+        for (int stage = 2; stage <= entry.furthestStage; ++stage) {
+            over.platform.settings().setInt("UNLOCK_STAGE_" + std::to_string(stage), 1);
+        }
+        over.enter("Over");
+        over.platform.step();
+        engine::World& world = over.platform.world();
+        EXPECT_EQ(world.find("UI_NEW_BEST") != nullptr, entry.newBest) << entry.name;
+        EXPECT_EQ(over.text("UI_STAGE_REACHED"), "STAGE REACHED: " + std::to_string(entry.furthestStage)) << entry.name;
+        for (const auto& [button, caption] : {std::pair{"BUTTON_RESTART", "UI_RESTART_CAPTION"},
+                                              std::pair{"BUTTON_SHARE", "UI_SHARE_CAPTION"}}) {
+            const engine::GameObject* icon = world.find(button);
+            const engine::GameObject* words = world.find(caption);
+            ASSERT_TRUE(icon != nullptr && words != nullptr && words->text) << caption;
+            EXPECT_FALSE(words->text->text.empty()) << caption;
+            // Right under its button, and as wide at least.
+            EXPECT_NEAR(words->rect->position.x, icon->rect->position.x, 1.0f) << caption;
+            EXPECT_LT(words->rect->position.y + words->rect->size.y / 2.0f,
+                      icon->rect->position.y - icon->rect->size.y / 2.0f + 1.0f) << caption;
+            EXPECT_GE(words->rect->size.x, icon->rect->size.x) << caption;
+        }
+    }
 }
 
 TEST(MenuScenes, OverShowsTheHiScoreAndKeepsTheGameOverTrack) {

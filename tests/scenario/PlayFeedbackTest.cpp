@@ -112,6 +112,11 @@ TEST_P(PlayFeedback, OneCueForWhatHappenedToTheCraft) {
     EXPECT_EQ(mesh->enabled, moment.kind != engine::EffectKind::Loss) << "a lost craft breaks up: its mesh goes";
     const engine::GameObject* clearLabel = run.world().find("UI_STAGE_CLEAR");
     EXPECT_EQ(clearLabel != nullptr, moment.kind == engine::EffectKind::Clear) << "the clear is said";
+    const engine::GameObject* status = run.world().find("UI_STATUS");
+    ASSERT_TRUE(status != nullptr && status->text);
+    // A loss reads as a loss: red, never the hit points' green.
+    const glm::vec4 color = status->text->color;
+    EXPECT_EQ(color.r > color.g, moment.kind == engine::EffectKind::Loss) << status->text->text;
 
     run.step();
     EXPECT_TRUE(cueKinds(run).empty()) << "a cue is posted once";

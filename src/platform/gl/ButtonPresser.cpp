@@ -59,9 +59,33 @@ void ButtonPresser::pointerUp(int pointer, glm::vec2 point, engine::World& world
         return;
     }
     engine::GameObject* button = held->button.get();
+    const bool repeated = held->repeats > 0;
     holds_.erase(held);
-    if (button != nullptr && pressable(*button) && over(*button, layout, point)) {
+    if (!repeated && button != nullptr && pressable(*button) && over(*button, layout, point)) {
         world.pressButton(*button);
+    }
+}
+
+void ButtonPresser::repeatHeld(double nowMs, engine::World& world) {
+    for (Hold& hold : holds_) {
+        engine::GameObject* button = hold.button.get();
+        if (button == nullptr || !button->button->repeatsWhileHeld) {
+            continue;
+        }
+        if (hold.heldSinceMs < 0.0) {
+            hold.heldSinceMs = nowMs;
+        }
+        if (!hold.inside || !pressable(*button)) {
+            continue;
+        }
+        // The first press at the delay, then one every interval since.
+        const double heldMs = nowMs - hold.heldSinceMs;
+        const int due = heldMs < kRepeatDelayMs ? 0 : 1 + static_cast<int>((heldMs - kRepeatDelayMs) / kRepeatEveryMs);
+        if (hold.repeats < due) {
+            // One press a refresh at most: a stalled host does not burst.
+            world.pressButton(*button);
+            hold.repeats = due;
+        }
     }
 }
 

@@ -26,8 +26,16 @@ class ButtonPresser {
 public:
     void pointerDown(int pointer, glm::vec2 point, const engine::World& world, const gl::ViewLayout& layout);
     void pointerMove(int pointer, glm::vec2 point, const gl::ViewLayout& layout);
-    /// Calls World::pressButton when the release completes a press.
+    /// Calls World::pressButton when the release completes a press (unless
+    /// the hold already pressed it again and again).
     void pointerUp(int pointer, glm::vec2 point, engine::World& world, const gl::ViewLayout& layout);
+    /// Presses a button that repeats while held once it has been held a
+    /// moment, then every little while, for as long as its pointer stays on
+    /// it. Call once a display refresh, `nowMs` on the host's clock.
+    void repeatHeld(double nowMs, engine::World& world);
+
+    static constexpr double kRepeatDelayMs = 450.0;
+    static constexpr double kRepeatEveryMs = 100.0;
     /// Forgets every held pointer without pressing (focus lost).
     void cancelAll() { holds_.clear(); }
     /// The button to show pressed: held down with its pointer still over it.
@@ -38,6 +46,8 @@ private:
         int pointer;
         engine::Ref<engine::GameObject> button;
         bool inside;
+        double heldSinceMs = -1.0;  // the first refresh that saw it held
+        int repeats = 0;
     };
     std::vector<Hold>::iterator findHold(int pointer);
     std::vector<Hold> holds_;

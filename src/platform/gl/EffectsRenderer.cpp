@@ -34,10 +34,18 @@ void main() {
 constexpr float kPi = 3.14159265f;
 // The bolts' own glow, a little fainter.
 constexpr glm::vec4 kTrailColor{0.6f, 1.0f, 1.0f, 0.55f};
+// The edge of the screen glows red when the craft is hurt, this thick (view
+// heights): seen out of the corner of an eye on the craft.
+constexpr glm::vec4 kEdgeColor{1.0f, 0.08f, 0.05f, 0.85f};
+constexpr float kEdgeThickness = 0.035f;
+// The field shakes for this many frames after a hit or a loss.
+constexpr float kShakeFrames = 12.0f;
 
 struct Look {
     glm::vec4 flash;
     int flashFrames;
+    int edgeFrames;  // the red edge of a hit: the craft took damage
+    float shake;     // view heights the field shakes by at first
     int sparks;
     float sparkSpeed;  // view heights per frame
     glm::vec4 sparkColor;
@@ -48,11 +56,11 @@ struct Look {
 Look lookOf(engine::EffectKind kind) {
     switch (kind) {
         case engine::EffectKind::Hit:
-            return {{1.0f, 0.15f, 0.1f, 0.38f}, 10, 14, 0.010f, {1.0f, 0.7f, 0.35f, 1.0f}, 0, 16};
+            return {{1.0f, 0.15f, 0.1f, 0.38f}, 10, 28, 0.012f, 14, 0.010f, {1.0f, 0.7f, 0.35f, 1.0f}, 0, 28};
         case engine::EffectKind::Loss:
-            return {{1.0f, 0.35f, 0.1f, 0.6f}, 26, 30, 0.016f, {1.0f, 0.75f, 0.3f, 1.0f}, 12, 44};
+            return {{1.0f, 0.35f, 0.1f, 0.6f}, 26, 36, 0.02f, 30, 0.016f, {1.0f, 0.75f, 0.3f, 1.0f}, 12, 44};
         case engine::EffectKind::Clear:
-            return {{1.0f, 0.95f, 0.6f, 0.45f}, 22, 36, 0.018f, {1.0f, 0.88f, 0.35f, 1.0f}, 0, 34};
+            return {{1.0f, 0.95f, 0.6f, 0.45f}, 22, 0, 0.0f, 36, 0.018f, {1.0f, 0.88f, 0.35f, 1.0f}, 0, 34};
     }
     return {};
 }
@@ -85,7 +93,7 @@ EffectsRenderer::EffectsRenderer(ShaderProgram program)
 EffectsRenderer::Effect EffectsRenderer::makeEffect(const engine::EffectCue& cue, glm::vec2 origin,
                                                     std::uint64_t frame) {
     const Look look = lookOf(cue.kind);
-    Effect effect{frame, look.lifeFrames, origin, look.flash, look.flashFrames, {}};
+    Effect effect{frame, look.lifeFrames, origin, look.flash, look.flashFrames, look.edgeFrames, look.shake, {}};
     const int salt = static_cast<int>(cue.kind);
     for (int i = 0; i < look.sparks; ++i) {
         const float angle = 2.0f * kPi * (static_cast<float>(i) + scatter(i, salt)) / static_cast<float>(look.sparks);
@@ -141,9 +149,39 @@ void EffectsRenderer::draw(const engine::World& world, const ViewLayout& layout)
     UnitQuad::endOverlay();
 }
 
+glm::vec2 EffectsRenderer::shake() const {
+    glm::vec2 offset(0.0f);
+    for (const Effect& effect : effects_) {
+        const float age = static_cast<float>(takenFrame_ - effect.bornFrame);
+        const float left = 1.0f - age / kShakeFrames;
+        if (effect.shake > 0.0f && left > 0.0f) {
+            // A few quick swings that die away, mostly sideways.
+            offset += effect.shake * left * glm::vec2(std::sin(age * 2.1f), 0.5f * std::cos(age * 2.9f));
+        }
+    }
+    return offset;
+}
+
+void EffectsRenderer::drawEdge(const Effect& effect, const PixelRect& view, float age) const {
+    if (age >= static_cast<float>(effect.edgeFrames)) {
+        return;
+    }
+    // Two pulses, the first the strongest.
+    const float left = 1.0f - age / static_cast<float>(effect.edgeFrames);
+    const float pulse = 0.55f + 0.45f * std::cos(age * 2.0f * kPi / (static_cast<float>(effect.edgeFrames) / 2.0f));
+    const glm::vec4 color = premultipliedAlpha(kEdgeColor, left * pulse);
+    const float thickness = kEdgeThickness * view.height;
+    drawQuad({view.width * 0.5f, thickness * 0.5f}, {view.width, thickness}, color, false);
+    drawQuad({view.width * 0.5f, view.height - thickness * 0.5f}, {view.width, thickness}, color, false);
+    drawQuad({thickness * 0.5f, view.height * 0.5f}, {thickness, view.height - 2.0f * thickness}, color, false);
+    drawQuad({view.width - thickness * 0.5f, view.height * 0.5f}, {thickness, view.height - 2.0f * thickness}, color,
+             false);
+}
+
 void EffectsRenderer::drawEffect(const Effect& effect, const PixelRect& view) const {
     const float age = static_cast<float>(takenFrame_ - effect.bornFrame);
     const float life = age / static_cast<float>(effect.lifeFrames);
+    drawEdge(effect, view, age);
     if (age < static_cast<float>(effect.flashFrames)) {
         const float strength = 1.0f - age / static_cast<float>(effect.flashFrames);
         drawQuad({view.width * 0.5f, view.height * 0.5f}, {view.width, view.height},

@@ -39,6 +39,9 @@ public:
     void draw(const engine::World& world, const ViewLayout& layout);
     /// Effects still running after the last draw.
     int running() const { return static_cast<int>(effects_.size()); }
+    /// How far to shake the scene's camera for the running effects, in view
+    /// heights (a hit or a loss shakes the field briefly).
+    glm::vec2 shake() const;
 
 private:
     /// A spark or a piece, in fractions of the view height from its centre.
@@ -53,6 +56,8 @@ private:
         glm::vec2 origin;  // fractions of the view, from the bottom left
         glm::vec4 flash;   // its alpha is the flash's strength at birth
         int flashFrames;
+        int edgeFrames;  // a red edge round the screen, for a hurt craft
+        float shake;     // view heights, at birth
         std::vector<Particle> particles;
     };
 
@@ -60,6 +65,7 @@ private:
     void takeUp(const engine::World& world, const PixelRect& view);
     static Effect makeEffect(const engine::EffectCue& cue, glm::vec2 origin, std::uint64_t frame);
     void drawEffect(const Effect& effect, const PixelRect& view) const;
+    void drawEdge(const Effect& effect, const PixelRect& view, float age) const;
     void drawQuad(glm::vec2 centre, glm::vec2 size, glm::vec4 color, bool round) const;
 
     ShaderProgram program_;

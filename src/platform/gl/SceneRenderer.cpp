@@ -52,7 +52,7 @@ glm::vec4 SceneRenderer::clearColorOf(const engine::World& world) {
     return camera == nullptr ? engine::Camera{}.clearColor : camera->camera->clearColor;
 }
 
-void SceneRenderer::draw(const engine::World& world, const ViewLayout& layout) {
+void SceneRenderer::draw(const engine::World& world, const ViewLayout& layout, const DrawMoment& moment) {
     const glm::ivec2 drawable = layout.drawable();
     const PixelRect view = layout.view();
     const glm::vec4 clear = clearColorOf(world);
@@ -74,12 +74,17 @@ void SceneRenderer::draw(const engine::World& world, const ViewLayout& layout) {
     glClear(GL_COLOR_BUFFER_BIT);
 
     const CameraFraming framing = framingOf(world);
-    collect(world, framing);
+    collect(world, framing, moment);
     fillInstances();
     instanceBuffer_.upload(instances_);
 
     program_.use();
-    const glm::mat4 viewProjection = framing.projection * framing.view;
+    glm::mat4 viewProjection = framing.projection * framing.view;
+    if (moment.shake != glm::vec2(0.0f) && view.width > 0.0f && view.height > 0.0f) {
+        // Clip space spans 2 across each way of the view.
+        const glm::vec2 across(2.0f * moment.shake.x * view.height / view.width, 2.0f * moment.shake.y);
+        viewProjection = glm::translate(glm::mat4(1.0f), glm::vec3(across, 0.0f)) * viewProjection;
+    }
     glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(eyeLocation_, 1, glm::value_ptr(framing.eye));
     glUniform3f(lightLocation_, 0.45f, 0.75f, 0.6f);
@@ -102,7 +107,7 @@ void SceneRenderer::draw(const engine::World& world, const ViewLayout& layout) {
     drawn_ = static_cast<int>(opaque_.size() + transparent_.size());
 }
 
-void SceneRenderer::collect(const engine::World& world, const CameraFraming& framing) {
+void SceneRenderer::collect(const engine::World& world, const CameraFraming& framing, const DrawMoment& moment) {
     opaque_.clear();
     transparent_.clear();
     for (const auto& object : world.objects()) {
@@ -110,7 +115,7 @@ void SceneRenderer::collect(const engine::World& world, const CameraFraming& fra
         if (!renderer || !renderer->enabled || !object->activeInHierarchy()) {
             continue;
         }
-        const glm::mat4 model = glm::scale(object->worldMatrix(), renderer->size);
+        const glm::mat4 model = glm::scale(moment.placementOf(*object, object->worldMatrix()), renderer->size);
         if (std::abs(glm::determinant(glm::mat3(model))) < 1.0e-12f) {
             continue;  // scaled to nothing: invisible, and its normals undefined
         }

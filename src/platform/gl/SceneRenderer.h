@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/AssetIds.h"
@@ -12,6 +13,7 @@
 #include "platform/gl/MeshCache.h"
 #include "platform/gl/MeshInstances.h"
 #include "platform/gl/ShaderProgram.h"
+#include "platform/gl/StepInterpolation.h"
 #include "platform/gl/ViewLayout.h"
 
 namespace engine {
@@ -20,6 +22,20 @@ class GameObject;
 }  // namespace engine
 
 namespace gl {
+
+/// The moment between the world's last two steps a picture shows: each
+/// object `fraction` of the way along its last step (see StepInterpolation).
+/// Without `steps`, or at 1, everything is drawn where it is. `shake`
+/// moves the whole picture (view heights), for a hit's jolt.
+struct DrawMoment {
+    const StepInterpolation* steps = nullptr;
+    float fraction = 1.0f;
+    glm::vec2 shake{0.0f};
+
+    glm::mat4 placementOf(const engine::GameObject& object, const glm::mat4& now) const {
+        return steps == nullptr ? now : steps->placementOf(object, now, fraction);
+    }
+};
 
 /// Draws the world's meshes through the scene camera: lit by one light,
 /// materials with colour and emission, see-through materials blended after
@@ -37,8 +53,9 @@ public:
     static glm::vec4 clearColorOf(const engine::World& world);
 
     /// Clears the window (bars black, the view in the camera's colour) and
-    /// draws every enabled mesh of an active object into the view.
-    void draw(const engine::World& world, const ViewLayout& layout);
+    /// draws every enabled mesh of an active object into the view, placed
+    /// as at `moment`.
+    void draw(const engine::World& world, const ViewLayout& layout, const DrawMoment& moment = {});
     /// Meshes drawn by the last draw().
     int drawnCount() const { return drawn_; }
 
@@ -50,7 +67,7 @@ private:
         engine::Material material;
         float depth;  // distance along the view direction, for sorting
     };
-    void collect(const engine::World& world, const CameraFraming& framing);
+    void collect(const engine::World& world, const CameraFraming& framing, const DrawMoment& moment);
     void fillInstances();
     /// Draws `items`, which start at instance `first`, in runs of one mesh.
     void drawRuns(const std::vector<DrawItem>& items, std::size_t first) const;

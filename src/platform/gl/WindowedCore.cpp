@@ -5,6 +5,7 @@ namespace gl {
 WindowedCore::WindowedCore(const WindowedCoreConfig& config)
     : core_(config.world, config.services), advertising_(config.advertising), input_(config.services.input) {
     core_.beforeEachStep([this](std::uint64_t frame) { advertising_.advanceTo(frame); });
+    core_.afterEachStep([this](std::uint64_t) { motion_.afterStep(world()); });
 }
 
 std::unique_ptr<WindowedCore> WindowedCore::create(const WindowedCoreConfig& config, std::string& error) {
@@ -81,6 +82,20 @@ void WindowedCore::step(double seconds) {
     if (layout_.hasBanner() != (houseAds().bannerSize().y > 0.0f)) {
         relayout();  // the banner came or went: the field makes room or takes it back
     }
+    fraction_ = 1.0f;
+}
+
+bool WindowedCore::refresh(double nowMs, int stepsPerSecond) {
+    if (inBackground()) {
+        return false;
+    }
+    buttons_.repeatHeld(nowMs, world());
+    const bool stepped = stepClock_.refresh(nowMs, stepsPerSecond);
+    if (stepped) {
+        step(stepClock_.stepSeconds());
+    }
+    fraction_ = stepClock_.fraction();
+    return stepped;
 }
 
 void WindowedCore::letGoIfCovered() {
@@ -105,7 +120,8 @@ void WindowedCore::drawPass(DrawPass pass, SceneTarget* scaled) {
             sceneLayout_ = scaled != nullptr ? scaled->begin(layout_) : layout_;
             break;
         case DrawPass::Scene:
-            renderers_->scene().draw(world(), sceneLayout_);
+            renderers_->scene().draw(world(), sceneLayout_,
+                                     DrawMoment{&motion_, fraction_, renderers_->effects().shake()});
             break;
         case DrawPass::ScaleUp:
             if (scaled != nullptr) {

@@ -8,11 +8,13 @@
 #include "platform/common/HostCore.h"
 #include "platform/common/HouseAdvertising.h"
 #include "platform/common/ScreenNotice.h"
+#include "platform/common/StepClock.h"
 #include "platform/gl/ButtonPresser.h"
 #include "platform/gl/FrameRenderers.h"
 #include "platform/gl/InputEvents.h"
 #include "platform/gl/PointerInput.h"
 #include "platform/gl/SceneTarget.h"
+#include "platform/gl/StepInterpolation.h"
 #include "platform/gl/TextLabels.h"
 #include "platform/gl/ViewLayout.h"
 
@@ -63,8 +65,16 @@ public:
 
     /// One frame of `seconds`: an advertisement that came up over the game
     /// since the last one lets go of the game's presses, then the
-    /// advertisements' clock and the world's step.
+    /// advertisements' clock and the world's step. The next picture shows
+    /// the step whole.
     void step(double seconds);
+    /// One display refresh at `nowMs` (the host's steady clock): a held
+    /// stepper button repeats, and the world steps when a step is due at
+    /// `stepsPerSecond` (0 or less: at every refresh). True when it stepped.
+    /// The next picture shows each object between its last two steps.
+    bool refresh(double nowMs, int stepsPerSecond);
+    /// The host was away (in the background): the next refresh steps at once.
+    void restartClock() { stepClock_.restart(); }
     /// Draws the scene (through `scaled` when given, which may draw it
     /// smaller and scale it up), then the effects, the interface and the
     /// house advertisements over it.
@@ -77,6 +87,15 @@ public:
     void drawPass(DrawPass pass, SceneTarget* scaled = nullptr);
     /// Draws a host's notice over everything, while it is visible.
     void drawNotice(const platform::ScreenNotice& notice) { renderers_->drawNotice(notice, layout_); }
+    /// The seconds between the last two steps that refresh() took.
+    double stepSeconds() const { return stepClock_.stepSeconds(); }
+    /// The moment the next picture shows, in steps: the world's frame count
+    /// less the part of the last step still to come.
+    double shownMoment() const { return static_cast<double>(world().frameCount()) - 1.0 + fraction_; }
+    /// Where the next picture draws `object` (its world placement).
+    glm::mat4 drawnPlacement(const engine::GameObject& object) const {
+        return motion_.placementOf(object, object.worldMatrix(), fraction_);
+    }
 
     platform::HostCore& core() { return core_; }
     engine::World& world() { return core_.world(); }
@@ -104,6 +123,9 @@ private:
     ViewLayout layout_;
     ViewLayout sceneLayout_;  // where this frame's scene is drawn
     ButtonPresser buttons_;
+    platform::StepClock stepClock_;
+    StepInterpolation motion_;
+    float fraction_ = 1.0f;  // where the next picture lies along the last step
     PointerInput pointers_{input_, buttons_, core_.world(), layout_};
     bool covered_ = false;  // an advertisement covered the screen when last looked at
 };

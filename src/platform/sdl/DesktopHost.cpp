@@ -65,7 +65,9 @@ bool DesktopHost::openDevices(std::string& error) {
     // Audio first: the microphone shares the driver it settles on.
     audio_ = std::make_unique<SdlAudio>(notices_);
     audio_->preload(assets::clipNames());
-    microphone_ = std::make_unique<SdlMicrophone>(notices_, permissions_);
+    microphone_ = std::make_unique<SdlMicrophone>(notices_, permissions_, [this] {
+        return config_.microphoneSwitch.empty() || settings_->getInt(config_.microphoneSwitch, 0) == 1;
+    });
 
     window_ = Window::open(config_.window, error);
     if (!window_) {
@@ -143,9 +145,6 @@ void DesktopHost::startRecording() {
 }
 
 bool DesktopHost::runFrame() {
-    if (!playback_) {
-        input_.newFrame();  // a playback turns the input after each of its steps
-    }
     if (!pollEvents()) {
         return false;
     }
@@ -153,20 +152,51 @@ bool DesktopHost::runFrame() {
         // A phone stops a game in the background: no steps, no drawing.
         SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
         pacer_.restart();
+        core_->restartClock();
         return true;
     }
-    stepWorld();
-    draw();
+    if (playback_) {
+        // A replay keeps its own pace: its steps, then one picture of them.
+        stepWorld();
+        draw();
+        present();
+        pace();
+        return !world().quitRequested();
+    }
+    refreshAt(std::chrono::duration<double, std::milli>(FramePacer::Clock::now().time_since_epoch()).count());
     present();
-    pace();
+    paceToDisplay();
     return !world().quitRequested();
+}
+
+bool DesktopHost::refreshAt(double nowMs) {
+    const bool stepped = core_->refresh(nowMs, FramePacer::effectiveRate(world().pacing().targetFrameRate));
+    if (stepped) {
+        // The events read before the next step belong to its frame.
+        input_.newFrame();
+    }
+    draw();
+    return stepped;
+}
+
+void DesktopHost::paceToDisplay() {
+    const bool waitsForDisplay = world().pacing().vSyncCount > 0;
+    if (const int interval = waitsForDisplay ? 1 : 0; interval != swapInterval_) {
+        swapInterval_ = interval;
+        window_->setSwapInterval(interval);
+    }
+    const int refreshRate = window_->refreshRate(FramePacer::kDefaultRate);
+    // A swap that waits for the display paces the loop itself; the timer
+    // then only stops a driver that does not wait from spinning, a little
+    // above the rate so that it never holds back a refresh.
+    pacer_.pace(waitsForDisplay ? refreshRate + refreshRate / 4 : refreshRate);
 }
 
 void DesktopHost::pace() {
     const engine::FramePacing& pacing = world().pacing();
-    if (pacing.vSyncCount != swapInterval_) {
-        swapInterval_ = pacing.vSyncCount;
-        window_->setSwapInterval(pacing.vSyncCount > 0 ? 1 : 0);
+    if (const int interval = pacing.vSyncCount > 0 ? 1 : 0; interval != swapInterval_) {
+        swapInterval_ = interval;
+        window_->setSwapInterval(interval);
     }
     lastFrameSeconds_ = pacer_.pace(FramePacer::effectiveRate(pacing.targetFrameRate));
 }

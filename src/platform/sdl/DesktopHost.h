@@ -60,6 +60,9 @@ struct HostConfig {
     /// Whether the house advertisements load and show; without them every
     /// load fails, as with no network (the attract demo, most tests).
     bool houseAds = true;
+    /// The stored setting that is 1 while the player has the microphone
+    /// switched on; empty: capture whenever the game records.
+    std::string microphoneSwitch;
     /// Player notices already told in this run (may be null).
     PlayerNotices::Told* toldNotices = nullptr;
     /// The 3D scene is drawn at most this many pixels wide and scaled up to
@@ -81,9 +84,10 @@ struct HostConfig {
 };
 
 /// The desktop host: the game's world with real services, a window that
-/// shows it and SDL devices that feed and play it. One frame is: input,
-/// the world's step (unless the game is in the background), drawing,
-/// screenshots, presenting, pacing to the game's target frame rate.
+/// shows it and SDL devices that feed and play it. One frame is one display
+/// refresh: input, the world's step when one is due at the game's frame
+/// rate (never in the background), drawing every object between its last
+/// two steps, screenshots, presenting.
 class DesktopHost {
 public:
     /// The host, or nullptr with `error` set when no window, renderer or
@@ -93,8 +97,12 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
     ~DesktopHost();
 
-    /// One whole paced frame. False once the game or the window asks to quit.
+    /// One display refresh. False once the game or the window asks to quit.
     bool runFrame();
+    /// The refresh at `nowMs` (steady clock) without its events, swap and
+    /// pacing: the world's step when one is due, then the picture. True
+    /// when it stepped.
+    bool refreshAt(double nowMs);
 
     // The parts of a frame, for tests and benchmarks that drive it.
     /// Reads the pending window and input events. False on a quit request.
@@ -113,7 +121,8 @@ public:
     /// Waits until the GPU has finished the frame (for timing it).
     void finishDrawing() const;
     /// Waits out the rest of the frame at the game's target rate and
-    /// measures the frame time the next step reports.
+    /// measures the frame time the next step reports (for runs that step
+    /// at every frame, as the attract demo does).
     void pace();
 
     /// The house advertisements' SDK and screen (tests press through them).
@@ -162,6 +171,8 @@ private:
     void startRecording();
     void handlePlaybackKey(const union SDL_Event& event);
     void stepPlayback();
+    /// Waits, where the swap did not, until the display's next refresh.
+    void paceToDisplay();
 
     HostConfig config_;
     FileLog log_;

@@ -58,6 +58,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
     }
     desktop::HostConfig config;
     config.registerComponents = game.registerComponents;
+    config.microphoneSwitch = game.microphoneSwitch;
     config.shippedDataDir = shippedDataDir.empty() ? findShippedData() : shippedDataDir;
     config.userDataDir = options->dataDir.empty() ? engine::defaultDataDir() : options->dataDir;
     config.startScene = options->scene;

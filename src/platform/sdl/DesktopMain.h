@@ -17,6 +17,8 @@ class DesktopHost;
 struct DesktopGame {
     /// The component types scene files may name.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
+    /// The stored setting that switches the microphone on.
+    std::string microphoneSwitch;
     /// Plays the attract demo on the started host, a line per scene on `out`;
     /// `paced` when someone watches. Returns the number of scenes shown.
     std::function<int(DesktopHost& host, bool paced, std::ostream& out)> runDemo;

@@ -21,8 +21,9 @@ bool hearsNothing() {
 
 }  // namespace
 
-SdlMicrophone::SdlMicrophone(engine::Log& log, engine::Permissions& permissions)
-    : log_(log), permissions_(permissions), audioReady_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+SdlMicrophone::SdlMicrophone(engine::Log& log, engine::Permissions& permissions, std::function<bool()> switchedOn)
+    : log_(log), permissions_(permissions), switchedOn_(std::move(switchedOn)),
+      audioReady_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
 
 SdlMicrophone::~SdlMicrophone() {
     for (auto& [clip, recording] : recordings_) {
@@ -57,6 +58,9 @@ void SdlMicrophone::reportOnce(const std::string& line) {
 }
 
 engine::ClipId SdlMicrophone::start(const std::string& device, bool loop, int lengthSeconds, int sampleRate) {
+    if (switchedOn_ && !switchedOn_()) {
+        return {};  // the player does not want it: nothing to tell
+    }
     if (!permissions_.has(kRecordPermission)) {
         reportOnce("Microphone: permission refused, no input");
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,12 +16,15 @@ namespace desktop {
 /// the write position of its clip (999 s at 44100 Hz loops through 44 million
 /// positions) but only the last second of samples. Without a device, or
 /// without the permission, recording gives nothing (level 0) and says so in
-/// one log line.
+/// one log line; while the player has the microphone switched off it gives
+/// nothing and says nothing.
 class SdlMicrophone final : public engine::Microphone {
 public:
-    /// Both are used for the object's whole life. Build the audio output
-    /// first: it chooses the SDL audio driver that capture shares.
-    SdlMicrophone(engine::Log& log, engine::Permissions& permissions);
+    /// Both are used for the object's whole life, as is `switchedOn`, which
+    /// says whether the player wants the microphone (empty: always). Build
+    /// the audio output first: it chooses the SDL audio driver that capture
+    /// shares.
+    SdlMicrophone(engine::Log& log, engine::Permissions& permissions, std::function<bool()> switchedOn = {});
     SdlMicrophone(const SdlMicrophone&) = delete;
     SdlMicrophone& operator=(const SdlMicrophone&) = delete;
     ~SdlMicrophone() override;
@@ -48,6 +52,7 @@ private:
 
     engine::Log& log_;
     engine::Permissions& permissions_;
+    std::function<bool()> switchedOn_;
     bool audioReady_ = false;
     bool reported_ = false;
     std::map<std::string, std::unique_ptr<Recording>> recordings_;  // by clip name

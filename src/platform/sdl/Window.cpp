@@ -150,6 +150,14 @@ bool Window::setSwapInterval(int interval) { return SDL_GL_SetSwapInterval(inter
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
+int Window::refreshRate(int fallback) const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) {
+        return fallback;
+    }
+    return mode.refresh_rate;
+}
+
 std::uint32_t Window::id() const { return SDL_GetWindowID(window_); }
 
 std::string Window::videoDriver() {

@@ -51,6 +51,9 @@ public:
     /// cannot do it.
     bool setSwapInterval(int interval);
     void swap();
+    /// The refresh rate of the window's display; `fallback` when the
+    /// display does not say.
+    int refreshRate(int fallback) const;
     std::uint32_t id() const;
     /// The video driver SDL chose ("x11", "offscreen", ...).
     static std::string videoDriver();

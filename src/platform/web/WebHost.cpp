@@ -19,6 +19,7 @@ EM_JS(void, jsFirstFrame, (), { Module.webHost.frames.firstFrame(); });
 EM_JS(void, jsFrame, (const char* scene, double stepMs, double drawMs), {
     Module.webHost.frames.frame(UTF8ToString(scene), stepMs, drawMs);
 });
+EM_JS(void, jsPicture, (double shownFrame, double drawMs), { Module.webHost.frames.picture(shownFrame, drawMs); });
 EM_JS(void, jsQuit, (), { Module.webHost.frames.quit(); });
 EM_JS(void, jsKeepAwake, (int wanted), { Module.webHost.device.keepAwake(wanted !== 0); });
 // The side of the square the page's own button takes at the bottom left, in
@@ -96,18 +97,21 @@ bool WebHost::onAnimationFrame(double nowMs) {
     if (hidden()) {
         return true;
     }
-    if (!clock_.stepDue(nowMs, world().pacing().targetFrameRate)) {
-        return true;
-    }
     refreshLayout();
     const double started = emscripten_get_now();
-    step();
-    const double stepped = emscripten_get_now();
+    const bool stepped = core_->refresh(nowMs, world().pacing().targetFrameRate);
+    const double drawStarted = emscripten_get_now();
+    // The moment shown, in steps (read before drawing: the draw keeps it).
+    const double shown = core_->shownMoment();
     draw();
     if (config_.waitForGpu) {
         glFinish();
     }
-    jsFrame(world().activeSceneName().c_str(), stepped - started, emscripten_get_now() - stepped);
+    const double drawMs = emscripten_get_now() - drawStarted;
+    jsPicture(shown, drawMs);
+    if (stepped) {
+        jsFrame(world().activeSceneName().c_str(), drawStarted - started, drawMs);
+    }
     if (!drewFirstFrame_) {
         drewFirstFrame_ = true;
         jsFirstFrame();
@@ -120,8 +124,6 @@ bool WebHost::onAnimationFrame(double nowMs) {
     }
     return true;
 }
-
-void WebHost::step() { core_->step(clock_.stepSeconds()); }
 
 void WebHost::draw() {
     core_->draw();
@@ -137,7 +139,7 @@ void WebHost::setHidden(bool hidden) {
         settings_->save();
     }
     audio_->setPaused(hidden);
-    clock_.restart();
+    core_->restartClock();
     updateScreenAwake();
 }
 

@@ -20,7 +20,6 @@
 #include "platform/web/BrowserCanvas.h"
 #include "platform/web/BrowserInput.h"
 #include "platform/web/CanvasText.h"
-#include "platform/web/FrameClock.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebGallery.h"
 #include "platform/web/WebHaptics.h"
@@ -62,8 +61,9 @@ struct WebHostConfig {
 
 /// The web host: the game's world with the browser's services, the canvas
 /// that shows it and the page's events that feed it. Each browser frame
-/// callback steps the world when a step is due at the game's frame rate,
-/// then draws; nothing steps while the page is hidden.
+/// callback (one a display refresh) steps the world when a step is due at
+/// the game's frame rate, then draws every object between its last two
+/// steps; nothing steps while the page is hidden.
 class WebHost {
 public:
     /// The host, or nullptr with `error` set when no WebGL2 context or
@@ -101,7 +101,6 @@ private:
     explicit WebHost(const WebHostConfig& config);
     bool openDevices(std::string& error);
     bool buildCore(std::string& error);
-    void step();
     void draw();
     void updateScreenAwake();
     bool microphoneSwitchedOn() const;
@@ -126,7 +125,6 @@ private:
     std::unique_ptr<platform::HouseAdvertising> advertising_;
     std::unique_ptr<gl::WindowedCore> core_;
     std::unique_ptr<BrowserInput> browserInput_;
-    FrameClock clock_;
     bool drewFirstFrame_ = false;
     bool screenAwake_ = false;
 };

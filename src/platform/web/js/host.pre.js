@@ -8,6 +8,7 @@ Module.webHost = (() => {
   Object.assign(page, {
     ready: false, frames: 0, scene: '', firstFrameMs: null, stepMs: [], drawMs: [], syncs: 0, pictures: [],
     shared: [], vibrations: [], screenAwake: false,
+    refreshes: { drawn: 0, shownFrames: [], drawMs: [] },
   });
   const kFrameHistory = 240;
   // The game's debug log is kept, not printed: window.gapwing.log() gives
@@ -421,6 +422,15 @@ Module.webHost = (() => {
       page.drawMs.push(drawMs);
       if (page.stepMs.length > kFrameHistory) page.stepMs.shift();
       if (page.drawMs.length > kFrameHistory) page.drawMs.shift();
+    },
+    // Every refresh draws: the moment it shows (in steps) and its drawing time.
+    picture(shownFrame, drawMs) {
+      const refreshes = page.refreshes;
+      refreshes.drawn += 1;
+      refreshes.shownFrames.push(shownFrame);
+      refreshes.drawMs.push(drawMs);
+      if (refreshes.shownFrames.length > kFrameHistory) refreshes.shownFrames.shift();
+      if (refreshes.drawMs.length > kFrameHistory) refreshes.drawMs.shift();
     },
     quit() {
       window.dispatchEvent(new Event('gapwing-quit'));
