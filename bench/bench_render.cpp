@@ -180,6 +180,7 @@ void BM_PaceRefreshes(benchmark::State& state) {
     // design, so its refreshes are left out of the evenness.
     float steppedY = tile->worldPosition().y;
     bool scrolling = false;
+    bool scrolledBefore = false;
     for (auto _ : state) {
         nowMs += 1000.0 / hz;
         host->pollEvents();
@@ -192,19 +193,21 @@ void BM_PaceRefreshes(benchmark::State& state) {
             steppedY = tile->worldPosition().y;
         }
         if (everyRefresh) {
-            tileY = host->project(glm::vec3(host->drawnPlacement(*tile)[3])).y;
+            tileY = host->project(glm::vec3(host->core().drawnPlacement(*tile)[3])).y;
         } else if (stepped) {
             tileY = host->project(tile->worldPosition()).y;
         }
         host->present();
         host->finishDrawing();
         ++refreshes;
-        const double moment = everyRefresh ? host->shownMoment() : static_cast<double>(host->world().frameCount());
+        const double moment = everyRefresh ? host->core().shownMoment() : static_cast<double>(host->world().frameCount());
         if (!lastMoment || moment != *lastMoment) {
             ++newPictures;
         }
         lastMoment = moment;
-        if (lastTileY && scrolling) {
+        // Both ends of the move inside scrolling: a start or a stop of the
+        // field is not a pacing matter.
+        if (lastTileY && scrolling && scrolledBefore) {
             // The tile scrolls down; a move up is its wrap, not motion.
             const double move = *lastTileY - tileY;
             if (move >= 0.0 && move < 200.0) {
@@ -212,6 +215,7 @@ void BM_PaceRefreshes(benchmark::State& state) {
             }
         }
         lastTileY = tileY;
+        scrolledBefore = scrolling;
     }
     state.counters["new_picture_share"] = static_cast<double>(newPictures) / std::max(1, refreshes);
     state.counters["move_spread_over_mean"] = spreadOverMean(moves);

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "campaign/Stages.h"
 #include "flow/StoredKeys.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void RunSummaryScript::Start() {
         label->setActive(score > 0 && score >= hiScore);
     }
     int furthest = 1;
-    for (int stage = 1; stage <= keys::kStageCount; ++stage) {
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
         if (settings.getInt(keys::unlockStage(stage), keys::unlockStageDefault(stage)) == keys::kSwitchOn) {
             furthest = stage;
         }
