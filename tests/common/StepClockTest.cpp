@@ -107,6 +107,21 @@ TEST(StepClock, SlowDisplaysAndNoTargetStepAtEveryRefresh) {
     }
 }
 
+// An unthrottled page gets its callbacks in bursts that share a timestamp;
+// the game still keeps its rate.
+TEST(StepClock, CallbacksInBurstsSharingATimestampKeepTheGamesRate) {
+    platform::StepClock clock;
+    double now = 0.0;
+    int steps = 0;
+    for (int callback = 0; callback < 400; ++callback) {
+        if (callback % 10 == 0) {
+            now += 50.0;
+        }
+        steps += clock.refresh(now, kGameRate) ? 1 : 0;
+    }
+    EXPECT_NEAR(steps, 2 * kGameRate, 2) << "two seconds of callbacks";
+}
+
 TEST(StepClock, AStallIsNotMadeUpWithABurstOfSteps) {
     platform::StepClock clock;
     double now = 0.0;
@@ -118,11 +133,13 @@ TEST(StepClock, AStallIsNotMadeUpWithABurstOfSteps) {
     EXPECT_TRUE(clock.refresh(now, kGameRate));
     EXPECT_GT(clock.stepSeconds(), 0.5);
     int steps = 0;
-    for (int index = 1; index <= 6; ++index) {
+    for (int index = 1; index <= 60; ++index) {
         steps += clock.refresh(now + index * 1000.0 / 60.0, kGameRate) ? 1 : 0;
     }
-    EXPECT_LE(steps, 5) << "six refreshes after a stall: no catching up";
-    EXPECT_GE(steps, 3);
+    // A second of refreshes: the game's 40 steps and at most the one step
+    // owed, never the twenty the stall would have made.
+    EXPECT_LE(steps, kGameRate + 2);
+    EXPECT_GE(steps, kGameRate - 1);
 }
 
 TEST(StepClock, RestartStepsAtOnceShowingTheNewStateWhole) {

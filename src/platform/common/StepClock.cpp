@@ -44,8 +44,9 @@ bool StepClock::refresh(double nowMs, int stepsPerSecond) {
     const double seenAt = leadMs_ + std::min(refreshMs_, periodMs);
     const bool step = seenAt > kLeastShownMs;
     if (step) {
-        // Behind by more than a step: the time is dropped, not caught up.
-        leadMs_ = std::min(leadMs_ - periodMs, 0.0);
+        // Behind: at most one more step is owed (taken at the next refresh,
+        // which may come at once); anything beyond is dropped, not caught up.
+        leadMs_ = std::min(leadMs_ - periodMs, periodMs);
         stepSeconds_ = (nowMs - lastStepMs_) / 1000.0;
         lastStepMs_ = nowMs;
     }

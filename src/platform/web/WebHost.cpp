@@ -27,6 +27,9 @@ EM_JS(void, jsKeepAwake, (int wanted), { Module.webHost.device.keepAwake(wanted 
 EM_JS(double, jsCornerControlCss, (), { return Number(window.gapwing && window.gapwing.cornerControl) || 0; });
 // clang-format on
 
+// A display refreshes at most this often (144 Hz).
+constexpr double kShortestRefreshMs = 1000.0 / 144.0 - 0.5;
+
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -99,7 +102,16 @@ bool WebHost::onAnimationFrame(double nowMs) {
     }
     refreshLayout();
     const double started = emscripten_get_now();
-    const bool stepped = core_->refresh(nowMs, world().pacing().targetFrameRate);
+    // The page's own clock, not the callback's time stamp: an unthrottled
+    // browser hands out stamps that run far slower than time does.
+    (void)nowMs;
+    // Callbacks faster than any display refreshes (a browser without vsync)
+    // would only queue pictures nobody sees and stall the page behind them.
+    if (started - lastPictureMs_ < kShortestRefreshMs) {
+        return true;
+    }
+    lastPictureMs_ = started;
+    const bool stepped = core_->refresh(started, world().pacing().targetFrameRate);
     const double drawStarted = emscripten_get_now();
     // The moment shown, in steps (read before drawing: the draw keeps it).
     const double shown = core_->shownMoment();

@@ -126,6 +126,7 @@ private:
     std::unique_ptr<gl::WindowedCore> core_;
     std::unique_ptr<BrowserInput> browserInput_;
     bool drewFirstFrame_ = false;
+    double lastPictureMs_ = -1.0e9;  // the page's clock at the last picture
     bool screenAwake_ = false;
 };
 
