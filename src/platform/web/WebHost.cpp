@@ -111,7 +111,9 @@ bool WebHost::onAnimationFrame(double nowMs) {
         return true;
     }
     lastPictureMs_ = started;
-    const bool stepped = core_->refresh(started, world().pacing().targetFrameRate);
+    // A target of 0 or less is the default rate, never one step a callback.
+    const int target = world().pacing().targetFrameRate;
+    const bool stepped = core_->refresh(started, target > 0 ? target : engine::FramePacing::kDefaultFrameRate);
     const double drawStarted = emscripten_get_now();
     // The moment shown, in steps (read before drawing: the draw keeps it).
     const double shown = core_->shownMoment();
