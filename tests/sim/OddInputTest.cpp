@@ -3,11 +3,9 @@
 // save of --set values that fails. None may end in a signal or an exception;
 // each has its documented status, output and message.
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "FileSizeLimit.h"
 #include "SimTestSupport.h"
 #include "engine/PrintableText.h"
 
@@ -139,35 +138,12 @@ TEST(SimTrace, OnlyARunThatEndsWellReplacesAnEarlierTrace) {
     EXPECT_FALSE(std::filesystem::exists(trace + ".partial"));
 }
 
-/// While alive, no file of this process may grow past `bytes` (a full disk
-/// that holds even for root); writes past it fail instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(SimSet, AFailedSaveStopsTheRunAndSaysWhy) {
     const ScratchDir scratch;
     const std::string dataDir = scratch.file("store");
     simtest::SimResult result;
     {
-        const FileSizeLimit fullDisk(16);
+        const test_support::FileSizeLimit fullDisk(16);
         result = simtest::runSim({"--scenes", simtest::fixtureScenes().string(), "--scene", "Widgets", "--data-dir",
                                   dataDir, "--set", "A_LONG_ENOUGH_KEY=123456"});
     }
