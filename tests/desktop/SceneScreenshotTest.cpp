@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/Stages.h"
 #include "engine/World.h"
 #include "PictureChecks.h"
 #include "SdlTestSupport.h"
@@ -26,6 +27,15 @@ std::vector<std::string> shippedScenes() {
         }
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// The custom stage and every numbered one.
+std::vector<std::string> playedScenes() {
+    std::vector<std::string> names{"Stage"};
+    for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
+        names.push_back(campaign::stageSceneName(stage));
+    }
     return names;
 }
 
@@ -105,8 +115,7 @@ TEST_P(CraftScreenshot, TheCraftIsDrawnWhereTheWorldHasIt) {
 INSTANTIATE_TEST_SUITE_P(Shipped, SceneScreenshot, ::testing::ValuesIn(shippedScenes()),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Stages, CraftScreenshot,
-                         ::testing::Values("Stage", "Stage1", "Stage2", "Stage3", "Stage4", "Stage5", "Stage6",
-                                           "Stage7", "Stage8", "Stage9", "Stage10"),
+                         ::testing::ValuesIn(playedScenes()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

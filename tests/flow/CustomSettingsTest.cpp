@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/EnemyCatalogue.h"
 #include "flow/FlowScene.h"
 
 namespace flowtest {
@@ -66,6 +67,8 @@ struct PressCase {
     int expected;
 };
 
+constexpr int kLastPattern = game::enemy::kPatternCount;
+
 class CustomPress : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(CustomPress, StepsWithinBoundsStoresSavesAndShows) {
@@ -94,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{0, 999, true, 999},
         // ids 1 to 3: 1 to 10
         PressCase{1, 10, true, 10}, PressCase{1, 1, false, 1}, PressCase{2, 5, true, 6}, PressCase{3, 5, false, 4},
-        // id 4, the enemy pattern: 1 to 8
-        PressCase{4, 8, true, 8}, PressCase{4, 1, false, 1}, PressCase{4, 7, true, 8},
+        // id 4, the enemy pattern: 1 to the catalogue's last (8 with four kinds)
+        PressCase{4, kLastPattern, true, kLastPattern}, PressCase{4, 1, false, 1},
+        PressCase{4, kLastPattern - 1, true, kLastPattern},
         // id 5, the speed: 5 to 30
         PressCase{5, 30, true, 30}, PressCase{5, 5, false, 5}, PressCase{5, 6, false, 5},
         // a value stored out of bounds: the bound applies to the stepped value

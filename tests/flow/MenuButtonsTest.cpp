@@ -1,6 +1,8 @@
 // Menu handlers: scene changes, stage and level choice, the switches, and
 // the stage buttons' locked and unlocked look.
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,10 +42,11 @@ TEST(MenuButton, CloseQuits) {
     EXPECT_TRUE(scene.world().quitRequested());
 }
 
-TEST(StageButton, IndexesOutsideTwoToTenLoadStageOne) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {0, "Stage1"}, {1, "Stage1"}, {2, "Stage2"}, {7, "Stage7"}, {10, "Stage10"}, {11, "Stage1"}, {-4, "Stage1"}};
-    for (const auto& [index, expected] : cases) {
+TEST(StageButton, IndexesOutsideTwoToTheLastStageLoadStageOne) {
+    constexpr int kLast = campaign::kStageCount;
+    const std::vector<std::pair<int, int>> cases = {{0, 1}, {1, 1}, {2, 2}, {7, 7}, {kLast, kLast}, {kLast + 1, 1}, {-4, 1}};
+    for (const auto& [index, stage] : cases) {
+        const std::string expected = campaign::stageSceneName(stage);
         FlowScene scene{"Level"};
         MainGameScript& controller = scene.addController();
         scene.step();
@@ -188,6 +191,14 @@ struct StageButtons : ::testing::Test {
         }
     }
     /// "o" for an open stage showing its face, "x" for a locked one.
+    static std::string onlyOpen(std::initializer_list<int> stages) {
+        std::string shown(campaign::kStageCount, 'x');
+        for (const int stage : stages) {
+            shown[static_cast<std::size_t>(stage - 1)] = 'o';
+        }
+        return shown;
+    }
+    /// What the buttons show, in onlyOpen's letters ("?" for a mix).
     std::string looks() {
         std::string shown;
         for (int stage = 1; stage <= campaign::kStageCount; ++stage) {
@@ -208,15 +219,15 @@ struct StageButtons : ::testing::Test {
 TEST_F(StageButtons, OnAFreshStoreOnlyStageOneIsOpen) {
     addButtons(campaign::kStageCount);
     scene.step();
-    EXPECT_EQ(looks(), "oxxxxxxxxx");
+    EXPECT_EQ(looks(), onlyOpen({1}));
 }
 
 TEST_F(StageButtons, UnlockKeysOpenTheirStages) {
     scene.settings().setInt("UNLOCK_STAGE_3", 1);
-    scene.settings().setInt("UNLOCK_STAGE_10", 5);
+    scene.settings().setInt("UNLOCK_STAGE_" + std::to_string(campaign::kStageCount), 5);
     addButtons(campaign::kStageCount);
     scene.step();
-    EXPECT_EQ(looks(), "oxoxxxxxxo");
+    EXPECT_EQ(looks(), onlyOpen({1, 3, campaign::kStageCount}));
 }
 
 TEST_F(StageButtons, AStoredZeroLocksStageOne) {
@@ -224,13 +235,13 @@ TEST_F(StageButtons, AStoredZeroLocksStageOne) {
     scene.settings().setInt("UNLOCK_STAGE_2", 1);
     addButtons(campaign::kStageCount);
     scene.step();
-    EXPECT_EQ(looks(), "xoxxxxxxxx");
+    EXPECT_EQ(looks(), onlyOpen({2}));
 }
 
-TEST_F(StageButtons, WithOnlyNineButtonsNoneIsChanged) {
+TEST_F(StageButtons, WithOneButtonTooFewNoneIsChanged) {
     addButtons(campaign::kStageCount - 1);
     scene.step();
-    for (int stage = 1; stage <= 9; ++stage) {
+    for (int stage = 1; stage <= campaign::kStageCount - 1; ++stage) {
         engine::GameObject& button = *scene.world().find("BUTTON_STAGE_" + std::to_string(stage));
         EXPECT_EQ(button.image->sprite.name, "scene_look");
         EXPECT_EQ(button.button->interactable, stage % 2 == 0);

@@ -2,6 +2,7 @@
 // and a walk through the menus into a stage.
 
 #include <cctype>
+#include <cstddef>
 #include <map>
 #include <sstream>
 #include <string>
@@ -42,6 +43,14 @@ struct ShippedScene {
     std::string text(std::string_view name) { return platform.world().find(name)->text->text; }
 };
 
+std::size_t stageButtonCount(const engine::World& world) {
+    std::size_t count = 0;
+    for (const auto& object : world.objects()) {
+        count += object->name().starts_with("BUTTON_STAGE_") ? 1 : 0;
+    }
+    return count;
+}
+
 TEST(MenuScenes, EachLoadsWithItsControllerAudioPlayersAndCamera) {
     for (const char* name : kMenuScenes) {
         ShippedScene shipped{name};
@@ -52,7 +61,14 @@ TEST(MenuScenes, EachLoadsWithItsControllerAudioPlayersAndCamera) {
         EXPECT_EQ(controller.SCREEN_H, 1280) << name;
         EXPECT_TRUE(controller.MUSIC_PLAYER) << name;
         EXPECT_TRUE(controller.SOUND_PLAYER) << name;
-        EXPECT_EQ(fieldOf<std::vector<engine::SpriteId>>(controller, "SPRITE_BUTTON_STAGES").size(), 11u);
+        // The locked face, then stage N's at N: at least one for every stage button the scene has.
+        const auto& faces = fieldOf<std::vector<engine::SpriteId>>(controller, "SPRITE_BUTTON_STAGES");
+        ASSERT_FALSE(faces.empty()) << name;
+        EXPECT_EQ(faces.front().name, "stage_locked") << name;
+        for (std::size_t stage = 1; stage < faces.size(); ++stage) {
+            EXPECT_EQ(faces[stage].name, "stage_" + std::to_string(stage)) << name;
+        }
+        EXPECT_GT(faces.size(), stageButtonCount(shipped.platform.world())) << name;
         EXPECT_NE(shipped.platform.world().find("Camera"), nullptr) << name;
     }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/Point_1_3DScript.h"
+#include "campaign/Stages.h"
 #include "flow/StoredKeys.h"
 #include "ScenarioRun.h"
 
@@ -64,8 +65,8 @@ void track(ScenarioRun& run, const game::Player_1_3DScript& craft, bool sideMove
 
 /// "STAGE4" -> 4; anything else clears to stage 1.
 int stageNumberOf(const std::string& nextScene) {
-    for (int stage = 10; stage >= 1; --stage) {
-        if (nextScene == "STAGE" + std::to_string(stage)) {
+    for (int stage = campaign::kStageCount; stage >= 1; --stage) {
+        if (nextScene == campaign::stageTag(stage)) {
             return stage;
         }
     }

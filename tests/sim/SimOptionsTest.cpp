@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SimTestSupport.h"
+#include "campaign/Stages.h"
 #include "engine/PrintableText.h"
 #include "sim/SimOptions.h"
 
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--input", ""}, "--input: expected a file name"},
                       BadCase{{"--watch", ""}, "--watch"}, BadCase{{"--autopilot=yes"}, "takes no value"},
                       BadCase{{"--autopilot-level", "stage1"}, "needs --autopilot"},
-                      BadCase{{"--autopilot", "--autopilot-level", "stage11"}, "--autopilot-level"},
+                      BadCase{{"--autopilot", "--autopilot-level", "stage" + std::to_string(campaign::kStageCount + 1)},
+                              "--autopilot-level"},
                       BadCase{{"--autopilot", "--autopilot-level", "preset5"}, "--autopilot-level"},
                       BadCase{{"--autopilot", "--autopilot-level", "stage"}, "--autopilot-level"},
                       BadCase{{"--autopilot-touch"}, "needs --autopilot"},

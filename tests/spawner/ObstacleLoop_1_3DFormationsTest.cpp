@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "actors/Enemy_1_3DScript.h"
 #include "actors/Enemy_2_3DScript.h"
-#include "actors/Enemy_3_3DScript.h"
-#include "actors/Enemy_4_3DScript.h"
+#include "actors/EnemyCatalogue.h"
 #include "SpawnerScene.h"
 
 namespace gametest {
@@ -128,16 +130,29 @@ TEST(ObstacleLoop_1_3DFormationsTest, Pattern2IsAFileOnThePlayersLine) {
 
 struct GroupCase {
     int storedPattern;  // 0 leaves it unstored
-    int kind;
+    std::string_view component;  // the kind's
     std::size_t enemies;
     float hitPoints;  // with a stored "CUSTOM_ENEMY_HP" of 3
 };
 
-template <class Enemy>
+/// The enemy components named `component` on active objects.
+std::vector<engine::Component*> enemiesOf(const engine::World& world, std::string_view component) {
+    std::vector<engine::Component*> found;
+    for (const auto& object : world.objects()) {
+        if (object->activeInHierarchy() && !object->isDestroyPending()) {
+            if (engine::Component* enemy = object->getComponent(component)) {
+                found.push_back(enemy);
+            }
+        }
+    }
+    return found;
+}
+
 void expectGroup(FormationStage& formation, const GroupCase& group) {
-    const auto enemies = componentsOf<Enemy>(formation.stage.scene.world());
-    ASSERT_EQ(enemies.size(), group.enemies);
-    for (Enemy* enemy : enemies) {
+    const auto enemies = enemiesOf(formation.stage.scene.world(), group.component);
+    ASSERT_EQ(enemies.size(), group.enemies) << group.component;
+    EXPECT_EQ(countTagged(formation.stage.scene.world(), "Enemy"), static_cast<int>(group.enemies)) << "no other kind";
+    for (engine::Component* enemy : enemies) {
         EXPECT_EQ(floatField(*enemy, "floatHP"), group.hitPoints);
         EXPECT_EQ(floatField(*enemy, "SPEED_X"), 10.0f) << "twice the wall speed of 5";
         EXPECT_EQ(floatField(*enemy, "SPEED_Y"), 10.0f);
@@ -146,24 +161,30 @@ void expectGroup(FormationStage& formation, const GroupCase& group) {
     }
 }
 
+void expectStoredPatternMakes(const GroupCase& group) {
+    SCOPED_TRACE(group.storedPattern);
+    FormationStage formation(group.storedPattern);
+    formation.stage.scene.settings.setInt("CUSTOM_ENEMY_HP", 3);
+    formation.makeGroup({kFile});
+    EXPECT_EQ(intField(*formation.stage.spawner, "PATTERN_TYPE"), group.storedPattern - 1);
+    expectGroup(formation, group);
+}
+
+// The first patterns send each kind in its own group size; the second
+// patterns the same kinds with one enemy more; anything else the first group.
+const GroupCase kFirstPatterns[] = {
+    {1, "Enemy_1_3DScript", 4, 3.0f}, {2, "Enemy_2_3DScript", 3, 3.0f},
+    {3, "Enemy_3_3DScript", 3, 4.0f}, {4, "Enemy_4_3DScript", 3, 5.0f},
+};
+
 TEST(ObstacleLoop_1_3DFormationsTest, TheStoredPatternChoosesKindCountAndHitPoints) {
-    const GroupCase cases[] = {
-        {1, 1, 4, 3.0f}, {2, 2, 3, 3.0f}, {3, 3, 3, 4.0f}, {4, 4, 3, 5.0f}, {5, 1, 5, 3.0f},
-        {6, 2, 4, 3.0f}, {7, 3, 4, 4.0f}, {8, 4, 4, 5.0f}, {0, 1, 4, 3.0f}, {9, 1, 4, 3.0f},
-    };
-    for (const GroupCase& group : cases) {
-        SCOPED_TRACE(group.storedPattern);
-        FormationStage formation(group.storedPattern);
-        formation.stage.scene.settings.setInt("CUSTOM_ENEMY_HP", 3);
-        formation.makeGroup({kFile});
-        EXPECT_EQ(intField(*formation.stage.spawner, "PATTERN_TYPE"), group.storedPattern - 1);
-        EXPECT_EQ(countTagged(formation.stage.scene.world(), "Enemy"), static_cast<int>(group.enemies));
-        switch (group.kind) {
-            case 1: expectGroup<game::Enemy_1_3DScript>(formation, group); break;
-            case 2: expectGroup<game::Enemy_2_3DScript>(formation, group); break;
-            case 3: expectGroup<game::Enemy_3_3DScript>(formation, group); break;
-            default: expectGroup<game::Enemy_4_3DScript>(formation, group); break;
-        }
+    for (const GroupCase& first : kFirstPatterns) {
+        expectStoredPatternMakes(first);
+        expectStoredPatternMakes({first.storedPattern + game::enemy::kKindCount, first.component, first.enemies + 1,
+                                  first.hitPoints});
+    }
+    for (const int outside : {0, game::enemy::kPatternCount + 1}) {
+        expectStoredPatternMakes({outside, "Enemy_1_3DScript", 4, 3.0f});
     }
 }
 
@@ -178,7 +199,7 @@ TEST(ObstacleLoop_1_3DFormationsTest, ATamperedPatternAtEitherEndOfIntMakesTheFi
         formation.stage.scene.settings.setInt("CUSTOM_ENEMY_HP", 3);
         formation.makeGroup({kFile});
         EXPECT_EQ(intField(*formation.stage.spawner, "PATTERN_TYPE"), tampered.patternType);
-        expectGroup<game::Enemy_1_3DScript>(formation, {tampered.storedPattern, 1, 4, 3.0f});
+        expectGroup(formation, {tampered.storedPattern, "Enemy_1_3DScript", 4, 3.0f});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LaneSpawnerScene.h"
+#include "actors/EnemyCatalogue.h"
 #include "actors/Enemy_1_3DScript.h"
 #include "actors/Enemy_2_3DScript.h"
 
@@ -95,8 +96,8 @@ TEST(ObstacleLoop_2_3DFormationsTest, Pattern2AimsOnlyInThePlayersLaneAndNowhere
     }
 }
 
-TEST(ObstacleLoop_2_3DFormationsTest, Pattern1IsThreeLinesDrawnApartAndPattern5IsFifteenOfKind1) {
-    LaneFormationStage formation(5);  // five of kind 1 in each lane
+TEST(ObstacleLoop_2_3DFormationsTest, Pattern1IsThreeLinesDrawnApartAndKind1sSecondPatternIsFifteen) {
+    LaneFormationStage formation(game::enemy::kKindCount + 1);  // five of kind 1 in each lane
     formation.makeGroup({kLine, -900, 0, 400}, 0.0f, 100.0f);
     const std::vector<EnemyStart> starts = formation.starts<game::Enemy_1_3DScript>();
     ASSERT_EQ(starts.size(), 15u);

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "actors/EnemyCatalogue.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
@@ -21,9 +22,9 @@ namespace {
 // twice or points its player reference at the other mode's craft shows here.
 using Names = std::vector<std::string>;
 
-const Names kShared = {
-    "O_W", "O_H", "E_W", "E_H", "PREFAB_OBSTACLE_3D", "PREFAB_ENEMY_1_3D",
-    "PREFAB_ENEMY_2_3D", "PREFAB_ENEMY_3_3D", "PREFAB_ENEMY_4_3D", "PREFAB_POINT_3D",
+// Besides these, a template field for every enemy kind (PREFAB_ENEMY_1_3D, ...).
+const Names kSharedBesidesTheKinds = {
+    "O_W", "O_H", "E_W", "E_H", "PREFAB_OBSTACLE_3D", "PREFAB_POINT_3D",
     "SCREEN_W", "SCREEN_H", "MIN_RANDOM_O_X", "MAX_RANDOM_O_X", "MIN_RANDOM_O_Y",
     "MAX_RANDOM_O_Y", "O_POS_Z", "MIN_RANDOM_E_X", "MAX_RANDOM_E_X", "MIN_RANDOM_E_Y",
     "MAX_RANDOM_E_Y", "E_POS_Z", "SPEED_X", "SPEED_Y", "OBSTACLE_GAP", "ENEMY_SPAWN_TIME",
@@ -56,7 +57,10 @@ protected:
 };
 
 TEST_P(SpawnerFieldNames, ListsTheSharedFieldsAndItsOwnOnce) {
-    Names expected = kShared;
+    Names expected = kSharedBesidesTheKinds;
+    for (const game::enemy::EnemyKind& kind : game::enemy::kEnemyKinds) {
+        expected.emplace_back(kind.prefabField);
+    }
     expected.insert(expected.end(), GetParam().own.begin(), GetParam().own.end());
     std::sort(expected.begin(), expected.end());
     Names names;
