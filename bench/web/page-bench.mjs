@@ -87,8 +87,18 @@ function spreadOverMean(values) {
 
 // Counts the page's frame callbacks itself and, at each, the pictures the
 // game drew and the moment the last one showed. A page that draws only when
-// it steps (no `refreshes` record) shows its step count.
-async function pacing(browser, url) {
+// it steps (no `refreshes` record) shows its step count. The browser paces
+// its callbacks as at a 60 Hz display, so each callback is a refresh.
+async function pacing(url) {
+  const browser = await launchBrowser({ displayPaced: true });
+  try {
+    return await pacingIn(browser, url);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function pacingIn(browser, url) {
   const { context, page } = await phonePage(browser, { width: 540, height: 960 });
   await page.goto(`${url}?scene=Stage1&seed=1`);
   await waitForGame(page);
@@ -134,7 +144,7 @@ try {
     download: downloadSizes(),
     startUpToFirstFrame: await startUp(browser, server.url),
     frameTime: await frameTimes(browser, server.url),
-    pacing: await pacing(browser, server.url),
+    pacing: await pacing(server.url),
   };
   console.log(JSON.stringify(report, null, 2));
 } finally {

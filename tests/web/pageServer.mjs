@@ -64,15 +64,17 @@ const browserArgs = [
   '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
   '--no-first-run', '--disable-quic', '--autoplay-policy=user-gesture-required',
-  // Headless chromium otherwise holds frame callbacks to about 20 a
-  // second on the software renderer, below the game's 40.
-  '--disable-frame-rate-limit', '--disable-gpu-vsync',
 ];
+// Headless chromium otherwise holds frame callbacks to about 20 a second on
+// the software renderer, below the game's 40.
+const unpacedArgs = ['--disable-frame-rate-limit', '--disable-gpu-vsync'];
 
-export async function launchBrowser() {
+/// `displayPaced`: frame callbacks come at chromium's own 60 Hz, as a
+/// display's refreshes do (for measuring pacing; slow on a loaded machine).
+export async function launchBrowser({ displayPaced = false } = {}) {
   const executablePath = findChromium();
   if (!existsSync(executablePath)) throw new Error(`no browser at ${executablePath}`);
-  return chromium.launch({ executablePath, args: browserArgs });
+  return chromium.launch({ executablePath, args: displayPaced ? browserArgs : [...browserArgs, ...unpacedArgs] });
 }
 
 /// A phone's browser with a profile of its own in `profileDir` (not a
@@ -80,7 +82,7 @@ export async function launchBrowser() {
 export async function launchPhoneProfile(profileDir, { width = 540, height = 960 } = {}) {
   const executablePath = findChromium();
   const context = await chromium.launchPersistentContext(profileDir, {
-    executablePath, args: browserArgs, viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
+    executablePath, args: [...browserArgs, ...unpacedArgs], viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
   });
   const page = context.pages()[0] ?? await context.newPage();
   return { context, page, problems: watchProblems(page) };

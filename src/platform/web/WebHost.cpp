@@ -102,9 +102,6 @@ bool WebHost::onAnimationFrame(double nowMs) {
     }
     refreshLayout();
     const double started = emscripten_get_now();
-    // The page's own clock, not the callback's time stamp: an unthrottled
-    // browser hands out stamps that run far slower than time does.
-    (void)nowMs;
     // Callbacks faster than any display refreshes (a browser without vsync)
     // would only queue pictures nobody sees and stall the page behind them.
     if (started - lastPictureMs_ < kShortestRefreshMs) {
@@ -113,7 +110,10 @@ bool WebHost::onAnimationFrame(double nowMs) {
     lastPictureMs_ = started;
     // A target of 0 or less is the default rate, never one step a callback.
     const int target = world().pacing().targetFrameRate;
-    const bool stepped = core_->refresh(started, target > 0 ? target : engine::FramePacing::kDefaultFrameRate);
+    // The refresh's own time, so a callback that runs late still shows
+    // its refresh's moment.
+    const double refreshMs = refreshTime_.pick(nowMs, started);
+    const bool stepped = core_->refresh(refreshMs, target > 0 ? target : engine::FramePacing::kDefaultFrameRate);
     const double drawStarted = emscripten_get_now();
     // The moment shown, in steps (read before drawing: the draw keeps it).
     const double shown = core_->shownMoment();
@@ -154,6 +154,7 @@ void WebHost::setHidden(bool hidden) {
     }
     audio_->setPaused(hidden);
     core_->restartClock();
+    refreshTime_.restart();
     updateScreenAwake();
 }
 

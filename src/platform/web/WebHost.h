@@ -13,6 +13,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "platform/common/HouseAdvertising.h"
+#include "platform/common/RefreshTime.h"
 #include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/ViewLayout.h"
@@ -127,6 +128,7 @@ private:
     std::unique_ptr<BrowserInput> browserInput_;
     bool drewFirstFrame_ = false;
     double lastPictureMs_ = -1.0e9;  // the page's clock at the last picture
+    platform::RefreshTime refreshTime_;
     bool screenAwake_ = false;
 };
 
