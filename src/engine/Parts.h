@@ -95,6 +95,9 @@ struct Button {
     /// A stepper's button: held down, it presses again and again after a
     /// short delay, as phone steppers do.
     bool repeatsWhileHeld = false;
+    /// Called instead while the button is not interactable (a locked
+    /// stage), so the game can say why nothing opened.
+    std::vector<ButtonBinding> onLockedClick{};
 };
 
 struct Slider {

@@ -147,12 +147,13 @@ void SceneBuilder::resolve() {
     for (const PendingButton& pending : pendingButtons_) {
         for (const ButtonBindingSpec& binding : pending.spec->buttonBindings) {
             try {
-                pending.object->button->onClick.push_back(
-                    ButtonBinding{Ref<Component>(resolver.component(binding.objectName, binding.componentType)),
-                                  binding.handler, binding.argument});
+                Button& button = *pending.object->button;
+                (binding.whileLocked ? button.onLockedClick : button.onClick)
+                    .push_back(ButtonBinding{Ref<Component>(resolver.component(binding.objectName, binding.componentType)),
+                                             binding.handler, binding.argument});
             } catch (const FieldError& error) {
-                throw LoadError(file_ + ": object \"" + pending.spec->name + "\", field \"button.onClick\": " +
-                                error.what());
+                throw LoadError(file_ + ": object \"" + pending.spec->name + "\", field \"" + binding.key() +
+                                "\": " + error.what());
             }
         }
     }

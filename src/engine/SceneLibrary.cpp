@@ -177,37 +177,46 @@ Slider parseSlider(const json& value, const Place& place) {
     return slider;
 }
 
+void parseBindings(const json& bindings, bool whileLocked, const Place& place, ObjectSpec& spec) {
+    ButtonBindingSpec parsed;
+    parsed.whileLocked = whileLocked;
+    const std::string key = parsed.key();
+    if (!bindings.is_array()) place.fail(key, "expected an array");
+    for (const json& binding : bindings) {
+        checkKeys(binding, {"target", "handler", "argument"}, place, key);
+        const std::string target = readText(binding.value("target", json()), place, key + ".target");
+        const auto dot = target.rfind('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
+            place.fail(key + ".target", "expected \"Object.ComponentType\"");
+        }
+        parsed.objectName = target.substr(0, dot);
+        parsed.componentType = target.substr(dot + 1);
+        parsed.handler = readText(binding.value("handler", json()), place, key + ".handler");
+        parsed.argument = 0;
+        if (binding.contains("argument")) {
+            const json& argument = binding["argument"];
+            if (!argument.is_number_integer() || argument.get<std::int64_t>() < INT32_MIN ||
+                argument.get<std::int64_t>() > INT32_MAX) {
+                place.fail(key + ".argument", "expected a 32-bit integer");
+            }
+            parsed.argument = argument.get<int>();
+        }
+        spec.buttonBindings.push_back(parsed);
+    }
+}
+
 void parseButton(const json& value, const Place& place, ObjectSpec& spec) {
-    checkKeys(value, {"interactable", "repeatsWhileHeld", "onClick"}, place, "button");
+    checkKeys(value, {"interactable", "repeatsWhileHeld", "onClick", "onLockedClick"}, place, "button");
     Button button;
     if (value.contains("interactable")) button.interactable = readBool(value["interactable"], place, "button.interactable");
     if (value.contains("repeatsWhileHeld")) {
         button.repeatsWhileHeld = readBool(value["repeatsWhileHeld"], place, "button.repeatsWhileHeld");
     }
     if (value.contains("onClick")) {
-        const json& bindings = value["onClick"];
-        if (!bindings.is_array()) place.fail("button.onClick", "expected an array");
-        for (const json& binding : bindings) {
-            checkKeys(binding, {"target", "handler", "argument"}, place, "button.onClick");
-            ButtonBindingSpec parsed;
-            const std::string target = readText(binding.value("target", json()), place, "button.onClick.target");
-            const auto dot = target.rfind('.');
-            if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
-                place.fail("button.onClick.target", "expected \"Object.ComponentType\"");
-            }
-            parsed.objectName = target.substr(0, dot);
-            parsed.componentType = target.substr(dot + 1);
-            parsed.handler = readText(binding.value("handler", json()), place, "button.onClick.handler");
-            if (binding.contains("argument")) {
-                const json& argument = binding["argument"];
-                if (!argument.is_number_integer() || argument.get<std::int64_t>() < INT32_MIN ||
-                    argument.get<std::int64_t>() > INT32_MAX) {
-                    place.fail("button.onClick.argument", "expected a 32-bit integer");
-                }
-                parsed.argument = argument.get<int>();
-            }
-            spec.buttonBindings.push_back(std::move(parsed));
-        }
+        parseBindings(value["onClick"], false, place, spec);
+    }
+    if (value.contains("onLockedClick")) {
+        parseBindings(value["onLockedClick"], true, place, spec);
     }
     spec.button = button;
 }
@@ -413,7 +422,7 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
         }
     }
     for (const ButtonBindingSpec& binding : spec.buttonBindings) {
-        guarded(place, "button.onClick", [&] {
+        guarded(place, binding.key(), [&] {
             resolver.component(binding.objectName, binding.componentType);
             return 0;
         });
@@ -421,13 +430,12 @@ void checkComponents(const ObjectSpec& spec, const std::string& file, const Comp
         if (!target) {
             // The object may carry a component of that name that is itself
             // unknown; the button is the first to meet it.
-            place.fail("button.onClick.target", "unknown component type \"" + binding.componentType + "\"");
+            place.fail(binding.key() + ".target", "unknown component type \"" + binding.componentType + "\"");
         }
         Fields fields;
         target->describe(fields);
         if (fields.findHandler(binding.handler) == nullptr) {
-            place.fail("button.onClick.handler",
-                       binding.componentType + " has no handler \"" + binding.handler + "\"");
+            place.fail(binding.key() + ".handler", binding.componentType + " has no handler \"" + binding.handler + "\"");
         }
     }
     for (const ObjectSpec& child : spec.children) {

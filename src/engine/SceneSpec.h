@@ -17,6 +17,9 @@ struct ButtonBindingSpec {
     std::string componentType;
     std::string handler;
     int argument = 0;
+    bool whileLocked = false;  // one of "onLockedClick", not "onClick"
+
+    std::string key() const { return whileLocked ? "button.onLockedClick" : "button.onClick"; }
 };
 
 struct AudioSourceSpec {

@@ -296,10 +296,11 @@ void World::deliverButtonPresses() {
     presses.swap(pendingPresses_);
     for (const Ref<GameObject>& press : presses) {
         GameObject* object = press.get();
-        if (object == nullptr || !object->activeInHierarchy() || !object->button || !object->button->interactable) {
+        if (object == nullptr || !object->activeInHierarchy() || !object->button) {
             continue;
         }
-        const std::vector<ButtonBinding> bindings = object->button->onClick;
+        const Button& button = *object->button;
+        const std::vector<ButtonBinding> bindings = button.interactable ? button.onClick : button.onLockedClick;
         for (const ButtonBinding& binding : bindings) {
             Component* target = binding.target.get();
             if (target == nullptr || !target->gameObject().activeInHierarchy()) {

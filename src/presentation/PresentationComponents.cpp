@@ -4,6 +4,7 @@
 #include "presentation/FlyInHintScript.h"
 #include "presentation/LaneGuide3DScript.h"
 #include "presentation/LaneTint3DScript.h"
+#include "presentation/LockedStageNoteScript.h"
 #include "presentation/MicrophoneNoticeScript.h"
 #include "presentation/MusicPlayerScript.h"
 #include "presentation/PauseOverlayScript.h"
@@ -19,7 +20,8 @@ namespace game {
 void registerPresentationComponents(engine::ComponentRegistry& registry) {
     registry.add<MusicPlayerScript, SoundPlayerScript, SceneLoop3DScript, Character3DScript, ScoreLabelScript,
                  FlyInHintScript, PauseOverlayScript, StoredSwitchLabelScript, MicrophoneNoticeScript,
-                 EnemyPatternNoteScript, LaneGuide3DScript, LaneTint3DScript, PlayFeedbackScript, RunSummaryScript>();
+                 EnemyPatternNoteScript, LaneGuide3DScript, LaneTint3DScript, PlayFeedbackScript, RunSummaryScript,
+                 LockedStageNoteScript>();
 }
 
 }  // namespace game

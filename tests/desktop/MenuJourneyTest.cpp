@@ -84,11 +84,12 @@ TEST_F(MenuJourney, FromTheTitleIntoAStageAndBack) {
     ASSERT_TRUE(reaches("Stage1"));
 }
 
-TEST_F(MenuJourney, ALockedStageButtonLeadsNowhere) {
+TEST_F(MenuJourney, ALockedStageButtonLeadsNowhereAndSaysWhatOpensIt) {
     click("BUTTON_PLAY");
     ASSERT_TRUE(reaches("Level"));
-    click("BUTTON_STAGE_2");
-    EXPECT_FALSE(reaches("Stage2", 60)) << "stage 2 is locked on a fresh store";
+    click("BUTTON_STAGE_4");
+    EXPECT_EQ(host_->world().find("StagesNote")->text->text, "CLEAR STAGE 3 FIRST");
+    EXPECT_FALSE(reaches("Stage4", 60)) << "stage 4 is locked on a fresh store";
     EXPECT_EQ(host_->world().activeSceneName(), "Level");
 }
 

@@ -136,6 +136,32 @@ TEST(MenuScenes, LevelOpensEveryUnlockedStage) {
     EXPECT_EQ(level.scene(), "Intro");
 }
 
+// A tap on a locked stage stays on the menu, stores nothing and says which
+// clear opens it, for a few seconds; an open stage still just starts.
+TEST(MenuScenes, ALockedStageSaysWhatOpensIt) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"BUTTON_STAGE_2", "CLEAR STAGE 1 FIRST"},
+        {"BUTTON_STAGE_4", "CLEAR STAGE 3 FIRST"},
+        {"BUTTON_STAGE_10", "CLEAR STAGE 9 FIRST"},
+    };
+    for (const auto& [button, said] : cases) {
+        ShippedScene level{"Level"};
+        const std::string ownWords = level.text("StagesNote");
+        const auto stored = level.platform.settings().snapshot();
+        level.press(button);
+        EXPECT_EQ(level.scene(), "Level") << button;
+        EXPECT_EQ(level.text("StagesNote"), said);
+        EXPECT_EQ(level.platform.settings().snapshot(), stored) << button;
+        level.platform.stepFrames(150);
+        EXPECT_EQ(level.text("StagesNote"), ownWords) << button << ": the note has its words back";
+    }
+    ShippedScene level{"Level"};
+    level.platform.settings().setInt("UNLOCK_STAGE_4", 1);
+    level.enter("Level");
+    level.press("BUTTON_STAGE_4");
+    EXPECT_EQ(level.scene(), "Stage4");
+}
+
 TEST(MenuScenes, CustomButtonsStepTheirParametersAndShowThem) {
     ShippedScene custom{"Custom"};
     EXPECT_EQ(custom.text("UI_MAX_TARGET_VALUE"), "10");

@@ -8,8 +8,10 @@ namespace gl {
 
 namespace {
 
+// A locked button still takes a press when it has something to say.
 bool pressable(const engine::GameObject& object) {
-    return object.button && object.button->interactable && object.activeInHierarchy();
+    return object.button && (object.button->interactable || !object.button->onLockedClick.empty()) &&
+           object.activeInHierarchy();
 }
 
 bool over(const engine::GameObject& object, const gl::ViewLayout& layout, glm::vec2 point) {
@@ -92,7 +94,7 @@ void ButtonPresser::repeatHeld(double nowMs, engine::World& world) {
 const engine::GameObject* ButtonPresser::pressedButton() const {
     for (const Hold& hold : holds_) {
         if (hold.inside) {
-            if (const engine::GameObject* button = hold.button.get()) {
+            if (const engine::GameObject* button = hold.button.get(); button != nullptr && button->button->interactable) {
                 return button;
             }
         }

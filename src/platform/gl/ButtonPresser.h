@@ -20,7 +20,7 @@ engine::GameObject* buttonAt(const engine::World& world, const gl::ViewLayout& l
 
 /// Turns pointer downs and ups into button presses as phone interfaces do: a
 /// press counts when the pointer is released over the same interactable
-/// button it went down on. Each pointer (the mouse, each finger) is followed
+/// button it went down on (or a locked one with something to say). Each pointer (the mouse, each finger) is followed
 /// on its own.
 class ButtonPresser {
 public:
