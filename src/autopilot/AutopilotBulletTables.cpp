@@ -59,6 +59,7 @@ void BulletTables::addBullets(const FieldView& field) {
 void BulletTables::addContacts(const HazardWays& ways, bool laneCraft) {
     contacts_.clear();
     slotStart_.clear();
+    lastContactFrame_.assign(bullets_.size(), 0);
     for (std::size_t index = 0; index < bullets_.size(); ++index) {
         Bullet& bullet = bullets_[index];
         bullet.hitLiftLow = 1e30f;
@@ -84,6 +85,7 @@ void BulletTables::addContacts(const HazardWays& ways, bool laneCraft) {
                 }
                 const float room = halves.y + kCraftBulletHalf - kKillOverlap;
                 contacts_.push_back({enemy, centre->y, room});
+                lastContactFrame_[index] = frame;
                 bullet.hitLiftLow = std::min(bullet.hitLiftLow, centre->y - room - kLiftSlack);
                 bullet.hitLiftHigh = std::max(bullet.hitLiftHigh, centre->y + room + kLiftSlack);
             }
@@ -109,7 +111,9 @@ void BulletTables::addReach() {
 
 int BulletTables::lastChance(int bullet, float lift) const {
     const Bullet& way = bullets_[static_cast<std::size_t>(bullet)];
-    for (int frame = damageFrames_; frame >= std::max(way.fromFrame, 1); --frame) {
+    // Frames after its last contact hold nothing to test.
+    const int last = lastContactFrame_[static_cast<std::size_t>(bullet)];
+    for (int frame = last; frame >= std::max(way.fromFrame, 1); --frame) {
         const float now = lift + way.liftVelocity * static_cast<float>(frame - way.fromFrame);
         const Contact* end = contacts_.data() + slotStart_[slot(bullet, frame) + 1];
         for (const Contact* contact = contacts_.data() + slotStart_[slot(bullet, frame)]; contact != end; ++contact) {

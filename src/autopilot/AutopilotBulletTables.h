@@ -70,6 +70,7 @@ private:
     std::vector<float> alongVelocity_;
     std::vector<Contact> contacts_;     // by bullet, then by frame
     std::vector<int> slotStart_;        // per bullet and frame, one more at the end
+    std::vector<int> lastContactFrame_;  // per bullet: the last frame with an enemy level along, 0 for none
     std::vector<InReach> inReach_;      // by frame, then by bullet
     std::vector<int> inReachStart_;     // per frame, one more at the end
 };

@@ -10,9 +10,13 @@
 
 namespace autopilot {
 
+// The helpers of one frame are defined inline: each plan calls them for
+// every frame it plays.
+
 namespace {
 
 constexpr int kNever = std::numeric_limits<int>::max();
+constexpr int kRecountKillsEvery = 4;
 
 }  // namespace
 
@@ -45,10 +49,10 @@ std::optional<PlanOutcome> PlanPlayer::play(const Plan& plan, const PlanOutcome*
     if (start.lost) {
         return start.outcome;
     }
-    if (toBeat != nullptr && cannotBeat(start, *toBeat)) {
+    playing_ = start;
+    if (toBeat != nullptr && cannotBeat(playing_, *toBeat)) {
         return std::nullopt;
     }
-    playing_ = start;
     const float hoverLift = playing_.lift;
     while (playing_.frame < tables_->lookAheadFrames()) {
         if (!step(playing_, continuePress(plan, playing_, hoverLift))) {
@@ -73,6 +77,8 @@ void PlanPlayer::reset(PlayState& state) const {
     state.bullets.assign(bullets.size(), BulletState{});
     state.bulletsFired = 0;
     state.bulletsSpent = 0;
+    state.mostKills = kNever;
+    state.mostKillsAt = -kRecountKillsEvery;
     while (state.bulletsFired < static_cast<int>(bullets.size()) &&
            !bullets[static_cast<std::size_t>(state.bulletsFired)].firedByPlan) {
         fire(state, bullets[static_cast<std::size_t>(state.bulletsFired)].lift);
@@ -101,7 +107,7 @@ const PlanPlayer::PlayState& PlanPlayer::trunkAt(bool press, int holdFrames) {
     return trunk.saved[static_cast<std::size_t>(trunk.savedCount++)];
 }
 
-bool PlanPlayer::continuePress(const Plan& plan, const PlayState& state, float hoverLift) const {
+inline bool PlanPlayer::continuePress(const Plan& plan, const PlayState& state, float hoverLift) const {
     switch (plan.then) {
         case Plan::Then::FollowTarget: return greedyPress(*craft_, state.lift, tables_->targetLift(state.frame + 1));
         case Plan::Then::Hover: return greedyPress(*craft_, state.lift, hoverLift);
@@ -110,7 +116,7 @@ bool PlanPlayer::continuePress(const Plan& plan, const PlayState& state, float h
     return plan.firstPress;
 }
 
-bool PlanPlayer::step(PlayState& state, bool press) const {
+inline bool PlanPlayer::step(PlayState& state, bool press) const {
     const CraftView& craft = *craft_;
     const PlanTables& tables = *tables_;
     const int frame = ++state.frame;
@@ -142,7 +148,7 @@ bool PlanPlayer::step(PlayState& state, bool press) const {
     return true;
 }
 
-bool PlanPlayer::cannotBeat(const PlayState& state, const PlanOutcome& toBeat) const {
+inline bool PlanPlayer::cannotBeat(PlayState& state, const PlanOutcome& toBeat) const {
     // Hits, kills and distance only grow as a plan goes on. Against a plan
     // that is never lost, one that has taken more hits has lost already; with
     // as many, it needs more kills, or as many and less distance.
@@ -156,11 +162,21 @@ bool PlanPlayer::cannotBeat(const PlayState& state, const PlanOutcome& toBeat) c
     if (sofar.kills > toBeat.kills || (sofar.kills == toBeat.kills && sofar.distance < toBeat.distance)) {
         return false;
     }
-    const int mostKills = sofar.kills + killsToCome(state);
+    const int mostKills = mostKillsOf(state);
     if (mostKills != toBeat.kills) {
         return mostKills < toBeat.kills;
     }
     return sofar.distance >= toBeat.distance;
+}
+
+int PlanPlayer::mostKillsOf(PlayState& state) const {
+    // Counted again only now and then: a count from an earlier frame still
+    // bounds the plan's kills, since kills only move from to come to done.
+    if (state.frame - state.mostKillsAt >= kRecountKillsEvery) {
+        state.mostKills = state.outcome.kills + killsToCome(state);
+        state.mostKillsAt = state.frame;
+    }
+    return state.mostKills;
 }
 
 int PlanPlayer::killsToCome(const PlayState& state) const {
@@ -196,7 +212,7 @@ int PlanPlayer::killsToCome(const PlayState& state) const {
     return kills;
 }
 
-void PlanPlayer::fireBullets(PlayState& state, float liftBefore) const {
+inline void PlanPlayer::fireBullets(PlayState& state, float liftBefore) const {
     // From where the craft was drawn before this frame's move.
     const std::vector<BulletTables::Bullet>& bullets = tables_->bullets().bullets();
     while (state.bulletsFired < static_cast<int>(bullets.size()) &&
@@ -205,14 +221,14 @@ void PlanPlayer::fireBullets(PlayState& state, float liftBefore) const {
     }
 }
 
-void PlanPlayer::fire(PlayState& state, float lift) const {
+inline void PlanPlayer::fire(PlayState& state, float lift) const {
     BulletState& bullet = state.bullets[static_cast<std::size_t>(state.bulletsFired)];
     bullet.lift = lift;
     bullet.lastChance = tables_->bullets().lastChance(state.bulletsFired, lift);
     ++state.bulletsFired;
 }
 
-int PlanPlayer::shootEnemies(PlayState& state) const {
+inline int PlanPlayer::shootEnemies(PlayState& state) const {
     const PlanTables& tables = *tables_;
     const int frame = state.frame;
     int kills = 0;
@@ -242,7 +258,7 @@ int PlanPlayer::shootEnemies(PlayState& state) const {
     return kills;
 }
 
-int PlanPlayer::shotHits(PlayState& state, float liftBefore) const {
+inline int PlanPlayer::shotHits(PlayState& state, float liftBefore) const {
     const CraftView& craft = *craft_;
     const int frame = state.frame;
     int hits = 0;
@@ -281,7 +297,7 @@ int PlanPlayer::shotHits(PlayState& state, float liftBefore) const {
     return hits;
 }
 
-int PlanPlayer::hazardHits(PlayState& state, bool& fatal) const {
+inline int PlanPlayer::hazardHits(PlayState& state, bool& fatal) const {
     const PlanTables& tables = *tables_;
     const int frame = state.frame;
     int hits = 0;

@@ -75,6 +75,8 @@ private:
         bool lost = false;
         int bulletsFired = 0;
         int bulletsSpent = 0;
+        int mostKills = 0;    // at most the kills the plan ends with, as counted
+        int mostKillsAt = 0;  // in this frame
         std::vector<HazardState> hazards;
         std::vector<BulletState> bullets;
         std::vector<Flight> flights;  // per shot
@@ -98,7 +100,9 @@ private:
     int shootEnemies(PlayState& state) const;
     int shotHits(PlayState& state, float liftBefore) const;
     int hazardHits(PlayState& state, bool& fatal) const;
-    bool cannotBeat(const PlayState& state, const PlanOutcome& toBeat) const;
+    bool cannotBeat(PlayState& state, const PlanOutcome& toBeat) const;
+    /// At most how many enemies the plan's bullets bring down in all.
+    int mostKillsOf(PlayState& state) const;
     /// At most how many more enemies the craft's bullets can bring down.
     int killsToCome(const PlayState& state) const;
 

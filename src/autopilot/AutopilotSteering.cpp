@@ -14,15 +14,6 @@ constexpr std::array kHoldFrames{1, 2, 4, 6, 8, 10, 12, 16, 24, 32, 48, 64, 96};
 
 }  // namespace
 
-float nextLift(const CraftView& craft, float lift, bool press) {
-    const float moved = press ? lift + craft.pressStep : lift - craft.releaseStep;
-    return std::clamp(moved, craft.liftMin, craft.liftMax);
-}
-
-bool greedyPress(const CraftView& craft, float lift, float targetLift) {
-    return std::abs(nextLift(craft, lift, true) - targetLift) < std::abs(nextLift(craft, lift, false) - targetLift);
-}
-
 bool Steering::choosePress(const FieldView& field, const SteeringTarget& target) const {
     if (field.craft.flyingIn) {
         return false;  // the craft ignores input until it has flown in

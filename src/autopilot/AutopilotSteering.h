@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "autopilot/AutopilotPlanPlayer.h"
@@ -58,5 +60,16 @@ bool greedyPress(const CraftView& craft, float lift, float targetLift);
 
 /// The craft's lift after one frame with or without the press.
 float nextLift(const CraftView& craft, float lift, bool press);
+
+// Both are called for every frame of every plan: inline.
+
+inline float nextLift(const CraftView& craft, float lift, bool press) {
+    const float moved = press ? lift + craft.pressStep : lift - craft.releaseStep;
+    return std::clamp(moved, craft.liftMin, craft.liftMax);
+}
+
+inline bool greedyPress(const CraftView& craft, float lift, float targetLift) {
+    return std::abs(nextLift(craft, lift, true) - targetLift) < std::abs(nextLift(craft, lift, false) - targetLift);
+}
 
 }  // namespace autopilot

@@ -136,25 +136,6 @@ std::vector<LaneFrame> laneChangeFrames(float from, float to) {
     return frames;
 }
 
-const LaneFrame* CraftView::laneFrame(int frame) const {
-    const bool within = frame >= 1 && static_cast<std::size_t>(frame) <= laneFrames.size();
-    return within ? &laneFrames[static_cast<std::size_t>(frame) - 1] : nullptr;
-}
-
-float CraftView::depthAt(int frame) const {
-    if (!lanes) {
-        return 0.0f;
-    }
-    if (const LaneFrame* planned = laneFrame(frame)) {
-        return planned->depth;
-    }
-    return frame <= 0 || laneFrames.empty() ? lanes->depth : laneFrames.back().depth;
-}
-
-bool CraftView::levelInDepth(float depth, float halfDepth, int frame) const {
-    return !lanes || std::abs(depth - depthAt(frame)) < halfDepth + lanes->halfDepth;
-}
-
 glm::vec2 LaneSpace::point(const glm::vec3& inWorld) const {
     return toLane(glm::vec3(worldToParent * glm::vec4(inWorld, 1.0f)), sideMove);
 }

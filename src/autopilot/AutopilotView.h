@@ -6,6 +6,8 @@
 // a press makes it grow. Without SIDE_MOVE along is x and lift is y; with it
 // along is y and lift is -x. Everything is in the craft's parent's space.
 
+#include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -189,5 +191,27 @@ private:
     engine::Ref<engine::GameObject> craft_;
     Tracks tracks_;
 };
+
+// The plans call these for every frame they play: defined here so that
+// they are inlined.
+
+inline const LaneFrame* CraftView::laneFrame(int frame) const {
+    const bool within = frame >= 1 && static_cast<std::size_t>(frame) <= laneFrames.size();
+    return within ? &laneFrames[static_cast<std::size_t>(frame) - 1] : nullptr;
+}
+
+inline float CraftView::depthAt(int frame) const {
+    if (!lanes) {
+        return 0.0f;
+    }
+    if (const LaneFrame* planned = laneFrame(frame)) {
+        return planned->depth;
+    }
+    return frame <= 0 || laneFrames.empty() ? lanes->depth : laneFrames.back().depth;
+}
+
+inline bool CraftView::levelInDepth(float depth, float halfDepth, int frame) const {
+    return !lanes || std::abs(depth - depthAt(frame)) < halfDepth + lanes->halfDepth;
+}
 
 }  // namespace autopilot
