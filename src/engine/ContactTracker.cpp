@@ -168,7 +168,7 @@ std::vector<ContactPair> ContactTracker::step(std::span<const ContactBox> boxes)
 // along the axis the sweep follows, and which pairs of groups matter.
 void ContactTracker::collect(std::span<const ContactBox> boxes) {
     bounds_.clear();
-    groups_.clear();
+    seen_.clear();
     glm::dvec3 sum(0.0);
     glm::dvec3 squares(0.0);
     for (std::size_t index = 0; index < boxes.size(); ++index) {
@@ -195,9 +195,43 @@ void ContactTracker::collect(std::span<const ContactBox> boxes) {
             bounds.high = turned(bounds.high, axis);
         }
     }
-    orderGroupsByLayer();
+    // The groups seldom change from one step to the next: their order and
+    // pairs are worked out again only when they do.
+    if (!sameGroupsAsLastStep()) {
+        orderGroupsByLayer();
+        decidePairs();
+        rememberGroups();
+    }
+    for (SweptBounds& bounds : bounds_) {
+        bounds.group = rank_[bounds.group];
+    }
     sortByLayer();
-    decidePairs();
+}
+
+bool ContactTracker::sameGroupsAsLastStep() const {
+    if (seen_.size() != lastSeen_.size()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < seen_.size(); ++index) {
+        const Group& now = seen_[index];
+        const Group& before = lastSeen_[index];
+        // A filter is read during its step only: the same address may hold
+        // other layers now.
+        if (now.layer != before.layer || now.hasBody != before.hasBody || now.reactsTo != before.reactsTo ||
+            (now.reactsTo != nullptr && now.reactsTo->layers != lastFilterLayers_[index])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ContactTracker::rememberGroups() {
+    lastSeen_ = seen_;
+    lastFilterLayers_.resize(seen_.size());
+    for (std::size_t index = 0; index < seen_.size(); ++index) {
+        const ContactFilter* filter = seen_[index].reactsTo;
+        lastFilterLayers_[index] = filter != nullptr ? filter->layers : std::vector<std::uint32_t>{};
+    }
 }
 
 std::uint32_t ContactTracker::groupOf(const ContactBox& box) {
@@ -206,48 +240,47 @@ std::uint32_t ContactTracker::groupOf(const ContactBox& box) {
     const auto matches = [&box](const Group& group) {
         return group.layer == box.layer && group.reactsTo == box.reactsTo && group.hasBody == box.hasBody;
     };
-    if (lastGroup_ < groups_.size() && matches(groups_[lastGroup_])) {
+    if (lastGroup_ < seen_.size() && matches(seen_[lastGroup_])) {
         return lastGroup_;
     }
-    const auto found = std::find_if(groups_.begin(), groups_.end(), matches);
-    lastGroup_ = std::uint32_t(found - groups_.begin());
-    if (found == groups_.end()) {
-        groups_.push_back(Group{box.layer, box.reactsTo, box.hasBody});
+    const auto found = std::find_if(seen_.begin(), seen_.end(), matches);
+    lastGroup_ = std::uint32_t(found - seen_.begin());
+    if (found == seen_.end()) {
+        seen_.push_back(Group{box.layer, box.reactsTo, box.hasBody});
     }
     return lastGroup_;
 }
 
-// Numbers the groups in layer order, so that a layer's groups stand
+// Numbers the groups seen in layer order, so that a layer's groups stand
 // together, and makes the layers.
 void ContactTracker::orderGroupsByLayer() {
     std::vector<std::uint32_t>& order = scratchOrder_;
-    order.resize(groups_.size());
+    order.resize(seen_.size());
     std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(),
-                     [this](std::uint32_t a, std::uint32_t b) { return groups_[a].layer < groups_[b].layer; });
-    std::vector<std::uint32_t>& rank = scratchRank_;
-    rank.resize(groups_.size());
-    scratchGroups_.resize(groups_.size());
+                     [this](std::uint32_t a, std::uint32_t b) { return seen_[a].layer < seen_[b].layer; });
+    rank_.resize(seen_.size());
+    groups_.resize(seen_.size());
     layers_.clear();
     for (std::uint32_t position = 0; position < order.size(); ++position) {
-        Group group = groups_[order[position]];
+        Group group = seen_[order[position]];
         if (layers_.empty() || layers_.back().layer != group.layer) {
             layers_.push_back(Layer{group.layer, 0, 0, position, position});
         }
         ++layers_.back().endGroup;
         group.layerSlot = std::uint32_t(layers_.size() - 1);
-        rank[order[position]] = position;
-        scratchGroups_[position] = group;
-    }
-    groups_.swap(scratchGroups_);
-    for (SweptBounds& bounds : bounds_) {
-        bounds.group = rank[bounds.group];
+        rank_[order[position]] = position;
+        groups_[position] = group;
     }
 }
 
 // Puts each layer's boxes together (a counting sort, keeping their order),
 // then sorts each layer along the sweep.
 void ContactTracker::sortByLayer() {
+    for (Layer& layer : layers_) {
+        layer.begin = 0;
+        layer.end = 0;
+    }
     for (const SweptBounds& bounds : bounds_) {
         ++layers_[groups_[bounds.group].layerSlot].end;
     }

@@ -96,6 +96,8 @@ private:
     void orderGroupsByLayer();
     void sortByLayer();
     void decidePairs();
+    bool sameGroupsAsLastStep() const;
+    void rememberGroups();
     bool anyPairTaken(const Layer& a, const Layer& b) const;
     void sweepLayers(const Layer& a, const Layer& b, std::span<const ContactBox> boxes);
     void noteIfTouching(const SweptBounds& a, const SweptBounds& b, std::span<const ContactBox> boxes);
@@ -104,13 +106,15 @@ private:
     // Scratch of one step, kept to reuse its storage.
     std::vector<SweptBounds> bounds_;  // in the order of the boxes
     std::vector<SweptBounds> sorted_;  // by layer, then along the sweep
-    std::vector<Group> groups_;
-    std::uint32_t lastGroup_ = 0;
+    std::vector<Group> seen_;    // this step's groups, in the order their first boxes came
+    std::uint32_t lastGroup_ = 0;  // into seen_
+    std::vector<Group> lastSeen_;  // the last step's, and the layers their filters held then
+    std::vector<std::vector<std::uint32_t>> lastFilterLayers_;
+    std::vector<std::uint32_t> rank_;  // per group seen: its place in groups_
+    std::vector<Group> groups_;        // in layer order
     std::vector<Layer> layers_;
     std::vector<char> taken_;  // per pair of groups: whether their boxes' pairs are looked at
-    std::vector<Group> scratchGroups_;
     std::vector<std::uint32_t> scratchOrder_;
-    std::vector<std::uint32_t> scratchRank_;
     std::vector<ContactBegin> began_;
 };
 

@@ -117,4 +117,43 @@ TEST_F(ContactTrackerTest, ABoxWithANonFiniteCoordinateTouchesNothing) {
     }
 }
 
+// Layers and filters may change from one step to the next, a filter even
+// keeping its address: each step pairs boxes by what they are in it.
+TEST_F(ContactTrackerTest, EachStepPairsBoxesByTheLayersAndFiltersTheyHaveThen) {
+    engine::ContactFilter filter{{2}};
+    const auto box = [&filter](std::uint64_t id, std::uint32_t layer, bool filtered, float x) {
+        ContactBox made = resting(id, {x, 0, 0});
+        made.layer = layer;
+        made.reactsTo = filtered ? &filter : nullptr;
+        return made;
+    };
+    const auto apart = [&](std::uint32_t otherLayer) {
+        return std::vector{box(1, 1, true, 0), box(2, otherLayer, true, 500)};
+    };
+    const auto together = [&](std::uint32_t otherLayer) {
+        return std::vector{box(1, 1, true, 0), box(2, otherLayer, true, 10)};
+    };
+
+    EXPECT_EQ(step(together(3)), Pairs{}) << "neither reacts to the other's layer";
+    filter.layers = {3};
+    EXPECT_EQ(step(together(3)), (Pairs{{1, 2}})) << "the same filter now reacts to layer 3";
+    EXPECT_EQ(step(apart(3)), Pairs{});
+    filter.layers = {2};
+    EXPECT_EQ(step(together(3)), Pairs{}) << "and no longer does";
+    EXPECT_EQ(step(together(2)), (Pairs{{1, 2}})) << "the second box moved to layer 2";
+    EXPECT_EQ(step(apart(2)), Pairs{});
+
+    // A box with a filter of its own at another address, then none at all.
+    engine::ContactFilter other{{1}};
+    std::vector boxes = together(4);
+    boxes[1].reactsTo = &other;
+    EXPECT_EQ(step(boxes), (Pairs{{1, 2}}));
+    EXPECT_EQ(step(apart(4)), Pairs{});
+    boxes[1].reactsTo = nullptr;
+    boxes[0].reactsTo = nullptr;
+    EXPECT_EQ(step(boxes), (Pairs{{1, 2}})) << "no filter reacts to every layer";
+    EXPECT_EQ(step({}), Pairs{});
+    EXPECT_EQ(step(boxes), (Pairs{{1, 2}}));
+}
+
 }  // namespace
