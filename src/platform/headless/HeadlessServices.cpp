@@ -24,7 +24,12 @@ void SimulatedAudio::play(int voice, const engine::ClipId& clip, float volume, b
         return;
     }
     const double seconds = assets::clipSeconds(clip.name);
-    found->second = Voice{clip.name, seconds > 0.0 || loop, loop, seconds};
+    const bool counted = found->second.counted;
+    found->second = Voice{clip.name, seconds > 0.0 || loop, loop, seconds, counted};
+    if (found->second.playing && !loop && !counted) {
+        found->second.counted = true;
+        counted_.push_back(voice);
+    }
     started_.push_back(clip.name);
 }
 
@@ -40,15 +45,19 @@ bool SimulatedAudio::isPlaying(int voice) const {
 }
 
 void SimulatedAudio::advance(double seconds) {
-    for (auto& [id, voice] : voices_) {
-        if (!voice.playing || voice.loop) {
-            continue;
+    std::erase_if(counted_, [&](int id) {
+        const auto found = voices_.find(id);
+        if (found == voices_.end()) {
+            return true;  // released
         }
-        voice.secondsLeft -= seconds;
-        if (voice.secondsLeft <= 1e-9) {
-            voice.playing = false;
+        Voice& voice = found->second;
+        if (voice.playing && !voice.loop) {
+            voice.secondsLeft -= seconds;
+            voice.playing = voice.secondsLeft > 1e-9;
         }
-    }
+        voice.counted = voice.playing && !voice.loop;
+        return !voice.counted;
+    });
 }
 
 std::map<int, std::string> SimulatedAudio::playingClips() const {

@@ -53,8 +53,12 @@ private:
         bool playing = false;
         bool loop = false;
         double secondsLeft = 0.0;
+        bool counted = false;  // in counted_
     };
     std::map<int, Voice> voices_;
+    // The voices that may be playing a clip that ends: only these are
+    // counted down each frame (a voice id is never given twice).
+    std::vector<int> counted_;
     std::vector<std::string> started_;
     int nextVoice_ = 1;
 };
