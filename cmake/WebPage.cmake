@@ -29,8 +29,7 @@ target_link_options(gapwing-web PRIVATE
 
 # The PNG app icons, drawn by the asset code and written under node.
 add_executable(gapwing_page_icons ${CMAKE_SOURCE_DIR}/tools/page_icons.cpp)
-target_include_directories(gapwing_page_icons SYSTEM PRIVATE /usr/include/stb)
-target_link_libraries(gapwing_page_icons PRIVATE gapwing_assets)
+target_link_libraries(gapwing_page_icons PRIVATE gapwing_assets gapwing_common)
 target_link_options(gapwing_page_icons PRIVATE ${GAPWING_NODE_LINK_OPTIONS})
 set(page_icons ${page_dir}/icon-192.png ${page_dir}/icon-512.png ${page_dir}/icon-maskable-512.png)
 add_custom_command(OUTPUT ${page_icons}

@@ -13,15 +13,8 @@
 
 #include <glm/glm.hpp>
 
+#include "PngFile.h"
 #include "assets/Assets.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -33,6 +26,8 @@ struct Sheet {
     Sheet(int w, int h) : width(w), height(h), rgb(static_cast<std::size_t>(w) * h * 3) {}
 
     std::uint8_t* at(int x, int y) { return &rgb[static_cast<std::size_t>(y * width + x) * 3]; }
+
+    bool writePng(const std::filesystem::path& file) const { return tools::writePngFile(file, width, height, 3, rgb); }
 };
 
 // A checkerboard half light, half dark, so translucency and outlines show.
@@ -90,7 +85,7 @@ bool writeContactSheet(const std::filesystem::path& file) {
         blit(sheet, image, sheet.width / 2 + 4, top);
         top += image.height + 8;
     }
-    return stbi_write_png(file.c_str(), sheet.width, sheet.height, 3, sheet.rgb.data(), sheet.width * 3) != 0;
+    return sheet.writePng(file);
 }
 
 // A flat-shaded orthographic z-buffer render of a mesh, lit from the upper left.
@@ -152,7 +147,7 @@ bool writeMeshSheet(const std::filesystem::path& file) {
         renderMesh(sheet, mesh, static_cast<int>(i) * cell, 0, cell, glm::mat3(1.0f));
         renderMesh(sheet, mesh, static_cast<int>(i) * cell, cell, cell, tilt * turn);
     }
-    return stbi_write_png(file.c_str(), sheet.width, sheet.height, 3, sheet.rgb.data(), sheet.width * 3) != 0;
+    return sheet.writePng(file);
 }
 
 bool writeWave(const std::filesystem::path& path, const assets::SoundData& clip) {

@@ -5,15 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "PngFile.h"
 #include "assets/Assets.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -40,7 +33,7 @@ int main(int argc, char** argv) {
     for (const Icon& icon : kIcons) {
         const assets::ImageData image = assets::makeAppIcon(icon.size, icon.maskable);
         const std::string file = folder + "/" + icon.file;
-        if (stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
+        if (!tools::writePngFile(file, image.width, image.height, 4, image.rgba)) {
             std::cerr << "gapwing_page_icons: cannot write " << file << '\n';
             return 1;
         }

@@ -1,14 +1,14 @@
 #include "platform/gl/PngWriter.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/common/AtomicFile.h"
+#include "platform/common/PngEncoding.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace gl {
 
@@ -21,26 +21,9 @@ std::uint32_t RgbaImage::pixel(int x, int y) const {
            static_cast<std::uint32_t>(rgba[at + 2]) << 8 | rgba[at + 3];
 }
 
-namespace {
-
-void appendBytes(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-}
-
-}  // namespace
-
 bool writePng(const RgbaImage& image, const std::filesystem::path& file) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
-        return false;
-    }
-    // Encoded in memory first, so that every step of the write is checked.
-    std::string png;
-    if (stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4) ==
-        0) {
-        return false;
-    }
-    return !platform::writeAtomically(file, png).has_value();
+    const std::string png = platform::encodePng(image.width, image.height, 4, image.rgba);
+    return !png.empty() && !platform::writeAtomically(file, png).has_value();
 }
 
 RgbaImage readPng(const std::filesystem::path& file) {
