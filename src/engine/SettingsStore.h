@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -28,22 +29,36 @@ public:
     virtual std::map<std::string, std::int32_t> snapshot() const = 0;
 };
 
+/// The values of a store held in memory, as every store keeps them between
+/// saves; what save() does is left to the kind of store.
+class MapSettingsStore : public SettingsStore {
+public:
+    using Values = std::map<std::string, std::int32_t, std::less<>>;
+
+    std::int32_t getInt(std::string_view key, std::int32_t fallback) const final;
+    using SettingsStore::getInt;
+    void setInt(std::string_view key, std::int32_t value) final;
+    bool hasKey(std::string_view key) const final;
+    void deleteAll() final;
+    std::map<std::string, std::int32_t> snapshot() const final { return {values_.begin(), values_.end()}; }
+
+protected:
+    const Values& values() const { return values_; }
+    void replaceValues(Values values) { values_ = std::move(values); }
+
+private:
+    Values values_;
+};
+
 /// A store that lives only in memory (tests, and the fallback when no data
 /// folder can be used).
-class MemorySettingsStore final : public SettingsStore {
+class MemorySettingsStore final : public MapSettingsStore {
 public:
-    std::int32_t getInt(std::string_view key, std::int32_t fallback) const override;
-    using SettingsStore::getInt;
-    void setInt(std::string_view key, std::int32_t value) override;
-    bool hasKey(std::string_view key) const override;
-    void deleteAll() override;
     bool save() override;
-    std::map<std::string, std::int32_t> snapshot() const override { return {values_.begin(), values_.end()}; }
 
     int saveCount() const { return saves_; }
 
 private:
-    std::map<std::string, std::int32_t, std::less<>> values_;
     int saves_ = 0;
 };
 

@@ -39,31 +39,18 @@ FileSettingsStore::FileSettingsStore(FileSettingsConfig config)
     load();
 }
 
-std::int32_t FileSettingsStore::getInt(std::string_view key, std::int32_t fallback) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? fallback : found->second;
-}
-
-void FileSettingsStore::setInt(std::string_view key, std::int32_t value) {
-    values_.insert_or_assign(std::string(key), value);
-}
-
-bool FileSettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-void FileSettingsStore::deleteAll() { values_.clear(); }
-
 bool FileSettingsStore::save() {
     const std::string failure = "Settings: could not save " + filePath_.string() + ": ";
     if (saveRefusal_) {
         report(failure + *saveRefusal_);
         return false;
     }
-    if (values_.size() > settings_format::kMaxKeys) {
+    if (values().size() > settings_format::kMaxKeys) {
         // The file could not be read back.
         report(failure + "more than " + std::to_string(settings_format::kMaxKeys) + " keys");
         return false;
     }
-    const std::optional<std::string> text = settings_format::format(values_);
+    const std::optional<std::string> text = settings_format::format(values());
     if (!text) {
         report(failure + "a key is not valid UTF-8");
         return false;
@@ -94,7 +81,7 @@ void FileSettingsStore::load() {
         takeDamagedFileAside("is damaged (" + parsed.problem + ")");
         return;
     }
-    values_ = std::move(*parsed.values);
+    replaceValues(std::move(*parsed.values));
 }
 
 void FileSettingsStore::takeDamagedFileAside(const std::string& whatIsWrong) {

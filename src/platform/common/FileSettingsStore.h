@@ -37,19 +37,13 @@ struct FileSettingsConfig {
 /// earlier copy) and the store starts empty. A folder that cannot be used
 /// leaves a store that works in memory and whose saves return false. Each of
 /// these problems, and each failed save, is one line through the log.
-class FileSettingsStore final : public SettingsStore {
+class FileSettingsStore final : public MapSettingsStore {
 public:
     explicit FileSettingsStore(FileSettingsConfig config);
 
-    std::int32_t getInt(std::string_view key, std::int32_t fallback) const override;
-    using SettingsStore::getInt;
-    void setInt(std::string_view key, std::int32_t value) override;
-    bool hasKey(std::string_view key) const override;
-    void deleteAll() override;
     /// False, with one log line, when the file could not be replaced; the
     /// previous file is then left exactly as it was.
     bool save() override;
-    std::map<std::string, std::int32_t> snapshot() const override { return {values_.begin(), values_.end()}; }
 
     /// The file that save() writes.
     const std::filesystem::path& filePath() const { return filePath_; }
@@ -63,7 +57,6 @@ private:
     std::filesystem::path filePath_;
     SettingsLog log_;
     std::function<std::string()> stamp_;
-    std::map<std::string, std::int32_t, std::less<>> values_;
     /// Set when saving must not touch the disk (folder unusable, or a damaged
     /// file that could not be moved aside and would be overwritten).
     std::optional<std::string> saveRefusal_;
