@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/CraftRules.h"
+
 namespace autopilot {
 
 namespace {
 
-// The craft's bullets: 20 units a frame from 64 ahead, 32 units wide.
-constexpr float kCraftBulletSpeed = 20.0f;
-constexpr float kCraftMuzzleAhead = 64.0f;
-constexpr float kCraftBulletHalf = 16.0f;
+// The craft's bullets, as the game fires them.
+constexpr float kCraftBulletSpeed = game::craft::kBulletSpeed;
+constexpr float kCraftMuzzleAhead = game::craft::kMuzzleAhead;
+constexpr float kCraftBulletHalf = game::craft::kBulletSize / 2.0f;
 // Contacts are tested frame by frame; a little overlap across is asked for,
 // so that a near miss does not count as a kill.
 constexpr float kKillOverlap = 4.0f;

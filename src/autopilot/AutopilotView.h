@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/World.h"
+#include "player/Lanes.h"
 
 namespace autopilot {
 
@@ -132,7 +133,7 @@ struct ShotView {
 };
 
 /// A lane change moves the craft this far in depth each frame.
-inline constexpr float kLaneStep = 25.0f;
+inline constexpr float kLaneStep = game::craft::kLaneStep;
 
 /// The frames of a lane change from depth `from` to `to`.
 std::vector<LaneFrame> laneChangeFrames(float from, float to);

@@ -9,6 +9,8 @@ inline constexpr float kLaneSpacing = 250.0f;
 /// A depth belongs to the nearer lane, so a lane reaches half the spacing
 /// either side.
 inline constexpr float kHalfLaneSpacing = kLaneSpacing * 0.5f;
+/// A lane change moves the craft this far in depth each frame.
+inline constexpr float kLaneStep = 25.0f;
 
 /// The lane codes the swipe detector sends and the lane craft takes, named by
 /// the swipe's direction.

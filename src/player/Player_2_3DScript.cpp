@@ -8,9 +8,6 @@ namespace game {
 
 namespace {
 
-// A lane change moves this much per frame.
-constexpr float kLaneStep = 25.0f;
-
 /// The depth step of a lane code for the layout, or 0 for a code of the
 /// other swipe axis.
 float laneStep(int code, bool sideMove) {
@@ -69,13 +66,13 @@ void Player_2_3DScript::play() {
 // on the target lane exactly.
 void Player_2_3DScript::stepLane() {
     if (intChangeLane == craft::kLaneLeft || intChangeLane == craft::kLaneDown) {
-        floatCurrentLane += kLaneStep;
+        floatCurrentLane += craft::kLaneStep;
         if (floatCurrentLane >= floatTargetLane) {
             floatCurrentLane = floatTargetLane;
             boolIsChangeLane = false;
         }
     } else {
-        floatCurrentLane += -kLaneStep;
+        floatCurrentLane += -craft::kLaneStep;
         if (floatCurrentLane <= floatTargetLane) {
             floatCurrentLane = floatTargetLane;
             boolIsChangeLane = false;
