@@ -9,27 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/FileDescriptor.h"
+
 namespace engine {
 
 namespace {
-
-std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 BoundedRead failed(BoundedRead::Status status, std::size_t limit, std::string error = {}) {
     BoundedRead result;
@@ -58,7 +42,7 @@ std::string BoundedRead::problem() const {
 
 BoundedRead readBoundedFile(const std::filesystem::path& file, std::size_t limit) {
     // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
-    const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (descriptor.get() < 0) {
         return failed(errno == ENOENT ? BoundedRead::Status::Missing : BoundedRead::Status::Unreadable, limit,
                       errnoText());

@@ -12,6 +12,7 @@
 
 #include "campaign/Stages.h"
 #include "engine/PrintableText.h"
+#include "engine/WholeNumber.h"
 
 namespace sim {
 
@@ -20,15 +21,6 @@ namespace {
 struct OptionError {
     std::string message;
 };
-
-template <class Integer>
-bool parseWhole(std::string_view text, Integer& value) {
-    if (text.empty() || text.front() == '+') {
-        return false;
-    }
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
 
 bool isSceneName(std::string_view name) {
     // Scene names are file names under the scenes folder: no paths.
@@ -46,7 +38,7 @@ std::string parseScene(std::string_view value) {
 
 std::int64_t parseFrames(std::string_view value) {
     std::int64_t frames = 0;
-    if (!parseWhole(value, frames) || frames < 0 || frames > std::numeric_limits<std::int32_t>::max()) {
+    if (!engine::parseWholeNumber(value, frames) || frames < 0 || frames > std::numeric_limits<std::int32_t>::max()) {
         throw OptionError{"--frames: expected a whole number from 0 to 2147483647, got \"" + std::string(value) +
                           "\""};
     }
@@ -58,8 +50,8 @@ std::pair<int, int> parseScreen(std::string_view value) {
     const std::size_t cross = value.find('x');
     int width = 0;
     int height = 0;
-    const bool read = cross != std::string_view::npos && parseWhole(value.substr(0, cross), width) &&
-                      parseWhole(value.substr(cross + 1), height);
+    const bool read = cross != std::string_view::npos && engine::parseWholeNumber(value.substr(0, cross), width) &&
+                      engine::parseWholeNumber(value.substr(cross + 1), height);
     constexpr int kLargest = 16384;
     if (!read || width < 1 || height < 1 || width > kLargest || height > kLargest) {
         throw OptionError{"--screen: expected WIDTHxHEIGHT in pixels, each 1 to 16384, got \"" + std::string(value) +
@@ -70,7 +62,7 @@ std::pair<int, int> parseScreen(std::string_view value) {
 
 std::uint64_t parseSeed(std::string_view value) {
     std::uint64_t seed = 0;
-    if (!parseWhole(value, seed)) {
+    if (!engine::parseWholeNumber(value, seed)) {
         throw OptionError{"--seed: expected a whole number from 0 to 18446744073709551615, got \"" +
                           std::string(value) + "\""};
     }
@@ -92,7 +84,7 @@ std::pair<std::string, std::int32_t> parseSetting(std::string_view value) {
     }
     const std::string_view number = value.substr(equals + 1);
     std::int32_t stored = 0;
-    if (!parseWhole(number, stored)) {
+    if (!engine::parseWholeNumber(number, stored)) {
         throw OptionError{"--set " + std::string(key) + ": expected a 32-bit whole number, got \"" +
                           std::string(number) + "\""};
     }
@@ -119,7 +111,7 @@ std::filesystem::path parseDataDir(std::string_view value) {
 engine::LocalTime parseClock(std::string_view value) {
     engine::LocalTime time;
     const auto field = [&](std::size_t at, std::size_t length, int& target) {
-        return at + length <= value.size() && parseWhole(value.substr(at, length), target);
+        return at + length <= value.size() && engine::parseWholeNumber(value.substr(at, length), target);
     };
     const bool shaped = value.size() == 19 && value[4] == '-' && value[7] == '-' && value[10] == 'T' &&
                         value[13] == ':' && value[16] == ':';
@@ -143,7 +135,7 @@ std::filesystem::path parseFile(std::string_view flag, std::string_view value) {
 void parseLevelChoice(std::string_view value, autopilot::AutopilotOptions& options) {
     const auto numbered = [&](std::string_view prefix, int highest) -> std::optional<int> {
         int number = 0;
-        if (value.substr(0, prefix.size()) == prefix && parseWhole(value.substr(prefix.size()), number) &&
+        if (value.substr(0, prefix.size()) == prefix && engine::parseWholeNumber(value.substr(prefix.size()), number) &&
             number >= 1 && number <= highest) {
             return number;
         }

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/FileDescriptor.h"
+
 namespace platform {
 
 namespace {
@@ -27,30 +29,8 @@ constexpr bool kOnlyWriter = true;
 constexpr bool kOnlyWriter = false;
 #endif
 
-std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    int get() const { return descriptor_; }
-    bool valid() const { return descriptor_ >= 0; }
-    /// Closes now, for callers that must see the error close reports.
-    bool close() {
-        const int descriptor = descriptor_;
-        descriptor_ = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int descriptor_;
-};
+using engine::errnoText;
+using engine::FileDescriptor;
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {

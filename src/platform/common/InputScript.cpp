@@ -9,6 +9,7 @@
 
 #include "engine/FloatChars.h"
 #include "engine/PrintableText.h"
+#include "engine/WholeNumber.h"
 
 namespace platform {
 
@@ -49,15 +50,6 @@ std::string_view withoutComment(std::string_view line) {
     return line;
 }
 
-template <class Integer>
-bool parseWhole(std::string_view word, Integer& value) {
-    if (word.empty() || word.front() == '+') {
-        return false;
-    }
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    return result.ec == std::errc() && result.ptr == word.data() + word.size();
-}
-
 float parseNumber(std::string_view word, std::string_view what) {
     float value = 0.0f;
     const auto result = engine::floatFromChars(word.data(), word.data() + word.size(), value);
@@ -78,7 +70,7 @@ float parseSample(std::string_view word, std::string_view what) {
 
 std::int64_t parseFrame(std::string_view word) {
     std::int64_t frame = 0;
-    if (!parseWhole(word, frame) || frame < 1) {
+    if (!engine::parseWholeNumber(word, frame) || frame < 1) {
         throw LineError{"expected a frame number (1 or more) at the start, got \"" + std::string(word) + "\""};
     }
     return frame;
@@ -109,7 +101,7 @@ Touch parseTouch(const std::vector<std::string_view>& words) {
     } else {
         throw LineError{"expected \"FRAME " + std::string(form) + "\""};
     }
-    if (!parseWhole(words[3], touch.fingerId) || touch.fingerId < 0) {
+    if (!engine::parseWholeNumber(words[3], touch.fingerId) || touch.fingerId < 0) {
         throw LineError{"expected a finger id (0 or more), got \"" + std::string(words[3]) + "\""};
     }
     touch.position = parsePosition(words[4], words[5]);
@@ -149,7 +141,7 @@ Focus parseFocus(const std::vector<std::string_view>& words) {
 Screen parseScreen(const std::vector<std::string_view>& words) {
     expectCount(words, 4, "screen WIDTH HEIGHT");
     Screen screen;
-    if (!parseWhole(words[2], screen.width) || !parseWhole(words[3], screen.height) || screen.width < 1 ||
+    if (!engine::parseWholeNumber(words[2], screen.width) || !engine::parseWholeNumber(words[3], screen.height) || screen.width < 1 ||
         screen.height < 1) {
         throw LineError{"expected a screen size of whole pixels (1 or more), got \"" + std::string(words[2]) + " " +
                         std::string(words[3]) + "\""};

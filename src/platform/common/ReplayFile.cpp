@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/PrintableText.h"
+#include "engine/WholeNumber.h"
 
 namespace platform {
 
@@ -163,15 +164,6 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
     return words;
 }
 
-template <class Integer>
-bool wholeNumber(std::string_view word, Integer& value) {
-    if (word.empty() || word.front() == '+') {
-        return false;
-    }
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    return result.ec == std::errc() && result.ptr == word.data() + word.size();
-}
-
 class Reader {
 public:
     Reader(std::string_view text, const std::string& sourceName, const GameIdentity& game)
@@ -211,7 +203,7 @@ private:
     void checkFirstLine() const {
         const std::vector<std::string_view> words = lines_.empty() ? std::vector<std::string_view>() : wordsOf(lines_[0].text);
         int format = 0;
-        if (words.size() != 2 || words[0] != kMagic || !wholeNumber(words[1], format)) {
+        if (words.size() != 2 || words[0] != kMagic || !engine::parseWholeNumber(words[1], format)) {
             refuse(source_ + " is not a Gapwing replay");
         }
         if (format != kReplayFormat) {
@@ -272,7 +264,7 @@ private:
     template <class Integer>
     Integer number(std::size_t index, std::string_view word, Integer low, Integer high, std::string_view what) const {
         Integer value{};
-        if (!wholeNumber(word, value) || value < low || value > high) {
+        if (!engine::parseWholeNumber(word, value) || value < low || value > high) {
             refuseLine(index, "expected " + std::string(what) + ", got \"" + std::string(word) + "\"");
         }
         return value;
