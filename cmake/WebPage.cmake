@@ -11,12 +11,16 @@ target_link_libraries(gapwing_web PUBLIC gapwing_gl gapwing_common)
 set(page_dir ${CMAKE_BINARY_DIR}/page)
 set(page_sources ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 set(host_js ${CMAKE_SOURCE_DIR}/src/platform/web/js/host.pre.js)
+set(page_files index.html page.css page.js manifest.webmanifest icon.svg sw.js.in)
+# The page's files are copied (and the service worker's version taken) after
+# each link: a change to any of them links again.
+list(TRANSFORM page_files PREPEND ${page_sources}/ OUTPUT_VARIABLE page_file_paths)
 
 add_executable(gapwing-web ${CMAKE_SOURCE_DIR}/src/app/web/main.cpp)
 target_link_libraries(gapwing-web PRIVATE gapwing_web gapwing_game)
 set_target_properties(gapwing-web PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${page_dir}
-  LINK_DEPENDS ${host_js})
+  LINK_DEPENDS "${host_js};${page_file_paths}")
 target_link_options(gapwing-web PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
@@ -42,8 +46,10 @@ add_dependencies(gapwing-web gapwing_page_icon_files)
 
 # The page's files beside the program, and the service worker with a version
 # taken from what it keeps, so that a new build replaces the offline copy.
-set(page_files index.html page.css page.js manifest.webmanifest icon.svg)
 foreach(file IN LISTS page_files)
+  if(file STREQUAL "sw.js.in")
+    continue()
+  endif()
   add_custom_command(TARGET gapwing-web POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_sources}/${file} ${page_dir}/${file})
 endforeach()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/common/ReplayFile.h"
+#include "platform/common/ReplayRecorder.h"
 
 namespace {
 
@@ -72,6 +73,29 @@ TEST(ReplayFileText, MessagesAreOnePrintableLine) {
     ASSERT_FALSE(read.replay);
     EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
     EXPECT_EQ(read.error.find('\x1b'), std::string::npos) << read.error;
+}
+
+}  // namespace
+
+namespace {
+
+// A run can end between steps, with events already heard for a frame that
+// never came: its replay holds only what the world saw, and reads back.
+TEST(ReplayRecorderEnd, EventsAfterTheLastStepAreLeftOut) {
+    platform::ReplayStart start;
+    start.game = kGame;
+    platform::ReplayRecorder recorder(start);
+    recorder.backKey();
+    recorder.stepped();
+    recorder.backKey();
+    recorder.note("heard too late");
+    const platform::Replay replay = recorder.replay();
+    ASSERT_EQ(replay.events.size(), 1u);
+    EXPECT_EQ(replay.events.front().frame, 1);
+    EXPECT_TRUE(replay.notes.empty());
+    const platform::ReplayRead read = platform::parseReplay(platform::replayText(replay), "run.replay", kGame);
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(read.replay->frames, 1);
 }
 
 }  // namespace

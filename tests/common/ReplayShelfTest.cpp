@@ -84,6 +84,24 @@ TEST_F(ReplayShelfTest, KeepsTheNewestRunsAndEachStagesBest) {
     EXPECT_EQ(framesIn("run-24.replay"), 99);
 }
 
+// A page puts the run so far each time it may be closed: each take replaces
+// the last in its own file, and a new run after it counts on.
+TEST_F(ReplayShelfTest, ALongerTakeOfTheSameRunReplacesItsFile) {
+    platform::ReplayShelf shelf(folder_, kGame, [this](const std::string& line) { logged_.push_back(line); });
+    shelf.put(run(5));
+    shelf.put(run(10, {{"Stage1", 40}}), true);
+    shelf.put(run(30, {{"Stage1", 90}}), true);
+    shelf.put(run(7));
+    shelf.put(run(8), true);
+    shelf.waitUntilWritten();
+    EXPECT_EQ(logged_, std::vector<std::string>{});
+    EXPECT_EQ(files(), (std::vector<std::string>{"best-Stage1.replay", "last.replay", "run-1.replay", "run-2.replay"}));
+    EXPECT_EQ(framesIn("run-1.replay"), 30);
+    EXPECT_EQ(framesIn("best-Stage1.replay"), 30);
+    EXPECT_EQ(framesIn("run-2.replay"), 8);
+    EXPECT_EQ(framesIn("last.replay"), 8);
+}
+
 TEST_F(ReplayShelfTest, ABestRunThisGameCannotPlayIsBeatenByAnyRun) {
     const platform::GameIdentity older{"0.9", "00000000000000aa"};
     {

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "flow/GameComponents.h"
 #include "flow/MainGameScript.h"
+#include "flow/StageScore.h"
 #include "flow/StoredKeys.h"
 #include "platform/web/WebMain.h"
 #include "player/Player_1_3DScript.h"
@@ -35,5 +36,6 @@ int main() {
     game.microphoneSwitch = std::string(game::keys::kMicrophone);
     game.buzzes = {{"sfx_hit", kHitBuzzMs}, {"sfx_dead", kLossBuzzMs}};
     game.keepScreenAwake = stageBeingPlayed;
+    game.stageScore = game::stageScore;
     return web::runWebPage(game);
 }

@@ -23,8 +23,18 @@ Replay ReplayRecorder::replay() const {
     Replay replay;
     replay.start = start_;
     replay.frames = frames_;
-    replay.events = events_;
-    replay.notes = notes_;
+    // What came after the last step never reached the world (and a file
+    // holding it would be refused).
+    for (const InputEvent& event : events_) {
+        if (event.frame <= frames_) {
+            replay.events.push_back(event);
+        }
+    }
+    for (const ReplayNote& note : notes_) {
+        if (note.frame <= frames_) {
+            replay.notes.push_back(note);
+        }
+    }
     return replay;
 }
 

@@ -39,14 +39,14 @@ std::vector<std::int64_t> runNumbers(const std::filesystem::path& folder) {
     return numbers;
 }
 
+}  // namespace
+
 // Stage names are scene names; anything else is kept out of file names.
-bool fileSafe(const std::string& stage) {
-    return !stage.empty() && std::all_of(stage.begin(), stage.end(), [](char c) {
+bool ReplayShelf::isPlainName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     });
 }
-
-}  // namespace
 
 ReplayShelf::ReplayShelf(std::filesystem::path folder, GameIdentity game, std::function<void(const std::string&)> log)
     : folder_(std::move(folder)), game_(std::move(game)), log_(std::move(log)), writing_(kWritesOnAThread) {
@@ -69,7 +69,7 @@ ReplayShelf::~ReplayShelf() {
     worker_.join();
 }
 
-void ReplayShelf::put(Replay replay) {
+void ReplayShelf::put(Replay replay, bool sameRun) {
     {
         const std::lock_guard lock(mutex_);
         for (const auto& [stage, score] : replay.bestScores) {
@@ -79,13 +79,13 @@ void ReplayShelf::put(Replay replay) {
             }
         }
         if constexpr (kWritesOnAThread) {
-            queue_.push_back(std::move(replay));
+            queue_.push_back(Queued{std::move(replay), sameRun});
         }
     }
     if constexpr (kWritesOnAThread) {
         changed_.notify_all();
     } else {
-        write(replay);
+        write(Queued{std::move(replay), sameRun});
     }
 }
 
@@ -95,7 +95,7 @@ std::map<std::string, std::int32_t> ReplayShelf::bestScores() const {
 }
 
 std::filesystem::path ReplayShelf::bestRunFile(const std::string& stage) const {
-    if (!fileSafe(stage)) {
+    if (!isPlainName(stage)) {
         return {};
     }
     return folder_ / (std::string(kBestPrefix) + stage + std::string(kSuffix));
@@ -116,11 +116,11 @@ void ReplayShelf::work() {
         if (queue_.empty()) {
             return;  // stopping, and everything is written
         }
-        const Replay replay = std::move(queue_.front());
+        const Queued queued = std::move(queue_.front());
         queue_.pop_front();
         writing_ = true;
         lock.unlock();
-        write(replay);
+        write(queued);
         lock.lock();
         writing_ = false;
         changed_.notify_all();
@@ -152,7 +152,8 @@ void ReplayShelf::readBestScores() {
     bestOnDisk_ = std::move(found);
 }
 
-void ReplayShelf::write(const Replay& replay) {
+void ReplayShelf::write(const Queued& queued) {
+    const Replay& replay = queued.replay;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) {
@@ -161,12 +162,14 @@ void ReplayShelf::write(const Replay& replay) {
     }
     const std::string text = replayText(replay);
     const std::vector<std::int64_t> numbers = runNumbers(folder_);
-    const std::int64_t number = numbers.empty() ? 1 : numbers.back() + 1;
+    const std::int64_t number =
+        queued.sameRun && lastRunNumber_ > 0 ? lastRunNumber_ : (numbers.empty() ? 1 : numbers.back() + 1);
+    lastRunNumber_ = number;
     writeFile(folder_ / (std::string(kRunPrefix) + std::to_string(number) + std::string(kSuffix)), text);
     writeFile(folder_ / "last.replay", text);
     for (const auto& [stage, score] : replay.bestScores) {
         const auto onDisk = bestOnDisk_.find(stage);
-        if (fileSafe(stage) && (onDisk == bestOnDisk_.end() || score > onDisk->second)) {
+        if (isPlainName(stage) && (onDisk == bestOnDisk_.end() || score > onDisk->second)) {
             writeFile(bestRunFile(stage), text);
             bestOnDisk_[stage] = score;
         }

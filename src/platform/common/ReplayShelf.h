@@ -39,8 +39,14 @@ public:
     static constexpr bool kWritesOnAThread = true;
 #endif
 
-    /// Queues a finished run.
-    void put(Replay replay);
+    /// Whether `name` can name a file of the folder: letters, digits, "_"
+    /// and "-" only (a stage's name, a replay's name on the page).
+    static bool isPlainName(const std::string& name);
+
+    /// Queues a finished run. With `sameRun` it is a longer take of the run
+    /// put last, which it replaces in its run-N file rather than adding one
+    /// (a page puts the run so far whenever it may be closed).
+    void put(Replay replay, bool sameRun = false);
 
     /// The best score on the shelf of each stage (read when the shelf opens,
     /// then kept up to date as runs are put).
@@ -55,7 +61,11 @@ public:
 
 private:
     void work();
-    void write(const Replay& replay);
+    struct Queued {
+        Replay replay;
+        bool sameRun = false;
+    };
+    void write(const Queued& queued);
     void writeFile(const std::filesystem::path& file, const std::string& text);
     void readBestScores();
     void pruneOldRuns() const;
@@ -65,12 +75,13 @@ private:
     std::function<void(const std::string&)> log_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Replay> queue_;
+    std::deque<Queued> queue_;
     bool writing_ = false;
     bool stopping_ = false;
     std::map<std::string, std::int32_t> best_;
     // Only the writing thread reads or writes it.
     std::map<std::string, std::int32_t> bestOnDisk_;
+    std::int64_t lastRunNumber_ = 0;  // the N of the run written last (0: none yet)
     std::thread worker_;  // last: it starts once everything above is ready (when there is one)
 };
 

@@ -19,8 +19,13 @@ RunRecording::RunRecording(ReplayStart start, engine::Input& input, AdvertisingS
 RunRecording::~RunRecording() {
     input_.setListener(nullptr);
     advertising_.setViewerListener({});
+    putSoFar();
+}
+
+void RunRecording::putSoFar() {
     if (recorder_.frames() > 0) {
-        shelf_.put(replay());
+        shelf_.put(replay(), onShelf_);
+        onShelf_ = true;
     }
 }
 

@@ -30,6 +30,9 @@ public:
     RunRecording& operator=(const RunRecording&) = delete;
 
     void afterStep(const engine::World& world);
+    /// Puts the run so far on the shelf, where the next put of this run
+    /// replaces it (a page that may be closed at any moment keeps it so).
+    void putSoFar();
 
     /// What the run holds so far.
     Replay replay() const;
@@ -41,6 +44,7 @@ private:
     StageScore stageScore_;
     ReplayRecorder recorder_;
     std::map<std::string, std::int32_t> bestScores_;
+    bool onShelf_ = false;  // a take of this run was put already
 };
 
 }  // namespace platform

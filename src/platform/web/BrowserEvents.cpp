@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/web/WebHost.h"
+#include "platform/web/WebReplays.h"
 
 namespace web {
 
@@ -37,7 +38,7 @@ PointerPhase touchPhase(int eventType) {
 
 EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent* event, void* data) {
     auto& host = *static_cast<WebHost*>(data);
-    if (host.hidden()) {
+    if (host.hidden() || host.playback() != nullptr) {
         return EM_TRUE;
     }
     for (int index = 0; index < event->numTouches; ++index) {
@@ -52,7 +53,7 @@ EM_BOOL onTouch(int eventType, const EmscriptenTouchEvent* event, void* data) {
 
 EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* event, void* data) {
     auto& host = *static_cast<WebHost*>(data);
-    if (host.hidden()) {
+    if (host.hidden() || host.playback() != nullptr) {
         return EM_FALSE;
     }
     const glm::vec2 css{static_cast<float>(event->targetX), static_cast<float>(event->targetY)};
@@ -66,6 +67,10 @@ EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* event, void* data) {
 EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void* data) {
     auto& host = *static_cast<WebHost*>(data);
     const bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
+    if (host.playback() != nullptr) {
+        // A replay takes no keys of the game's: only the playback's.
+        return down && !event->repeat && WebReplays::playbackKey(host, event->key) ? EM_TRUE : EM_FALSE;
+    }
     if (std::strcmp(event->code, "Space") == 0) {
         if (!event->repeat && !host.hidden()) {
             host.input().space(down);
@@ -113,7 +118,9 @@ void listenToPage(WebHost& host) {
 }  // namespace web
 
 extern "C" EMSCRIPTEN_KEEPALIVE void web_back_gesture(web::WebHost* host) {
-    if (!host->hidden()) {
+    if (host->playback() != nullptr) {
+        web::WebReplays::leavePlayback();
+    } else if (!host->hidden()) {
         host->input().back();
     }
 }

@@ -11,10 +11,15 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
 #include "engine/SettingsStore.h"
+#include "engine/Subscriptions.h"
 #include "engine/World.h"
 #include "platform/common/HouseAdvertising.h"
 #include "platform/common/RefreshTime.h"
+#include "platform/common/ReplayPlayback.h"
+#include "platform/common/ReplayShelf.h"
 #include "platform/common/RootedStorage.h"
+#include "platform/common/RunRecording.h"
+#include "platform/common/ScreenNotice.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/ViewLayout.h"
 #include "platform/gl/WindowedCore.h"
@@ -24,6 +29,7 @@
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebGallery.h"
 #include "platform/web/WebHaptics.h"
+#include "platform/web/PlaybackPace.h"
 #include "platform/web/WebMicrophone.h"
 #include "platform/web/WebScreenCapture.h"
 #include "platform/web/WebServices.h"
@@ -58,6 +64,15 @@ struct WebHostConfig {
     /// Whether the house advertisements load and show (?ads=off: none, as
     /// for tests that walk through the game).
     bool houseAds = true;
+    /// Every run is recorded into this folder (platform::ReplayShelf), kept
+    /// with the settings in the browser's storage; empty: no recording.
+    std::filesystem::path replaysDir = "/persistent/replays";
+    /// Which stage is in play and its score, for the best run of each stage.
+    platform::RunRecording::StageScore stageScore;
+    /// Watch this replay instead of playing: its start replaces the seed,
+    /// the scene, the stored settings (a copy in memory) and the
+    /// advertisements'; the page's events reach only the playback controls.
+    std::optional<platform::Replay> playback;
 };
 
 /// The web host: the game's world with the browser's services, the canvas
@@ -77,8 +92,14 @@ public:
     /// The browser's frame callback at `nowMs`. False once the game asked
     /// to quit (the stored settings are then saved).
     bool onAnimationFrame(double nowMs);
-    /// The page was hidden or shown again.
+    /// The page was hidden or shown again. Hidden, it may never come back:
+    /// the settings and the run so far are kept.
     void setHidden(bool hidden);
+    /// Puts the run so far on the replay shelf and writes the persistent
+    /// folder back to the browser's storage (the page is about to go).
+    void keepRunSoFar();
+    /// A line over the game for a few seconds (the browser's storage is full).
+    void showNotice(const std::string& line) { notice_.show(line); }
     /// The page changed size: fits the canvas and the letterboxed view.
     void refreshLayout();
 
@@ -93,7 +114,14 @@ public:
     WebMicrophone& microphone() { return *microphone_; }
     const WebGallery& gallery() const { return gallery_; }
     const platform::HouseAdScreen& houseAds() const { return core_->houseAds(); }
-    bool hidden() const { return core_->inBackground(); }
+    bool hidden() const { return playback_ ? pageHidden_ : core_->inBackground(); }
+    /// The replay being watched, or null while the player plays.
+    platform::ReplayPlayback* playback() { return playback_ ? &*playback_ : nullptr; }
+    const platform::ReplayPlayback* playback() const { return playback_ ? &*playback_ : nullptr; }
+    /// Where finished runs are kept, if they are.
+    const platform::ReplayShelf* replayShelf() const { return shelf_.get(); }
+    /// The seed the run started from.
+    std::uint64_t seed() const { return seed_; }
     const std::string& canvasSelector() const { return config_.canvasSelector; }
     /// The canvas in CSS pixels, the units of the page's events.
     glm::ivec2 cssSize() const { return canvas_->cssSize(); }
@@ -101,7 +129,11 @@ public:
 private:
     explicit WebHost(const WebHostConfig& config);
     bool openDevices(std::string& error);
+    void openSettings();
     bool buildCore(std::string& error);
+    void startRecording();
+    /// The replay's steps due at `nowMs`, each with its recorded events.
+    void stepPlayback(double nowMs);
     void draw();
     void updateScreenAwake();
     bool microphoneSwitchedOn() const;
@@ -109,9 +141,10 @@ private:
     WebHostConfig config_;
     ConsoleLog log_;
     std::unique_ptr<engine::SettingsStore> settings_;
+    std::uint64_t seed_;  // before the random source it seeds
     engine::SeededRandom random_;
     BrowserPermissions permissions_;
-    BrowserSystemInfo system_;
+    BrowserSystemInfo system_{config_.playback ? config_.playback->start.operatingSystem : std::string()};
     engine::Input input_;
     WebHaptics haptics_{config_.buzzes};
     std::unique_ptr<WebAudio> audio_;
@@ -126,6 +159,13 @@ private:
     std::unique_ptr<platform::HouseAdvertising> advertising_;
     std::unique_ptr<gl::WindowedCore> core_;
     std::unique_ptr<BrowserInput> browserInput_;
+    platform::ScreenNotice notice_;
+    engine::Subscription sceneLoads_;
+    std::optional<platform::ReplayPlayback> playback_;
+    PlaybackPace playbackPace_;
+    bool pageHidden_ = false;  // while watching: the world is never told
+    std::unique_ptr<platform::ReplayShelf> shelf_;
+    std::unique_ptr<platform::RunRecording> recording_;  // listens to input_ and the SDK: reset first
     bool drewFirstFrame_ = false;
     double lastPictureMs_ = -1.0e9;  // the page's clock at the last picture
     platform::RefreshTime refreshTime_;

@@ -16,6 +16,7 @@
 #include "platform/web/BrowserEvents.h"
 #include "platform/web/PageQueries.h"
 #include "platform/web/WebHost.h"
+#include "platform/web/WebReplays.h"
 
 namespace web {
 
@@ -32,6 +33,9 @@ EM_JS(void, jsPageWarning, (const char* line), {
 });
 EM_JS(void, jsShowFailure, (const char* reason), {
     window.dispatchEvent(new CustomEvent('gapwing-failed', { detail: UTF8ToString(reason) }));
+});
+EM_JS(void, jsShowReplayFailure, (const char* reason), {
+    window.dispatchEvent(new CustomEvent('gapwing-replay-failed', { detail: UTF8ToString(reason) }));
 });
 // clang-format on
 
@@ -73,6 +77,26 @@ void applyScene(WebHostConfig& config) {
     jsPageWarning(("Gapwing: there is no scene \"" + shown + "\"; opening " + config.startScene).c_str());
 }
 
+// ?replay=NAME watches a kept replay instead of playing; one that cannot
+// be played is one line on the page.
+bool applyReplay(WebHostConfig& config) {
+    const std::optional<std::string> name = queryParameter("replay");
+    if (name && name->empty()) {
+        return true;
+    }
+    std::string error;
+    if (name) {
+        config.playback = WebReplays::open(config.replaysDir, *name, config.shippedDataDir, error);
+    } else {
+        error = "the replay's name is too long";
+    }
+    if (!config.playback) {
+        jsShowReplayFailure(error.c_str());
+        return false;
+    }
+    return true;
+}
+
 void applyAddress(WebHostConfig& config) {
     applyScene(config);
     config.waitForGpu = queryValue("timing") == "gpu";
@@ -102,7 +126,11 @@ int runWebPage(const WebGame& game) {
     config.microphoneSwitch = game.microphoneSwitch;
     config.buzzes = game.buzzes;
     config.keepScreenAwake = game.keepScreenAwake;
+    config.stageScore = game.stageScore;
     applyAddress(config);
+    if (!applyReplay(config)) {
+        return 1;
+    }
     std::string error;
     std::unique_ptr<WebHost> host = WebHost::create(config, error);
     if (!host) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "engine/ComponentRegistry.h"
@@ -19,10 +22,13 @@ struct WebGame {
     std::map<std::string, int, std::less<>> buzzes;
     /// Whether the screen is to stay on now (a stage being played).
     std::function<bool(const engine::World&)> keepScreenAwake;
+    /// Which stage is in play and its score, for each stage's best run.
+    std::function<std::optional<std::pair<std::string, std::int32_t>>(const engine::World&)> stageScore;
 };
 
 /// Starts the game in the page's canvas from "Intro" (or the scene the
-/// address names with ?scene=NAME, and the seed with ?seed=N) and returns;
+/// address names with ?scene=NAME, and the seed with ?seed=N; ?replay=NAME
+/// watches a kept replay instead) and returns;
 /// the browser's frame callback runs it from then on. When the page cannot
 /// run it (no WebGL2), says why on the page and returns 1.
 int runWebPage(const WebGame& game);

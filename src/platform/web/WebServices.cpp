@@ -19,6 +19,9 @@ EM_JS(void, jsPersist, (), { Module.webHost.storage.persist(); });
 void ConsoleLog::write(std::string_view line) { jsLog(std::string(line).c_str()); }
 
 std::string BrowserSystemInfo::operatingSystem() const {
+    if (!described_.empty()) {
+        return described_;
+    }
     char agent[512];
     jsUserAgent(agent, sizeof agent);
     return "Web / API-29 (" + std::string(agent) + ")";

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
@@ -33,8 +34,13 @@ public:
 /// desktop does.
 class BrowserSystemInfo final : public engine::SystemInfo {
 public:
+    /// `described`: what to say instead of the browser (a replay's system).
+    explicit BrowserSystemInfo(std::string described = {}) : described_(std::move(described)) {}
     std::string operatingSystem() const override;
     engine::LocalTime localTime() const override;
+
+private:
+    std::string described_;
 };
 
 /// The stored settings in the persistent folder, which lives in the

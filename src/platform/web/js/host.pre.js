@@ -5,12 +5,24 @@
 
 Module.webHost = (() => {
   const page = window.gapwing = window.gapwing || {};
+  // Hands `use` the text as a C string of the program's memory, freed after.
+  function withText(text, use) {
+    const length = lengthBytesUTF8(text) + 1;
+    const pointer = Module._malloc(length);
+    stringToUTF8(text, pointer, length);
+    try {
+      return use(pointer);
+    } finally {
+      Module._free(pointer);
+    }
+  }
   Object.assign(page, {
     ready: false, frames: 0, scene: '', firstFrameMs: null, stepMs: [], drawMs: [], syncs: 0, pictures: [],
-    shared: [], vibrations: [], screenAwake: false,
+    shared: [], vibrations: [], screenAwake: false, loads: [],
     refreshes: { drawn: 0, shownFrames: [], drawMs: [] },
   });
   const kFrameHistory = 240;
+  const kLoadHistory = 1000;
   // The game's debug log is kept, not printed: window.gapwing.log() gives
   // it, and ?debug=1 prints it to the console as well.
   const kLogLines = 5000;
@@ -291,6 +303,43 @@ Module.webHost = (() => {
         }
         callback(null, entry);
       });
+      // A write-back is one transaction: a record that cannot be written
+      // (the storage is full) undoes the whole of it, so that nothing
+      // already stored is removed or half replaced, and a transaction that
+      // aborts by itself still reports.
+      for (const name of ['storeRemoteEntry', 'removeRemoteEntry']) {
+        const write = IDBFS[name];
+        IDBFS[name] = (store, ...rest) => {
+          const callback = rest.pop();
+          write(store, ...rest, (error) => {
+            if (error) {
+              try { store.transaction.abort(); } catch (ignored) { /* already over */ }
+            }
+            callback(error);
+          });
+        };
+      }
+      const reconcile = IDBFS.reconcile;
+      IDBFS.reconcile = (src, dst, callback) => {
+        let told = false;
+        const once = (error) => {
+          if (told) return;
+          told = true;
+          callback(error);
+        };
+        const db = src.type === 'remote' ? src.db : dst.db;
+        const open = db.transaction;
+        db.transaction = (...args) => {
+          const transaction = open.apply(db, args);
+          transaction.addEventListener('abort', () => once(transaction.error || new Error('the write was undone')));
+          return transaction;
+        };
+        try {
+          reconcile(src, dst, once);
+        } finally {
+          delete db.transaction;
+        }
+      };
       const storeLocalEntry = IDBFS.storeLocalEntry;
       IDBFS.storeLocalEntry = (path, entry, callback) => (entry === null ? callback(null) : storeLocalEntry(path, entry, callback));
     },
@@ -300,6 +349,8 @@ Module.webHost = (() => {
     folder: '/persistent',
     syncing: false,
     again: false,
+    waiting: [],     // called once the folder as it is now is written back
+    failing: false,  // the last write-back failed (the player was told once)
 
     mount() {
       FS.mkdir(this.folder);
@@ -312,7 +363,10 @@ Module.webHost = (() => {
         removeRunDependency('gapwing-storage');
       });
     },
-    persist() {
+    // `done(error)`, when given, is called once what is in the folder now
+    // has been written back (or could not be).
+    persist(done) {
+      if (done) this.waiting.push(done);
       if (this.syncing) {
         this.again = true;
         return;
@@ -321,13 +375,15 @@ Module.webHost = (() => {
       page.saved = false;
       const finished = (error) => {
         this.syncing = false;
-        if (error) console.warn('Gapwing: the settings could not be stored:', error);
+        this.tell(error);
         if (this.again) {
           this.again = false;
           this.persist();
         } else {
           page.saved = !error;
           page.syncs += 1;
+          const waiting = this.waiting.splice(0);
+          waiting.forEach((callback) => callback(error || null));
         }
       };
       // A throw inside the sync must not leave it marked as running: every
@@ -337,6 +393,22 @@ Module.webHost = (() => {
       } catch (error) {
         finished(error);
       }
+    },
+    // A write-back that fails changes nothing already stored (see the
+    // guard); the player hears of it once, not at every save.
+    tell(error) {
+      if (!error) {
+        this.failing = false;
+        return;
+      }
+      if (this.failing) return;
+      this.failing = true;
+      const full = error && (error.name === 'QuotaExceededError' || /quota/i.test(String(error.message || error)));
+      const line = full ? "The browser's storage is full: new runs and settings are not kept"
+        : "The browser's storage could not be written: new runs and settings are not kept";
+      page.storageProblem = line;
+      console.warn(`Gapwing: ${line}:`, error);
+      if (queries.host) withText(line, (text) => Module._web_storage_problem(queries.host, text));
     },
   };
 
@@ -435,6 +507,12 @@ Module.webHost = (() => {
     quit() {
       window.dispatchEvent(new Event('gapwing-quit'));
     },
+    // The frame each scene was loaded in, as the simulator's summary lists them.
+    sceneLoaded(frame, scene) {
+      page.loads.push({ frame, scene });
+      if (page.loads.length > kLoadHistory) page.loads.shift();
+      window.dispatchEvent(new CustomEvent('gapwing-scene', { detail: scene }));
+    },
     log(line) {
       logLines.push(line);
       if (logLines.length > kLogLines) logLines.shift();
@@ -471,6 +549,126 @@ Module.webHost = (() => {
     return queries.listed;
   };
 
+  // --- replays: every run is kept in replays/ of the persistent folder
+  // (ReplayShelf); the page lists them, offers them as downloads, opens a
+  // file the player picks, and watches one by opening the page again with
+  // ?replay=NAME, where a copy of the settings plays it ---
+  const kReplayMaxBytes = 16 * 1024 * 1024;  // as the reader's bound: a bigger file is refused unread
+  const replays = {
+    folder: '/persistent/replays',
+    opened: '/tmp/opened.replay',
+    account: '',
+
+    // Kept replays' names, newest first: last, each stage's best, the runs.
+    names() {
+      let files = [];
+      try {
+        files = FS.readdir(this.folder).filter((file) => /^[A-Za-z0-9_-]+\.replay$/.test(file));
+      } catch (error) {
+        return [];
+      }
+      const names = files.map((file) => file.slice(0, -'.replay'.length)).filter((name) => name !== 'opened');
+      const rank = (name) => (name === 'last' ? [0, 0] : name.startsWith('best-') ? [1, 0]
+        : /^run-\d+$/.test(name) ? [2, -Number(name.slice(4))] : [3, 0]);
+      return names.sort((a, b) => {
+        const [ra, rb] = [rank(a), rank(b)];
+        return ra[0] - rb[0] || ra[1] - rb[1] || a.localeCompare(b);
+      });
+    },
+    text(name) {
+      if (!/^[A-Za-z0-9_-]+$/.test(String(name))) return null;
+      try {
+        return FS.readFile(`${this.folder}/${name}.replay`, { encoding: 'utf8' });
+      } catch (error) {
+        return null;
+      }
+    },
+    // The run so far onto the shelf, and the folder into the browser's storage.
+    keep(done) {
+      if (page.watching) {
+        if (done) done(null);  // a replay being watched writes nothing
+        return;
+      }
+      if (queries.host) Module._web_replays_keep(queries.host);
+      storage.persist(done || (() => {}));
+    },
+    download(name) {
+      this.keep();
+      const text = this.text(name);
+      if (text === null) return false;
+      gallery.download(new Blob([text], { type: 'text/plain' }), `gapwing-${name}.replay`);
+      return true;
+    },
+    // Watches a kept replay: the page opens again with it, once the run so
+    // far is stored.
+    watch(name) {
+      this.keep(() => {
+        const address = new URL(location.href);
+        address.searchParams.set('replay', name);
+        location.assign(address.href);
+      });
+    },
+    // Back to the game: the page opens again without the replay.
+    leave() {
+      const address = new URL(location.href);
+      address.searchParams.delete('replay');
+      location.replace(address.href);
+    },
+    // A file the player picked: read as strictly as any replay; a bad one is
+    // one line on the page and nothing is kept. Resolves to that line, or
+    // '' when the replay plays.
+    open(file) {
+      page.replayProblem = '';
+      return file.slice(0, kReplayMaxBytes + 1).arrayBuffer().then((bytes) => {
+        FS.writeFile(this.opened, new Uint8Array(bytes));
+        if (!withText(this.opened, (path) => Module._web_replay_check(path))) {
+          FS.unlink(this.opened);
+          return page.replayProblem;
+        }
+        FS.mkdirTree(this.folder);
+        FS.writeFile(`${this.folder}/opened.replay`, FS.readFile(this.opened));
+        FS.unlink(this.opened);
+        this.watch('opened');
+        return '';
+      }).catch((error) => this.problem(`the file could not be read: ${error && error.message || error}`));
+    },
+    problem(line) {
+      page.replayProblem = line;
+      window.dispatchEvent(new CustomEvent('gapwing-replay-problem', { detail: line }));
+      return line;
+    },
+    // What a replay being watched shows; the page's bar follows it.
+    showState(paused, fast, frame, frames) {
+      const last = page.playback;
+      if (last && last.paused === paused && last.fast === fast && last.frame === frame) return;
+      page.playback = { paused, fast, frame, frames, over: frame >= frames };
+      window.dispatchEvent(new CustomEvent('gapwing-playback', { detail: page.playback }));
+    },
+    control(code) {
+      if (queries.host) Module._web_playback_control(queries.host, code);
+    },
+  };
+  page.watching = new URLSearchParams(location.search).has('replay');
+  page.replays = {
+    names: () => replays.names(),
+    text: (name) => replays.text(name),
+    keep: (done) => replays.keep(done),
+    download: (name) => replays.download(name),
+    watch: (name) => replays.watch(name),
+    open: (file) => replays.open(file),
+    leave: () => replays.leave(),
+    pause: () => replays.control(0),
+    speed: (steps) => replays.control(steps === 4 ? 4 : 1),
+  };
+  // The run as the simulator's summary tells it (frames, scene, quit, seed,
+  // loads, settings, ads), for the test that plays it again there.
+  page.runAccount = () => {
+    if (!queries.host) return null;
+    Module._web_run_account(queries.host);
+    const account = JSON.parse(replays.account);
+    return Object.assign(account, { loads: page.loads.slice() });
+  };
+
   Module.preRun = [].concat(Module.preRun || [], () => storage.mount());
-  return { audio, microphone, text, storage, gallery, device, frames, queries };
+  return { audio, microphone, text, storage, gallery, device, frames, queries, replays };
 })();

@@ -9,6 +9,8 @@
   const status = document.getElementById('status');
   const notice = document.getElementById('notice');
   const fullscreen = document.getElementById('fullscreen');
+  // The replay being watched (?replay=NAME), if any.
+  const watching = new URLSearchParams(location.search).get('replay');
 
   function showNotice(text, buttonText, action) {
     notice.textContent = '';
@@ -55,6 +57,13 @@
   window.addEventListener('gapwing-failed', (event) => {
     showNotice(`Gapwing cannot run in this browser: ${event.detail}.`);
   });
+  window.addEventListener('gapwing-replay-failed', (event) => {
+    showNotice(`This replay cannot be played: ${event.detail}.`, 'Back to the game', () => {
+      const address = new URL(location.href);
+      address.searchParams.delete('replay');
+      location.replace(address.href);
+    });
+  });
 
   // Full screen needs a tap of its own; phones then hold the portrait view.
   // The button sits in the bottom left corner, and the game keeps its field
@@ -67,7 +76,8 @@
     // Started from the home screen the page is full screen already.
     const installed = window.matchMedia && window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)');
     const update = () => {
-      fullscreen.hidden = Boolean(document.fullscreenElement) || Boolean(installed && installed.matches);
+      // While a replay plays, its bar takes the bottom of the page.
+      fullscreen.hidden = Boolean(document.fullscreenElement) || Boolean(installed && installed.matches) || Boolean(watching);
       page.cornerControl = fullscreen.hidden ? 0 : kCornerControl;
     };
     fullscreen.addEventListener('click', () => {
@@ -78,6 +88,97 @@
     });
     document.addEventListener('fullscreenchange', update);
     update();
+  }
+
+  // Replays: on the title a small button lists the kept runs (each to
+  // watch or to download) and opens a replay file; while one is watched a
+  // bar holds pause, the speed, the download and the way back.
+  const replaysButton = document.getElementById('replays');
+  const panel = document.getElementById('replay-panel');
+  const list = document.getElementById('replay-list');
+  const problem = document.getElementById('replay-problem');
+  const picker = document.getElementById('replay-file');
+  const bar = document.getElementById('playback');
+  const barState = document.getElementById('playback-state');
+  const kReplaysScene = 'Intro';
+
+  function replayTitle(name) {
+    if (name === 'last') return 'Last run';
+    if (name.startsWith('best-')) return `Best run, ${name.slice(5)}`;
+    if (/^run-\d+$/.test(name)) return `Run ${name.slice(4)}`;
+    if (name === 'opened') return 'Opened file';
+    return name;
+  }
+  function button(text, action) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.textContent = text;
+    element.addEventListener('click', action);
+    return element;
+  }
+  function fillPanel() {
+    list.textContent = '';
+    problem.textContent = '';
+    const names = page.replays.names();
+    if (names.length === 0) {
+      const empty = document.createElement('li');
+      empty.textContent = 'No runs kept yet.';
+      list.append(empty);
+    }
+    for (const name of names) {
+      const item = document.createElement('li');
+      const title = document.createElement('span');
+      title.textContent = replayTitle(name);
+      item.append(title, button('Watch', () => page.replays.watch(name)),
+        button('Save', () => page.replays.download(name)));
+      item.dataset.replay = name;
+      list.append(item);
+    }
+  }
+  if (!watching) {
+    window.addEventListener('gapwing-scene', (event) => {
+      replaysButton.hidden = event.detail !== kReplaysScene;
+      if (replaysButton.hidden) panel.hidden = true;
+    });
+    replaysButton.addEventListener('click', () => {
+      if (panel.hidden) {
+        page.replays.keep();
+        fillPanel();
+      }
+      panel.hidden = !panel.hidden;
+    });
+    document.getElementById('replay-close').addEventListener('click', () => { panel.hidden = true; });
+    picker.addEventListener('change', () => {
+      const file = picker.files && picker.files[0];
+      picker.value = '';
+      if (!file) return;
+      page.replays.open(file).then((line) => { problem.textContent = line ? `This file cannot be played: ${line}` : ''; });
+    });
+  } else {
+    bar.hidden = false;
+    const pauseButton = bar.querySelector('[data-control="pause"]');
+    const speeds = { 1: bar.querySelector('[data-control="1"]'), 4: bar.querySelector('[data-control="4"]') };
+    const actions = {
+      pause: () => page.replays.pause(),
+      1: () => page.replays.speed(1),
+      4: () => page.replays.speed(4),
+      download: () => page.replays.download(watching),
+      back: () => page.replays.leave(),
+    };
+    bar.addEventListener('click', (event) => {
+      const control = event.target.closest('[data-control]');
+      if (control) actions[control.dataset.control]();
+      Module.canvas.focus();  // the keys stay the playback's
+    });
+    window.addEventListener('gapwing-playback', (event) => {
+      const state = event.detail;
+      const seconds = (frames) => Math.floor(frames / 40);
+      const clock = (frames) => `${Math.floor(seconds(frames) / 60)}:${String(seconds(frames) % 60).padStart(2, '0')}`;
+      barState.textContent = state.over ? `Over ${clock(state.frames)}` : `${clock(state.frame)} / ${clock(state.frames)}`;
+      pauseButton.textContent = state.paused ? 'Play' : 'Pause';
+      speeds[1].setAttribute('aria-pressed', String(!state.fast));
+      speeds[4].setAttribute('aria-pressed', String(state.fast));
+    });
   }
 
   // Offline play: the service worker keeps every file of the page. It needs
