@@ -69,7 +69,7 @@ async function simSummary(args) {
 }
 
 // What the page can tell of a run, next to the same keys of a summary.
-const accountKeys = ['frames', 'scene', 'quit', 'seed', 'loads', 'settings', 'ads'];
+const accountKeys = ['frames', 'scene', 'quit', 'seed', 'loads', 'log', 'settings', 'ads'];
 function sameRun(summary, account, what) {
   for (const key of accountKeys) {
     assert.deepEqual(account[key], summary[key], `${what}: "${key}" differs`);
@@ -78,9 +78,15 @@ function sameRun(summary, account, what) {
 
 test('a run played on the page is kept, and the native simulator plays it to the same summary', async () => {
   const { context, page, problems } = await phonePage(browser, { width: 390, height: 844 });
-  await page.goto(`${server.url}?seed=5&ads=off`);
+  await page.goto(`${server.url}?seed=5`);
   await waitForGame(page);
   await waitForScene(page, 'Intro');
+  // The title's advertisement is part of the run: the player closes it.
+  await page.waitForFunction(() => window.gapwing.houseAdPanel('close') !== null, null, { timeout: 20000 });
+  await waitFrames(page, 3 * 40 + 5);
+  const close = await page.evaluate(() => window.gapwing.houseAdPanel('close'));
+  await page.touchscreen.tap(close[0], close[1]);
+  await waitFrames(page, 2);
   await tap(page, 'BUTTON_PLAY');
   await waitForScene(page, 'Level');
   await tap(page, 'BUTTON_STAGE_1');
@@ -100,6 +106,8 @@ test('a run played on the page is kept, and the native simulator plays it to the
   });
   assert.ok(taken.text && taken.text.startsWith('gapwing-replay 1\n'), `no replay kept: ${taken.text}`);
   assert.ok(taken.account.loads.some((load) => load.scene === 'Stage1'), JSON.stringify(taken.account.loads));
+  assert.ok(taken.account.ads.some((call) => call.call === 'show'), JSON.stringify(taken.account.ads));
+  assert.ok(taken.account.log.length > 0, 'the run logged nothing');
   const file = join(scratch, 'page.replay');
   writeFileSync(file, taken.text);
   sameRun(await simSummary(['--replay', file]), taken.account, 'the page run played natively');

@@ -139,7 +139,7 @@ private:
     bool microphoneSwitchedOn() const;
 
     WebHostConfig config_;
-    ConsoleLog log_;
+    ConsoleLog log_{[this] { return core_ ? core_->world().frameCount() : 0; }};
     std::unique_ptr<engine::SettingsStore> settings_;
     std::uint64_t seed_;  // before the random source it seeds
     engine::SeededRandom random_;

@@ -9,14 +9,14 @@ namespace web {
 namespace {
 
 // clang-format off
-EM_JS(void, jsLog, (const char* line), { Module.webHost.frames.log(UTF8ToString(line)); });
+EM_JS(void, jsLog, (double frame, const char* line), { Module.webHost.frames.log(frame, UTF8ToString(line)); });
 EM_JS(void, jsUserAgent, (char* text, int size), { stringToUTF8(navigator.userAgent, text, size); });
 EM_JS(void, jsPersist, (), { Module.webHost.storage.persist(); });
 // clang-format on
 
 }  // namespace
 
-void ConsoleLog::write(std::string_view line) { jsLog(std::string(line).c_str()); }
+void ConsoleLog::write(std::string_view line) { jsLog(static_cast<double>(frame_()), std::string(line).c_str()); }
 
 std::string BrowserSystemInfo::operatingSystem() const {
     if (!described_.empty()) {

@@ -3,6 +3,8 @@
 // The small platform services of the page: what a phone asks its operating
 // system for, answered by the browser.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,7 +19,12 @@ namespace web {
 /// it in a file rather than on the terminal.
 class ConsoleLog final : public engine::Log {
 public:
+    /// `frame` tells the frame a line is written in (0 before the first).
+    explicit ConsoleLog(std::function<std::uint64_t()> frame) : frame_(std::move(frame)) {}
     void write(std::string_view line) override;
+
+private:
+    std::function<std::uint64_t()> frame_;
 };
 
 /// The browser asks the player itself when capture starts, so every

@@ -28,7 +28,9 @@ Module.webHost = (() => {
   const kLogLines = 5000;
   const logLines = [];
   const printLog = new URLSearchParams(location.search).get('debug') === '1';
-  page.log = () => logLines.slice();
+  page.log = () => logLines.map((entry) => entry.line);
+  // Each line with the frame it was written in, as the simulator's summary has them.
+  page.logEntries = () => logLines.slice();
 
   // --- audio: one gain node per voice; sound starts on the first gesture ---
   const audio = {
@@ -513,8 +515,8 @@ Module.webHost = (() => {
       if (page.loads.length > kLoadHistory) page.loads.shift();
       window.dispatchEvent(new CustomEvent('gapwing-scene', { detail: scene }));
     },
-    log(line) {
-      logLines.push(line);
+    log(frame, line) {
+      logLines.push({ frame, line });
       if (logLines.length > kLogLines) logLines.shift();
       if (printLog) console.log(line);
     },
@@ -661,12 +663,12 @@ Module.webHost = (() => {
     speed: (steps) => replays.control(steps === 4 ? 4 : 1),
   };
   // The run as the simulator's summary tells it (frames, scene, quit, seed,
-  // loads, settings, ads), for the test that plays it again there.
+  // loads, log, settings, ads), for the test that plays it again there.
   page.runAccount = () => {
     if (!queries.host) return null;
     Module._web_run_account(queries.host);
     const account = JSON.parse(replays.account);
-    return Object.assign(account, { loads: page.loads.slice() });
+    return Object.assign(account, { loads: page.loads.slice(), log: page.logEntries() });
   };
 
   Module.preRun = [].concat(Module.preRun || [], () => storage.mount());
