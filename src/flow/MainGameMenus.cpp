@@ -58,11 +58,14 @@ bool MainGameScript::isInterstitialGateClosed() const {
     return !boolIsInterstitalShowed && admob != nullptr && admob->IsInterstitialLoaded();
 }
 
-void MainGameScript::OnButtonPlayPressed() {
-    if (isInterstitialGateClosed()) {
-        return;
+void MainGameScript::loadSceneUnlessGated(std::string_view scene) {
+    if (!isInterstitialGateClosed()) {
+        world().loadScene(scene);
     }
-    world().loadScene("Level");
+}
+
+void MainGameScript::OnButtonPlayPressed() {
+    loadSceneUnlessGated("Level");
 }
 
 void MainGameScript::OnButtonStagePressed(int intIndex) {
@@ -97,32 +100,20 @@ void MainGameScript::OnButtonLevelPressed(int intIndex) {
 }
 
 void MainGameScript::OnButtonLevelCustomPressed() {
-    if (isInterstitialGateClosed()) {
-        return;
-    }
-    world().loadScene("Custom");
+    loadSceneUnlessGated("Custom");
 }
 
 void MainGameScript::OnButtonOkPressed() {
-    if (isInterstitialGateClosed()) {
-        return;
-    }
     // Every plus and minus press has stored its value already.
-    world().loadScene("Stage");
+    loadSceneUnlessGated("Stage");
 }
 
 void MainGameScript::OnButtonRestartPressed() {
-    if (isInterstitialGateClosed()) {
-        return;
-    }
-    world().loadScene("Intro");
+    loadSceneUnlessGated("Intro");
 }
 
 void MainGameScript::OnButtonSharePressed() {
-    if (isInterstitialGateClosed()) {
-        return;
-    }
-    world().loadScene("Share");
+    loadSceneUnlessGated("Share");
 }
 
 void MainGameScript::OnButtonClosePressed() {

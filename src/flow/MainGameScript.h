@@ -122,6 +122,8 @@ private:
     /// True while a ready interstitial waits to be shown: menu presses that
     /// change scene are ignored then.
     bool isInterstitialGateClosed() const;
+    /// Loads `scene` unless the interstitial gate is closed.
+    void loadSceneUnlessGated(std::string_view scene);
     void turnSoundOff();
     void showSprite(std::string_view objectName, const engine::SpriteId& sprite);
     void updateUnlockStage();
