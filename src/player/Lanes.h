@@ -12,6 +12,12 @@ inline constexpr float kHalfLaneSpacing = kLaneSpacing * 0.5f;
 /// A lane change moves the craft this far in depth each frame.
 inline constexpr float kLaneStep = 25.0f;
 
+/// The lane a depth belongs to, with the middle lane at `middleDepth`: 1 the
+/// near lane, 0 the middle one, -1 the far one.
+inline constexpr int laneOf(float depth, float middleDepth) {
+    return depth > middleDepth + kHalfLaneSpacing ? 1 : depth < middleDepth - kHalfLaneSpacing ? -1 : 0;
+}
+
 /// The lane codes the swipe detector sends and the lane craft takes, named by
 /// the swipe's direction.
 inline constexpr int kLaneLeft = 0;

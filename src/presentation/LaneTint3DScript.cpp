@@ -11,11 +11,8 @@ void LaneTint3DScript::describe(engine::Fields& fields) {
 }
 
 void LaneTint3DScript::Start() {
-    const float z = gameObject().transform().localPosition.z;
-    const float reach = craft::kHalfLaneSpacing;
-    const engine::Material& tint = z > MIDDLE_Z + reach   ? MATERIAL_NEAR
-                                   : z < MIDDLE_Z - reach ? MATERIAL_FAR
-                                                          : MATERIAL_MIDDLE;
+    const int lane = craft::laneOf(gameObject().transform().localPosition.z, MIDDLE_Z);
+    const engine::Material& tint = lane > 0 ? MATERIAL_NEAR : lane < 0 ? MATERIAL_FAR : MATERIAL_MIDDLE;
     gameObject().setMaterialInChildren(tint);
 }
 

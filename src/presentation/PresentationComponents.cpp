@@ -3,6 +3,7 @@
 #include "presentation/EnemyPatternNoteScript.h"
 #include "presentation/FlyInHintScript.h"
 #include "presentation/LaneGuide3DScript.h"
+#include "presentation/LaneMarker3DScript.h"
 #include "presentation/LaneTint3DScript.h"
 #include "presentation/LockedStageNoteScript.h"
 #include "presentation/MicrophoneNoticeScript.h"
@@ -21,7 +22,7 @@ void registerPresentationComponents(engine::ComponentRegistry& registry) {
     registry.add<MusicPlayerScript, SoundPlayerScript, SceneLoop3DScript, Character3DScript, ScoreLabelScript,
                  FlyInHintScript, PauseOverlayScript, StoredSwitchLabelScript, MicrophoneNoticeScript,
                  EnemyPatternNoteScript, LaneGuide3DScript, LaneTint3DScript, PlayFeedbackScript, RunSummaryScript,
-                 LockedStageNoteScript>();
+                 LockedStageNoteScript, LaneMarker3DScript>();
 }
 
 }  // namespace game
