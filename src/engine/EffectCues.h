@@ -5,7 +5,11 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/Handle.h"
+
 namespace engine {
+
+class GameObject;
 
 /// What an effect marks: the craft hit, the craft lost, the stage cleared.
 enum class EffectKind { Hit, Loss, Clear };
@@ -17,6 +21,7 @@ struct EffectCue {
     glm::vec3 position{0.0f};  // world position of what it happened to
     glm::vec4 color{1.0f};     // the colour of what breaks up
     float size = 64.0f;        // its size in play-field units
+    Ref<GameObject> subject{};  // what it happened to, when a scene object
 };
 
 /// The cues posted during one step of the world. The world clears them when

@@ -49,7 +49,8 @@ void PlayFeedbackScript::Start() {
 void PlayFeedbackScript::post(engine::EffectKind kind) const {
     engine::EffectCue cue;
     cue.kind = kind;
-    if (const engine::GameObject* object = craftObject()) {
+    if (engine::GameObject* object = craftObject()) {
+        cue.subject = engine::Ref<engine::GameObject>(object);
         cue.position = object->worldPosition();
         if (object->meshRenderer) {
             cue.color = object->meshRenderer->material.color;

@@ -40,12 +40,15 @@ constexpr glm::vec4 kEdgeColor{1.0f, 0.08f, 0.05f, 0.85f};
 constexpr float kEdgeThickness = 0.035f;
 // The field shakes for this many frames after a hit or a loss.
 constexpr float kShakeFrames = 12.0f;
+// A hurt craft blinks: out for this many frames, in for as many, and again.
+constexpr int kBlinkPhaseFrames = 3;
 
 struct Look {
     glm::vec4 flash;
     int flashFrames;
     int edgeFrames;  // the red edge of a hit: the craft took damage
     float shake;     // view heights the field shakes by at first
+    int blinkFrames;  // the hurt craft blinks this long
     int sparks;
     float sparkSpeed;  // view heights per frame
     glm::vec4 sparkColor;
@@ -56,11 +59,11 @@ struct Look {
 Look lookOf(engine::EffectKind kind) {
     switch (kind) {
         case engine::EffectKind::Hit:
-            return {{1.0f, 0.15f, 0.1f, 0.38f}, 10, 28, 0.012f, 14, 0.010f, {1.0f, 0.7f, 0.35f, 1.0f}, 0, 28};
+            return {{1.0f, 0.15f, 0.1f, 0.38f}, 10, 28, 0.012f, 24, 14, 0.010f, {1.0f, 0.7f, 0.35f, 1.0f}, 0, 28};
         case engine::EffectKind::Loss:
-            return {{1.0f, 0.35f, 0.1f, 0.6f}, 26, 36, 0.02f, 30, 0.016f, {1.0f, 0.75f, 0.3f, 1.0f}, 12, 44};
+            return {{1.0f, 0.35f, 0.1f, 0.6f}, 26, 36, 0.02f, 0, 30, 0.016f, {1.0f, 0.75f, 0.3f, 1.0f}, 12, 44};
         case engine::EffectKind::Clear:
-            return {{1.0f, 0.95f, 0.6f, 0.45f}, 22, 0, 0.0f, 36, 0.018f, {1.0f, 0.88f, 0.35f, 1.0f}, 0, 34};
+            return {{1.0f, 0.95f, 0.6f, 0.45f}, 22, 0, 0.0f, 0, 36, 0.018f, {1.0f, 0.88f, 0.35f, 1.0f}, 0, 34};
     }
     return {};
 }
@@ -93,7 +96,8 @@ EffectsRenderer::EffectsRenderer(ShaderProgram program)
 EffectsRenderer::Effect EffectsRenderer::makeEffect(const engine::EffectCue& cue, glm::vec2 origin,
                                                     std::uint64_t frame) {
     const Look look = lookOf(cue.kind);
-    Effect effect{frame, look.lifeFrames, origin, look.flash, look.flashFrames, look.edgeFrames, look.shake, {}};
+    Effect effect{frame,       look.lifeFrames, origin,      look.flash, look.flashFrames, look.edgeFrames,
+                  look.shake,  look.blinkFrames, cue.subject, {}};
     const int salt = static_cast<int>(cue.kind);
     for (int i = 0; i < look.sparks; ++i) {
         const float angle = 2.0f * kPi * (static_cast<float>(i) + scatter(i, salt)) / static_cast<float>(look.sparks);
@@ -160,6 +164,16 @@ glm::vec2 EffectsRenderer::shake() const {
         }
     }
     return offset;
+}
+
+const engine::GameObject* EffectsRenderer::blinkedOut() const {
+    for (const Effect& effect : effects_) {
+        const auto age = static_cast<int>(takenFrame_ - effect.bornFrame);
+        if (age < effect.blinkFrames && (age / kBlinkPhaseFrames) % 2 == 0) {
+            return effect.subject.get();
+        }
+    }
+    return nullptr;
 }
 
 void EffectsRenderer::drawEdge(const Effect& effect, const PixelRect& view, float age) const {

@@ -16,6 +16,7 @@
 
 namespace engine {
 class World;
+class GameObject;
 }
 
 namespace gl {
@@ -42,6 +43,9 @@ public:
     /// How far to shake the scene's camera for the running effects, in view
     /// heights (a hit or a loss shakes the field briefly).
     glm::vec2 shake() const;
+    /// The hurt object to leave out of this picture, as it blinks after a
+    /// hit; nullptr when none.
+    const engine::GameObject* blinkedOut() const;
 
 private:
     /// A spark or a piece, in fractions of the view height from its centre.
@@ -58,6 +62,8 @@ private:
         int flashFrames;
         int edgeFrames;  // a red edge round the screen, for a hurt craft
         float shake;     // view heights, at birth
+        int blinkFrames;  // its subject blinks this long
+        engine::Ref<engine::GameObject> subject;
         std::vector<Particle> particles;
     };
 

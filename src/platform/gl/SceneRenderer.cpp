@@ -112,7 +112,7 @@ void SceneRenderer::collect(const engine::World& world, const CameraFraming& fra
     transparent_.clear();
     for (const auto& object : world.objects()) {
         const auto& renderer = object->meshRenderer;
-        if (!renderer || !renderer->enabled || !object->activeInHierarchy()) {
+        if (!renderer || !renderer->enabled || !object->activeInHierarchy() || object.get() == moment.hidden) {
             continue;
         }
         const glm::mat4 model = glm::scale(moment.placementOf(*object, object->worldMatrix()), renderer->size);

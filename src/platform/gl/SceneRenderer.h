@@ -31,6 +31,8 @@ struct DrawMoment {
     const StepInterpolation* steps = nullptr;
     float fraction = 1.0f;
     glm::vec2 shake{0.0f};
+    /// Left out of the picture (a hurt craft blinking).
+    const engine::GameObject* hidden = nullptr;
 
     glm::mat4 placementOf(const engine::GameObject& object, const glm::mat4& now) const {
         return steps == nullptr ? now : steps->placementOf(object, now, fraction);

@@ -121,7 +121,8 @@ void WindowedCore::drawPass(DrawPass pass, SceneTarget* scaled) {
             break;
         case DrawPass::Scene:
             renderers_->scene().draw(world(), sceneLayout_,
-                                     DrawMoment{&motion_, fraction_, renderers_->effects().shake()});
+                                     DrawMoment{&motion_, fraction_, renderers_->effects().shake(),
+                                                renderers_->effects().blinkedOut()});
             break;
         case DrawPass::ScaleUp:
             if (scaled != nullptr) {
