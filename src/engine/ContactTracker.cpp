@@ -53,13 +53,13 @@ void keepWhereAxisOverlaps(TimeSpan& span, const ContactBox& a, const ContactBox
     keepWhereNonPositive(span, -gapStart - reachStart, -gapEnd - reachEnd);
 }
 
-bool isFinite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
+double sum(const glm::vec3& v) { return double(v.x) + double(v.y) + double(v.z); }
 
+// A NaN or an infinity anywhere makes the sum one, and twelve floats summed
+// in doubles never overflow: one test instead of twelve.
 bool isFinite(const ContactBox& box) {
-    return isFinite(box.previous.center) && isFinite(box.previous.halfSize) &&
-           isFinite(box.current.center) && isFinite(box.current.halfSize);
+    return std::isfinite(sum(box.previous.center) + sum(box.previous.halfSize) + sum(box.current.center) +
+                         sum(box.current.halfSize));
 }
 
 ContactPair orderedPair(std::uint64_t a, std::uint64_t b) {
