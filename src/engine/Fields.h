@@ -54,6 +54,9 @@ struct Handler {
 /// it, so names meet code only here.
 class Fields {
 public:
+    // Room for the longest lists, so that describing a component allocates once.
+    Fields() { fields_.reserve(kUsualMostFields); }
+
     void add(std::string_view name, float& value) { fields_.push_back({name, &value, {}}); }
     void add(std::string_view name, int& value) { fields_.push_back({name, &value, {}}); }
     void add(std::string_view name, bool& value) { fields_.push_back({name, &value, {}}); }
@@ -100,6 +103,8 @@ public:
     const Handler* findHandler(std::string_view name) const;
 
 private:
+    static constexpr std::size_t kUsualMostFields = 48;
+
     /// Cuts the first name off `names`, without the blanks around it.
     static std::string_view takeName(std::string_view& names);
     static void requireAllNamesTaken(std::string_view names);
