@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace autopilot {
 
@@ -40,12 +41,15 @@ void HazardWays::build(const FieldView& field, int lookAheadFrames, int damageFr
         hazards_.push_back(
             {box.fatal, box.enemyId, box.hitPoints, {box.halfAlong, box.halfLift}, box.depth, box.halfDepth});
         start_.push_back(static_cast<int>(centres_.size()));
+        if (box.followsPath) {
+            // Now, then its path as far as it goes (it is gone after).
+            centres_.emplace_back(box.along, box.lift);
+            const auto known = std::min(box.path.size(), static_cast<std::size_t>(frames));
+            centres_.insert(centres_.end(), box.path.begin(), box.path.begin() + static_cast<std::ptrdiff_t>(known));
+            continue;
+        }
         for (int frame = 0; frame <= frames; ++frame) {
-            const std::optional<glm::vec2> centre = box.centreAt(frame);
-            if (!centre) {
-                break;  // gone by then
-            }
-            centres_.push_back(*centre);
+            centres_.emplace_back(box.alongAt(frame), box.lift + box.liftVelocity * static_cast<float>(frame));
         }
     }
     start_.push_back(static_cast<int>(centres_.size()));

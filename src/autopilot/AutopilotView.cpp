@@ -70,8 +70,7 @@ std::optional<Bounds> liftBounds(const engine::GameObject& object, bool sideMove
     return sideMove ? Bounds{-bounds.maxX, -bounds.minX} : Bounds{bounds.minY, bounds.maxY};
 }
 
-CraftView describeCraft(const engine::GameObject& object, engine::Component& component, bool& sideMove) {
-    const CraftFields fields(component);
+CraftView describeCraft(const engine::GameObject& object, const CraftFields& fields, bool& sideMove) {
     sideMove = fields.get("SIDE_MOVE", true);
     CraftView craft;
     const glm::vec3 local = object.transform().localPosition;
@@ -152,15 +151,15 @@ std::optional<FieldView> FieldReader::read(const engine::World& world) {
         forget();
         return std::nullopt;
     }
-    engine::Component* craftComponent = craftComponentOf(*craftObject);
+    const CraftFields craftFields(*craftComponentOf(*craftObject));
     FieldView field;
     bool sideMove = true;
-    field.craft = describeCraft(*craftObject, *craftComponent, sideMove);
+    field.craft = describeCraft(*craftObject, craftFields, sideMove);
 
     const LaneSpace lanes{glm::inverse(parentToWorld(*craftObject)), parentScale(*craftObject), sideMove};
     Tracks seen;
     addBoxes(world, "Obstacle", true, lanes, field.hazards, seen);
-    addEnemies(world, lanes, *craftObject, field, seen);
+    addEnemies(world, lanes, *craftObject, craftFields, field, seen);
     addEnemyBullets(world, lanes, field.hazards, seen);
     addCraftBullets(world, lanes, field);
     addBoxes(world, "Point", false, lanes, field.points, seen);
@@ -254,8 +253,7 @@ void FieldReader::addBoxes(const engine::World& world, std::string_view tag, boo
 }
 
 void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
-                             FieldView& field, Tracks& seen) const {
-    const engine::FieldAccess craftFields(*craftComponentOf(craft));
+                             const engine::FieldAccess& craftFields, FieldView& field, Tracks& seen) const {
     const glm::vec3 craftLocal = craft.transform().localPosition;
     const ForecastContext context{
         {craftFields.get("floatX", craftLocal.x), craftFields.get("floatY", craftLocal.y)},
@@ -327,19 +325,6 @@ void FieldReader::addCraftBullets(const engine::World& world, const LaneSpace& l
         const glm::vec2 centre = toLane(from);
         field.craftBullets.push_back({centre, toLane(from + step) - centre, local.z});
     }
-}
-
-std::optional<glm::vec2> BoxView::centreAt(int frames) const {
-    if (!followsPath) {
-        return glm::vec2(alongAt(frames), lift + liftVelocity * static_cast<float>(frames));
-    }
-    if (frames <= 0) {
-        return glm::vec2(along, lift);
-    }
-    if (static_cast<std::size_t>(frames) > path.size()) {
-        return std::nullopt;
-    }
-    return path[static_cast<std::size_t>(frames) - 1];
 }
 
 float BoxView::alongAt(int frames) const {

@@ -22,6 +22,10 @@
 #include "engine/World.h"
 #include "player/Lanes.h"
 
+namespace engine {
+class FieldAccess;
+}
+
 namespace autopilot {
 
 /// The three-lane craft's lanes in depth (none for the single-lane craft).
@@ -115,8 +119,6 @@ struct BoxView {
 
     /// Where it will be along its way after `frames` frames.
     float alongAt(int frames) const;
-    /// Its centre (along, lift) after `frames` frames, none once it is gone.
-    std::optional<glm::vec2> centreAt(int frames) const;
 };
 
 /// A shot an enemy will fire: the bullet appears at `muzzle` in frame
@@ -184,7 +186,7 @@ private:
     void addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
                   std::vector<BoxView>& boxes, Tracks& seen) const;
     void addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
-                    FieldView& field, Tracks& seen) const;
+                    const engine::FieldAccess& craftFields, FieldView& field, Tracks& seen) const;
     void addCraftBullets(const engine::World& world, const LaneSpace& lanes, FieldView& field) const;
     void addEnemyBullets(const engine::World& world, const LaneSpace& lanes, std::vector<BoxView>& boxes,
                          Tracks& seen) const;
