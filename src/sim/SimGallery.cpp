@@ -1,6 +1,8 @@
 #include "sim/SimGallery.h"
 
 #include <filesystem>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/PrintableText.h"
@@ -16,9 +18,9 @@ std::string fromRoot(const std::filesystem::path& file, const std::filesystem::p
     return engine::printable((relative.empty() ? file : relative).generic_string());
 }
 
-Json events(const std::vector<headless::GalleryEvent>& list, const std::filesystem::path& root, bool withTitle) {
+Json events(const headless::GalleryEvents& list, const std::filesystem::path& root, bool withTitle) {
     Json out = Json::array();
-    for (const headless::GalleryEvent& event : list) {
+    for (const headless::GalleryEvent& event : list.kept()) {
         Json entry{{"frame", event.frame}, {"file", fromRoot(event.file, root)}};
         if (withTitle) {
             entry["title"] = engine::printable(event.title);
@@ -32,10 +34,24 @@ Json events(const std::vector<headless::GalleryEvent>& list, const std::filesyst
 
 Json galleryRecord(headless::Platform& platform) {
     const std::filesystem::path root = platform.storage().storageRoot();
-    return Json{{"captures", events(platform.capture().written(), root, false)},
-                {"copies", events(platform.storage().copies(), root, false)},
-                {"scans", events(platform.gallery().scans(), root, false)},
-                {"inserts", events(platform.gallery().inserts(), root, true)}};
+    const std::pair<const char*, const headless::GalleryEvents&> lists[] = {
+        {"captures", platform.capture().written()},
+        {"copies", platform.storage().copies()},
+        {"scans", platform.gallery().scans()},
+        {"inserts", platform.gallery().inserts()}};
+    Json record = Json::object();
+    Json leftOut = Json::object();
+    for (const auto& [name, list] : lists) {
+        record[name] = events(list, root, std::string_view(name) == "inserts");
+        if (list.leftOut() > 0) {
+            leftOut[name] = list.leftOut();
+        }
+    }
+    // Only a run past the bound says how many it left out: others print as before.
+    if (!leftOut.empty()) {
+        record["leftOut"] = std::move(leftOut);
+    }
+    return record;
 }
 
 }  // namespace sim

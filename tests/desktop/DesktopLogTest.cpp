@@ -1,6 +1,7 @@
 // The desktop keeps the game's debug log in a file in the data folder; the
 // terminal gets only what the player needs to know, each line once.
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,18 @@ TEST_F(DesktopLog, AFileThatCannotBeWrittenIsSaidOnceAndLosesNothingElse) {
     const auto told = linesOf(terminal_);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told.front().find("cannot write the debug log"), std::string::npos) << told.front();
+}
+
+TEST_F(DesktopLog, APipeInPlaceOfTheFileIsRefusedWithoutWaitingForAReader) {
+    std::filesystem::create_directories(dir_);
+    const std::filesystem::path pipe = dir_ / "gapwing.log";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    desktop::FileLog log(pipe, false, terminal_);  // would hang here if it waited
+    log.write("Destroy");
+    const auto told = linesOf(terminal_);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told.front().find("cannot write the debug log"), std::string::npos) << told.front();
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(DesktopLog, PlayerNoticesAreToldOnceAndAllKeptInTheFile) {

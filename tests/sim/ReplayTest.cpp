@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "SimTestSupport.h"
 
 namespace {
@@ -183,7 +185,7 @@ TEST(BadReplayFile, HugeOrMissingIsRefusedUnread) {
     const std::string huge = dir.write("huge.replay", "gapwing-replay 1\n");
     std::filesystem::resize_file(huge, 17 * 1024 * 1024);  // sparse: costs no disk
     for (const auto& [file, says] : {std::pair{huge, std::string("more than a replay can be")},
-                                     std::pair{dir.file("missing.replay"), std::string("cannot read")},
+                                     std::pair{dir.file("missing.replay"), std::string("no such file")},
                                      std::pair{dir.path().string(), std::string("it is not a file")}}) {
         const simtest::SimResult result = runSim({"--replay", file});
         EXPECT_EQ(result.status, 2) << file;
@@ -191,6 +193,16 @@ TEST(BadReplayFile, HugeOrMissingIsRefusedUnread) {
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
         EXPECT_NE(result.err.find(says), std::string::npos) << result.err;
     }
+}
+
+TEST(BadReplayFile, APipeIsRefusedWithoutWaitingForAWriter) {
+    const ScratchDir dir;
+    const std::string pipe = dir.file("pipe.replay");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const simtest::SimResult result = runSim({"--replay", pipe});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_NE(result.err.find("it is not a file"), std::string::npos) << result.err;
 }
 
 TEST(ReplayFlags, ThoseThatWouldChangeTheRunAreRefused) {

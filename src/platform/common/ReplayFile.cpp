@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <limits>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <system_error>
 
+#include "engine/BoundedFile.h"
 #include "engine/PrintableText.h"
 #include "engine/WholeNumber.h"
 
@@ -433,26 +433,23 @@ ReplayRead parseReplay(std::string_view text, const std::string& sourceName, con
 
 ReplayRead readReplay(const std::filesystem::path& file, const GameIdentity& game) {
     const std::string name = file.string();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return ReplayRead{std::nullopt, engine::printable("cannot read \"" + name + "\": it is not a file")};
+    // Only a regular file, and never more than a replay can be: a pipe or a
+    // device named as a replay is refused without waiting on it.
+    const engine::BoundedRead read = engine::readBoundedFile(file, kReplayMaxBytes);
+    switch (read.status) {
+        case engine::BoundedRead::Status::Read:
+            return parseReplay(read.text, name, game);
+        case engine::BoundedRead::Status::Missing:
+            return ReplayRead{std::nullopt, engine::printable("cannot read \"" + name + "\": there is no such file")};
+        case engine::BoundedRead::Status::NotRegular:
+            return ReplayRead{std::nullopt, engine::printable("cannot read \"" + name + "\": it is not a file")};
+        case engine::BoundedRead::Status::TooLarge:
+            return ReplayRead{std::nullopt, engine::printable(name + " is more than a replay can be (" +
+                                                              std::to_string(kReplayMaxBytes) + " bytes)")};
+        case engine::BoundedRead::Status::Unreadable:
+            break;
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
-        return ReplayRead{std::nullopt, engine::printable("cannot read \"" + name + "\": " + error.message())};
-    }
-    if (size > kReplayMaxBytes) {
-        return ReplayRead{std::nullopt, engine::printable(name + " is " + std::to_string(size) +
-                                                          " bytes, more than a replay can be (" +
-                                                          std::to_string(kReplayMaxBytes) + ")")};
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    text.resize(static_cast<std::size_t>(size));
-    if (!in.read(text.data(), static_cast<std::streamsize>(size)) || in.peek() != std::char_traits<char>::eof()) {
-        return ReplayRead{std::nullopt, engine::printable("cannot read \"" + name + "\" whole")};
-    }
-    return parseReplay(text, name, game);
+    return ReplayRead{std::nullopt, engine::printable("cannot read \"" + name + "\": " + read.error)};
 }
 
 }  // namespace platform

@@ -46,22 +46,31 @@ engine::LocalTime SimulatedSystemInfo::localTime() const {
     return addSeconds(start_, static_cast<std::int64_t>(frames_ / kFramesPerSecond));
 }
 
+void GalleryEvents::add(GalleryEvent event) {
+    if (kept_.size() < kKept) {
+        kept_.push_back(std::move(event));
+    }
+    ++count_;
+}
+
 void PlaceholderCapture::capture(const std::filesystem::path& file) {
-    requests_.push_back(file);
+    if (requests_.size() < GalleryEvents::kKept) {
+        requests_.push_back(file);
+    }
     pending_.push_back(file);
 }
 
 void PlaceholderCapture::afterFrame(std::uint64_t frame) {
     for (const auto& file : pending_) {
         if (writePlaceholder(file)) {
-            written_.push_back(GalleryEvent{frame, file, {}});
+            written_.add(GalleryEvent{frame, file, {}});
         }
     }
     pending_.clear();
 }
 
 void RecordingGallery::scanFile(const std::filesystem::path& file) {
-    scans_.push_back(GalleryEvent{frame_, file, {}});
+    scans_.add(GalleryEvent{frame_, file, {}});
 }
 
 std::string RecordingGallery::insertImage(const std::filesystem::path& file, std::string_view title,
@@ -71,8 +80,8 @@ std::string RecordingGallery::insertImage(const std::filesystem::path& file, std
     if (refuseInserts_ || !std::filesystem::is_regular_file(file, error)) {
         return {};
     }
-    inserts_.push_back(GalleryEvent{frame_, file, std::string(title)});
-    return "content://media/external/images/media/" + std::to_string(inserts_.size());
+    inserts_.add(GalleryEvent{frame_, file, std::string(title)});
+    return "content://media/external/images/media/" + std::to_string(inserts_.count());
 }
 
 }  // namespace headless

@@ -47,6 +47,30 @@ struct GalleryEvent {
     std::string title;  // media-store inserts only
 };
 
+/// A list of gallery events that stays bounded in a run that shares again
+/// and again for hours: the first kKept are kept, the rest only counted.
+class GalleryEvents {
+public:
+    static constexpr std::size_t kKept = 1000;
+
+    void add(GalleryEvent event);
+    const std::vector<GalleryEvent>& kept() const { return kept_; }
+    /// Every event added, kept or not.
+    std::uint64_t count() const { return count_; }
+    std::uint64_t leftOut() const { return count_ - kept_.size(); }
+    // The kept ones, as a list.
+    std::size_t size() const { return kept_.size(); }
+    bool empty() const { return kept_.empty(); }
+    const GalleryEvent& operator[](std::size_t index) const { return kept_[index]; }
+    const GalleryEvent& at(std::size_t index) const { return kept_.at(index); }
+    auto begin() const { return kept_.begin(); }
+    auto end() const { return kept_.end(); }
+
+private:
+    std::vector<GalleryEvent> kept_;
+    std::uint64_t count_ = 0;
+};
+
 /// Screen capture without a screen: after each frame every requested file
 /// is written as the same tiny PNG, so the game's wait for the file ends.
 class PlaceholderCapture final : public engine::ScreenCapture {
@@ -55,15 +79,15 @@ public:
 
     /// Writes the files asked for during `frame` (the host "draws").
     void afterFrame(std::uint64_t frame);
-    /// Every request so far, in order.
+    /// The first GalleryEvents::kKept requests, in order.
     const std::vector<std::filesystem::path>& requests() const { return requests_; }
     /// The files written, with their frame; a file that could not be written is missing.
-    const std::vector<GalleryEvent>& written() const { return written_; }
+    const GalleryEvents& written() const { return written_; }
 
 private:
     std::vector<std::filesystem::path> pending_;
     std::vector<std::filesystem::path> requests_;
-    std::vector<GalleryEvent> written_;
+    GalleryEvents written_;
 };
 
 /// A gallery that records scans and media-store inserts; inserts get
@@ -76,14 +100,14 @@ public:
 
     void setFrame(std::uint64_t frame) { frame_ = frame; }
     void refuseInserts(bool refuse) { refuseInserts_ = refuse; }
-    const std::vector<GalleryEvent>& scans() const { return scans_; }
-    const std::vector<GalleryEvent>& inserts() const { return inserts_; }
+    const GalleryEvents& scans() const { return scans_; }
+    const GalleryEvents& inserts() const { return inserts_; }
 
 private:
     std::uint64_t frame_ = 0;
     bool refuseInserts_ = false;
-    std::vector<GalleryEvent> scans_;
-    std::vector<GalleryEvent> inserts_;
+    GalleryEvents scans_;
+    GalleryEvents inserts_;
 };
 
 }  // namespace headless

@@ -28,12 +28,12 @@ public:
 
     void setFrame(std::uint64_t frame) { frame_ = frame; }
     /// The copies made, with their frame and destination.
-    const std::vector<GalleryEvent>& copies() const { return copies_; }
+    const GalleryEvents& copies() const { return copies_; }
 
 private:
     platform::RootedStorage storage_;
     std::uint64_t frame_ = 0;
-    std::vector<GalleryEvent> copies_;
+    GalleryEvents copies_;
 };
 
 }  // namespace headless

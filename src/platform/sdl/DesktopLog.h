@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -18,7 +17,12 @@ class FileLog final : public engine::Log {
 public:
     /// An empty path, or one that cannot be written, keeps no file (and
     /// says so once on `terminal`); the log still echoes.
+    /// Only a regular file is written: a pipe or a device in its place is
+    /// refused, never waited on.
     FileLog(const std::filesystem::path& file, bool echo, std::ostream& terminal);
+    ~FileLog() override;
+    FileLog(const FileLog&) = delete;
+    FileLog& operator=(const FileLog&) = delete;
     void write(std::string_view line) override;
     /// Into the file only, never echoed.
     void record(std::string_view line);
@@ -27,7 +31,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    std::ofstream out_;
+    int descriptor_ = -1;  // -1: no file
     bool echo_;
     std::ostream& terminal_;
 };
