@@ -12,7 +12,7 @@ FUZZ_BUILD ?= build-fuzz
 # make fuzz: each harness runs this many seconds, FUZZ_PARALLEL at a time.
 FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 5
-FUZZERS = fuzz_settings fuzz_scene_loader fuzz_scene_run fuzz_input_script fuzz_sim_flags fuzz_ad_settings
+FUZZERS = fuzz_settings fuzz_scene_loader fuzz_scene_run fuzz_input_script fuzz_sim_flags fuzz_ad_settings fuzz_replay
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8040
 # make web-serve HTTPS=1: over https, with a certificate made here (README.md).

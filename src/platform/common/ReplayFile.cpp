@@ -392,7 +392,8 @@ private:
         const std::vector<std::string_view> words = wordsOf(lines_[index].text);
         expectWords(index, words, 3, "end COUNT CHECK");
         const std::size_t lines = replay_.events.size() + replay_.notes.size();
-        if (words[1] != std::to_string(lines) || words[2] != hex16(fnv1a64(text_.substr(0, lines_[index].offset)))) {
+        const std::string_view body = text_.substr(0, lines_[index].offset);
+        if (std::string(lines_[index].text) + "\n" != replayEndLine(body, lines)) {
             refuse(source_ + " is damaged: its lines do not match their check");
         }
     }
@@ -416,9 +417,12 @@ std::string replayText(const Replay& replay) {
     for (const ReplayNote& note : replay.notes) {
         out += "note " + std::to_string(note.frame) + " " + escaped(note.text) + "\n";
     }
-    const std::size_t lines = replay.events.size() + replay.notes.size();
-    out += "end " + std::to_string(lines) + " " + hex16(fnv1a64(out)) + "\n";
+    out += replayEndLine(out, replay.events.size() + replay.notes.size());
     return out;
+}
+
+std::string replayEndLine(std::string_view body, std::size_t lines) {
+    return "end " + std::to_string(lines) + " " + hex16(fnv1a64(body)) + "\n";
 }
 
 ReplayRead parseReplay(std::string_view text, const std::string& sourceName, const GameIdentity& game) {

@@ -65,6 +65,10 @@ struct Replay {
     std::map<std::string, std::int32_t> bestScores;
 };
 
+/// Each step of a replay lasts the game's 1/40 s, whatever the live frame
+/// took: the simulator's steps last as long.
+inline constexpr double kReplayStepSeconds = 1.0 / 40.0;
+
 /// The newest format this game writes and the only one it reads.
 inline constexpr int kReplayFormat = 1;
 /// Bigger files are refused unread: a five-minute run is a few kilobytes.
@@ -72,6 +76,9 @@ inline constexpr std::uintmax_t kReplayMaxBytes = 16 * 1024 * 1024;
 
 /// The whole file.
 std::string replayText(const Replay& replay);
+/// The end line that closes `body` (every byte before it), which holds
+/// `lines` event and note lines.
+std::string replayEndLine(std::string_view body, std::size_t lines);
 
 struct ReplayRead {
     std::optional<Replay> replay;
