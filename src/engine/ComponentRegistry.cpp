@@ -21,4 +21,16 @@ void ComponentRegistry::startNewWorld() const {
     }
 }
 
+std::function<void()> ComponentRegistry::keepProgramValues() const {
+    std::vector<std::function<void()>> restores;
+    for (const auto& keep : keepers_) {
+        restores.push_back(keep());
+    }
+    return [restores = std::move(restores)] {
+        for (const std::function<void()>& restore : restores) {
+            restore();
+        }
+    };
+}
+
 }  // namespace engine

@@ -32,10 +32,22 @@ public:
     /// earlier world.
     void onNewWorld(std::function<void()> reset);
     void startNewWorld() const;
+    /// `value` is shared by the whole program: it starts at `initial` in
+    /// every new world, and keepProgramValues() takes it along.
+    template <class T>
+    void programWide(T& value, T initial) {
+        onNewWorld([&value, initial] { value = initial; });
+        keepers_.push_back([&value] { return std::function<void()>([&value, kept = value] { value = kept; }); });
+    }
+    /// The program-wide values as they are now; calling the result puts
+    /// them back, so that a host that makes and steps a second world for a
+    /// while (a replay being watched) returns to the first one as it was.
+    std::function<void()> keepProgramValues() const;
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;
     std::vector<std::function<void()>> newWorldResets_;
+    std::vector<std::function<std::function<void()>()>> keepers_;
 };
 
 }  // namespace engine

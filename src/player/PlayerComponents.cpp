@@ -11,7 +11,7 @@ namespace game {
 void registerPlayerComponents(engine::ComponentRegistry& registry) {
     registry.add<Bullet3DScript, MicrophoneInput, Player_1_3DScript, Player_2_3DScript, SwipeGestureScript>();
     // The level is shared by the whole program, but a new game starts silent.
-    registry.onNewWorld([] { MicrophoneInput::MICROPHONE_LOUDNESS = 0.0f; });
+    registry.programWide(MicrophoneInput::MICROPHONE_LOUDNESS, 0.0f);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace sim {
 
 std::optional<std::string> replayInputEvent(const platform::InputEvent& event, headless::Platform& platform) {
-    headless::FakeMicrophone& microphone = platform.microphone();
+    platform::ScriptedMicrophone& microphone = platform.microphone();
     const platform::EventTargets targets{
         .input = platform.input(),
         .world = platform.world(),

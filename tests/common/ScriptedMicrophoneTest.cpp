@@ -5,11 +5,11 @@
 #include <random>
 #include <vector>
 
-#include "platform/headless/FakeMicrophone.h"
+#include "platform/common/ScriptedMicrophone.h"
 
 namespace {
 
-using headless::FakeMicrophone;
+using platform::ScriptedMicrophone;
 
 // The recording as plainly as it can be kept: every sample that arrived,
 // the position as a device keeps it, the newest kKeptSamples readable.
@@ -25,7 +25,7 @@ public:
     std::vector<float> read(int offset, std::size_t count) const {
         std::vector<float> out(count, 0.0f);
         const std::int64_t newestInClip = (written_ - 1) % length_;
-        const auto kept = std::min<std::int64_t>(std::int64_t(all_.size()), FakeMicrophone::kKeptSamples);
+        const auto kept = std::min<std::int64_t>(std::int64_t(all_.size()), ScriptedMicrophone::kKeptSamples);
         for (std::size_t i = 0; i < count; ++i) {
             const std::int64_t at = (offset + std::int64_t(i)) % length_;
             const std::int64_t age = (newestInClip - at + length_) % length_;
@@ -47,14 +47,14 @@ private:
 // the write position wraps (or a one-shot clip fills up), read at windows of
 // every size and place: the ring and the steady level give what the plain
 // recording holds.
-TEST(FakeMicrophone, ReadsWhatAPlainRecordingHolds) {
+TEST(ScriptedMicrophone, ReadsWhatAPlainRecordingHolds) {
     std::mt19937 random(5);
     const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int run = 0; run < 200; ++run) {
         const bool loop = run % 4 != 0;
         const int seconds = pick(1, 3);
         const int rate = pick(1, 3) * 4000;
-        FakeMicrophone microphone;
+        ScriptedMicrophone microphone;
         ASSERT_TRUE(microphone.start("Simulated microphone", loop, seconds, rate).name.size() > 0);
         PlainRecording plain(std::int64_t(seconds) * rate, loop);
         float amplitude = 0.0f;

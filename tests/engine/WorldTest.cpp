@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "EngineFixture.h"
@@ -388,6 +389,19 @@ TEST_F(WorldTest, EveryNewWorldStartsTheGamesProgramWideValuesAfresh) {
     EXPECT_EQ(resets, 1);
     headless::Platform second(config);
     EXPECT_EQ(resets, 2);
+}
+
+TEST_F(WorldTest, AHostThatMakesASecondWorldGetsTheFirstOnesProgramWideValuesBack) {
+    float loudness = 0.0f;
+    engine::ComponentRegistry registry;
+    registry.programWide(loudness, 0.0f);
+    loudness = 0.5f;  // the first world's
+    const std::function<void()> restore = registry.keepProgramValues();
+    registry.startNewWorld();  // a second world starts afresh
+    EXPECT_EQ(loudness, 0.0f);
+    loudness = 0.9f;
+    restore();
+    EXPECT_EQ(loudness, 0.5f);
 }
 
 }  // namespace

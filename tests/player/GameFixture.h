@@ -181,7 +181,7 @@ private:
     engine::Input input_;
     headless::RecordingLog log_;
     headless::SimulatedAudio audio_;
-    headless::FakeMicrophone microphone_;
+    platform::ScriptedMicrophone microphone_;
     headless::FakePermissions permissions_;
     headless::SimulatedSystemInfo system_{headless::SimulatedSystemInfo::kDefaultDescription,
                                           headless::SimulatedSystemInfo::kDefaultStart};

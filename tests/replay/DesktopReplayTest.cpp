@@ -287,4 +287,91 @@ TEST_F(DesktopReplayTest, TheWindowPlaysItBackAtEitherSpeedOnACopyOfTheSettings)
     EXPECT_FALSE(host->pollEvents());
 }
 
+// Where a click lands on a host-drawn panel of the view (offscreen, one
+// point is one pixel).
+void clickPanel(desktop::DesktopHost& host, const engine::UiRect& rect) {
+    const gl::PixelRect view = host.layout().view();
+    const glm::vec2 at = host.layout().widgetRect(rect).center();
+    const int x = static_cast<int>(at.x + view.x);
+    const int y = static_cast<int>(host.window().drawableSize().y - (at.y + view.y));
+    pushMouse(true, x, y);
+    pushMouse(false, x, y);
+}
+
+// One frame of the player's world as the window's loop has it, with the
+// autopilot at the controls.
+std::string playerFrame(desktop::DesktopHost& host, autopilot::Autopilot& bot, int frame) {
+    host.input().newFrame();
+    host.pollEvents();
+    bot.beforeFrame(host.world(), host.input());
+    host.stepWorld();
+    return engine::dumpJsonText(sim::traceLine(host.world(), frame));
+}
+
+TEST_F(DesktopReplayTest, WatchingABestRunFromTheTitleLeavesThePlayersRunAsItWouldHaveGone) {
+    // The same player twice, from the same seed: one watches the kept best
+    // run on the way, the other does not.
+    desktop::HostConfig config = hostConfig(scratch_->path() / "watching");
+    std::filesystem::create_directories(scratch_->path() / "watching" / "replays");
+    std::filesystem::copy_file(replays() / "best-Stage1.replay",
+                               scratch_->path() / "watching" / "replays" / "best-Stage1.replay");
+    config.replaysDir = scratch_->path() / "watching" / "replays";
+    config.stageScore = game::stageScore;
+    config.houseAds = false;
+    auto watcher = makeHost(config);
+    ASSERT_NE(watcher, nullptr);
+    config.replaysDir.clear();
+    config.userDataDir = scratch_->path() / "not-watching";
+    auto player = makeHost(config);
+    ASSERT_NE(player, nullptr);
+    watcher->replayShelf()->waitUntilWritten();  // the kept runs are read
+    EXPECT_TRUE(player->core().watchEntry().panels("Intro").empty()) << "no best run: nothing offered";
+
+    autopilot::Autopilot watcherBot{autopilot::AutopilotOptions{}};
+    autopilot::Autopilot playerBot{autopilot::AutopilotOptions{}};
+    int frame = 1;
+    for (; frame <= 20; ++frame) {
+        ASSERT_EQ(playerFrame(*watcher, watcherBot, frame), playerFrame(*player, playerBot, frame));
+    }
+    ASSERT_EQ(watcher->world().activeSceneName(), "Intro");
+    const std::vector<platform::ScreenNotice::Panel> entry = watcher->core().watchEntry().panels("Intro");
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry[0].text.text, "WATCH BEST RUN: STAGE 1");
+    watcher->draw();
+    sdltest::savePicture(watcher->readFrame(), "watch-best-run-entry");
+    watcher->present();
+
+    clickPanel(*watcher, entry[0].rect);
+    watcher->pollEvents();
+    ASSERT_NE(watcher->playback(), nullptr) << "the click should open the best run";
+    const std::uint64_t playerFrames = watcher->playerWorld().frameCount();
+    // The replay plays as it was recorded, the player's world held still.
+    watcher->playback()->setFast(true);
+    for (int shown = 0; shown < 60; ++shown) {
+        watcher->pollEvents();
+        watcher->stepWorld();
+        const std::uint64_t stepped = watcher->world().frameCount();
+        ASSERT_EQ(engine::dumpJsonText(sim::traceLine(watcher->world(), static_cast<std::int64_t>(stepped))),
+                  live_->trace[stepped - 1]);
+        if (shown == 59) {
+            watcher->draw();
+            sdltest::savePicture(watcher->readFrame(), "watch-best-run-playing");
+            watcher->present();
+        }
+    }
+    EXPECT_EQ(watcher->playerWorld().frameCount(), playerFrames);
+    pushMouse(true, 270, 480);  // the window's own clicks reach neither world
+    pushMouse(false, 270, 480);
+    pushKey(SDLK_ESCAPE);
+    EXPECT_TRUE(watcher->pollEvents()) << "Escape leaves the replay, not the game";
+    EXPECT_EQ(watcher->playback(), nullptr);
+    EXPECT_EQ(&watcher->world(), &watcher->playerWorld());
+
+    for (; frame <= 900; ++frame) {
+        ASSERT_EQ(playerFrame(*watcher, watcherBot, frame), playerFrame(*player, playerBot, frame))
+            << "the players' runs part at frame " << frame;
+    }
+    EXPECT_EQ(watcher->world().settings().snapshot(), player->world().settings().snapshot());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/common/InputEventDelivery.h"
 #include "platform/common/ReplayFile.h"
+#include "platform/common/ScreenNotice.h"
 
 namespace platform {
 
@@ -33,6 +34,10 @@ public:
     void deliverFrame(std::uint64_t frame, const EventTargets& targets);
 
     const Replay& replay() const { return replay_; }
+
+    /// What the corner of the screen says while it plays ("REPLAY 4x",
+    /// "PAUSED", "REPLAY OVER"): top left, above the game's own texts.
+    ScreenNotice::Panel indicator(std::uint64_t framesStepped) const;
 
 private:
     Replay replay_;

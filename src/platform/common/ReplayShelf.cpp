@@ -101,6 +101,24 @@ std::filesystem::path ReplayShelf::bestRunFile(const std::string& stage) const {
     return folder_ / (std::string(kBestPrefix) + stage + std::string(kSuffix));
 }
 
+std::vector<std::string> ReplayShelf::stagesWithBestRuns() const {
+    std::vector<std::string> stages;
+    for (const auto& [stage, score] : bestScores()) {
+        stages.push_back(stage);
+    }
+    std::sort(stages.begin(), stages.end(), comesBeforeInPlay);
+    return stages;
+}
+
+ReplayRead ReplayShelf::openBestRun(const std::string& stage) {
+    const std::filesystem::path file = bestRunFile(stage);
+    if (file.empty()) {
+        return ReplayRead{std::nullopt, "there is no best run of that stage"};
+    }
+    waitUntilWritten();
+    return readReplay(file, game_);
+}
+
 void ReplayShelf::waitUntilWritten() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.empty() && !writing_; });

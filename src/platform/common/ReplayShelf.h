@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/common/BestRuns.h"
 #include "platform/common/ReplayFile.h"
 
 namespace platform {
@@ -21,14 +22,14 @@ namespace platform {
 /// the newest runs as run-N.replay (N counting up, the last kKeptRuns kept),
 /// the newest also as last.replay, and for each stage the run that reached
 /// its highest score as best-STAGE.replay, kept however old.
-class ReplayShelf {
+class ReplayShelf final : public BestRuns {
 public:
     /// `log` is told, from the writing thread, why a replay could not be
     /// written (the game goes on without it).
     /// Best runs that `game` cannot play count as none.
     ReplayShelf(std::filesystem::path folder, GameIdentity game, std::function<void(const std::string&)> log);
     /// Writes what is still queued, then stops.
-    ~ReplayShelf();
+    ~ReplayShelf() override;
     ReplayShelf(const ReplayShelf&) = delete;
     ReplayShelf& operator=(const ReplayShelf&) = delete;
 
@@ -55,6 +56,11 @@ public:
     /// The file of a stage's best run (which may not exist yet); empty for a
     /// name that is not a scene name, which never makes a path.
     std::filesystem::path bestRunFile(const std::string& stage) const;
+
+    std::vector<std::string> stagesWithBestRuns() const override;
+    /// Waits for a run still being written first, so that the newest best
+    /// run is the one read (a write takes well under a millisecond).
+    ReplayRead openBestRun(const std::string& stage) override;
 
     /// Waits until every queued run is written (tests).
     void waitUntilWritten();

@@ -1,10 +1,10 @@
-#include "platform/headless/FakeMicrophone.h"
+#include "platform/common/ScriptedMicrophone.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-namespace headless {
+namespace platform {
 
 namespace {
 const char* const kClipPrefix = "microphone:";
@@ -14,7 +14,7 @@ const char* const kClipPrefix = "microphone:";
 // stretch), since the stretch may wrap around the ring's end.
 template <class Block>
 void forRingStretch(std::int64_t first, std::int64_t count, Block block) {
-    const auto size = FakeMicrophone::kKeptSamples;
+    const auto size = ScriptedMicrophone::kKeptSamples;
     const std::int64_t start = first % size;
     const std::int64_t head = std::min(count, size - start);
     block(start, head, 0);
@@ -31,7 +31,7 @@ std::uint32_t bitsOf(float value) {
 }
 }  // namespace
 
-engine::ClipId FakeMicrophone::start(const std::string& device, bool loop, int lengthSeconds, int sampleRate) {
+engine::ClipId ScriptedMicrophone::start(const std::string& device, bool loop, int lengthSeconds, int sampleRate) {
     if (std::find(devices_.begin(), devices_.end(), device) == devices_.end() || lengthSeconds <= 0 || sampleRate <= 0) {
         return {};
     }
@@ -47,21 +47,21 @@ engine::ClipId FakeMicrophone::start(const std::string& device, bool loop, int l
     return engine::ClipId{kClipPrefix + device};
 }
 
-void FakeMicrophone::end(const std::string& device) {
+void ScriptedMicrophone::end(const std::string& device) {
     if (device == device_) {
         recording_ = false;
         positionExact_ = 0.0;
     }
 }
 
-int FakeMicrophone::position(const std::string& device) const {
+int ScriptedMicrophone::position(const std::string& device) const {
     if (!recording_ || (!device.empty() && device != device_)) {
         return 0;
     }
     return static_cast<int>(written_ % std::max<std::int64_t>(lengthSamples_, 1));
 }
 
-void FakeMicrophone::setAmplitude(float amplitude) {
+void ScriptedMicrophone::setAmplitude(float amplitude) {
     if (bitsOf(amplitude) == bitsOf(amplitude_)) {
         return;
     }
@@ -69,7 +69,7 @@ void FakeMicrophone::setAmplitude(float amplitude) {
     amplitude_ = amplitude;
 }
 
-void FakeMicrophone::feed(const std::vector<float>& samples) {
+void ScriptedMicrophone::feed(const std::vector<float>& samples) {
     if (!recording_) {
         return;
     }
@@ -88,7 +88,7 @@ void FakeMicrophone::feed(const std::vector<float>& samples) {
     }
 }
 
-void FakeMicrophone::advance(double seconds) {
+void ScriptedMicrophone::advance(double seconds) {
     if (!recording_) {
         return;
     }
@@ -105,7 +105,7 @@ void FakeMicrophone::advance(double seconds) {
 
 // Before the steady level changes or samples are fed, the part of the steady
 // stretch that is still kept goes into the ring.
-void FakeMicrophone::writeSteadyIntoRing() {
+void ScriptedMicrophone::writeSteadyIntoRing() {
     const std::int64_t first = std::max(steadyFrom_, arrived_ - kKeptSamples);
     forRingStretch(first, arrived_ - first, [&](std::int64_t at, std::int64_t length, std::int64_t) {
         std::fill_n(ring_.begin() + at, length, amplitude_);
@@ -113,7 +113,7 @@ void FakeMicrophone::writeSteadyIntoRing() {
     steadyFrom_ = arrived_;
 }
 
-bool FakeMicrophone::getData(const engine::ClipId& clip, std::span<float> samples, int offset) const {
+bool ScriptedMicrophone::getData(const engine::ClipId& clip, std::span<float> samples, int offset) const {
     if (clip.name != kClipPrefix + device_ || lengthSamples_ <= 0) {
         return false;
     }
@@ -141,7 +141,7 @@ bool FakeMicrophone::getData(const engine::ClipId& clip, std::span<float> sample
 
 // `out` gets the samples that arrived as numbers `firstArrival`, +1, ...:
 // silence where nothing is kept, the ring, then the steady level.
-void FakeMicrophone::fillFromArrival(std::span<float> out, std::int64_t firstArrival) const {
+void ScriptedMicrophone::fillFromArrival(std::span<float> out, std::int64_t firstArrival) const {
     const auto count = static_cast<std::int64_t>(out.size());
     // Kept: among the newest kKeptSamples, and written into this clip (a
     // clip that stopped at its end holds no more than its length).
@@ -155,4 +155,4 @@ void FakeMicrophone::fillFromArrival(std::span<float> out, std::int64_t firstArr
     std::fill(out.begin() + ringEnd, out.end(), amplitude_);
 }
 
-}  // namespace headless
+}  // namespace platform

@@ -8,14 +8,15 @@
 
 #include "engine/Services.h"
 
-namespace headless {
+namespace platform {
 
-/// A microphone whose level the input script sets. It keeps the write
+/// A microphone whose level an input script or a replay sets, frame by
+/// frame (a host that records the level of a real one plays it too). It keeps the write
 /// position of a looping recording as a real one would, but holds only the
 /// newest samples, and a steady level as one value: a frame of steady sound
 /// or of silence costs no work per sample, and reading the level copies or
 /// fills whole blocks of a ring.
-class FakeMicrophone final : public engine::Microphone {
+class ScriptedMicrophone final : public engine::Microphone {
 public:
     std::vector<std::string> devices() const override { return devices_; }
     engine::ClipId start(const std::string& device, bool loop, int lengthSeconds, int sampleRate) override;
@@ -59,4 +60,4 @@ private:
     std::array<float, kKeptSamples> ring_{};
 };
 
-}  // namespace headless
+}  // namespace platform

@@ -20,9 +20,10 @@ std::unique_ptr<FrameRenderers> FrameRenderers::create(TextLabels& text, std::st
 }
 
 void FrameRenderers::drawOverScene(const engine::World& world, const ViewLayout& layout,
-                                   const engine::GameObject* pressed, const platform::HouseAdScreen& houseAds) {
+                                   const engine::GameObject* pressed, const platform::HouseAdScreen& houseAds,
+                                   std::span<const platform::ScreenNotice::Panel> hostPanels) {
     drawEffects(world, layout);
-    drawInterface(world, layout, pressed, houseAds);
+    drawInterface(world, layout, pressed, houseAds, hostPanels);
 }
 
 void FrameRenderers::drawEffects(const engine::World& world, const ViewLayout& layout) {
@@ -30,15 +31,23 @@ void FrameRenderers::drawEffects(const engine::World& world, const ViewLayout& l
 }
 
 void FrameRenderers::drawInterface(const engine::World& world, const ViewLayout& layout,
-                                   const engine::GameObject* pressed, const platform::HouseAdScreen& houseAds) {
+                                   const engine::GameObject* pressed, const platform::HouseAdScreen& houseAds,
+                                   std::span<const platform::ScreenNotice::Panel> hostPanels) {
     ui_->draw(world, layout, pressed);
+    for (const platform::ScreenNotice::Panel& panel : hostPanels) {
+        ui_->drawNotice(panel, layout);
+    }
     ui_->drawPanels(houseAds.panels(), layout);
 }
 
 void FrameRenderers::drawNotice(const platform::ScreenNotice& notice, const ViewLayout& layout) {
     if (notice.visible()) {
-        ui_->drawNotice(notice.panel(), layout);
+        drawPanel(notice.panel(), layout);
     }
+}
+
+void FrameRenderers::drawPanel(const platform::ScreenNotice::Panel& panel, const ViewLayout& layout) {
+    ui_->drawNotice(panel, layout);
 }
 
 }  // namespace gl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/common/HouseAdScreen.h"
@@ -25,16 +26,21 @@ public:
     const EffectsRenderer& effects() const { return *effects_; }
 
     /// Draws the effects, the interface (`pressed` is the button held down,
-    /// or nullptr) and the house advertisements over the scene drawn so far.
+    /// or nullptr), the host's own panels and the house advertisements over
+    /// the scene drawn so far.
     void drawOverScene(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed,
-                       const platform::HouseAdScreen& houseAds);
+                       const platform::HouseAdScreen& houseAds,
+                       std::span<const platform::ScreenNotice::Panel> hostPanels = {});
     /// The two halves of drawOverScene(), for a host that times them apart.
     void drawEffects(const engine::World& world, const ViewLayout& layout);
     void drawInterface(const engine::World& world, const ViewLayout& layout, const engine::GameObject* pressed,
-                       const platform::HouseAdScreen& houseAds);
+                       const platform::HouseAdScreen& houseAds,
+                       std::span<const platform::ScreenNotice::Panel> hostPanels = {});
 
     /// Draws a host's notice over everything, while it is visible.
     void drawNotice(const platform::ScreenNotice& notice, const ViewLayout& layout);
+    /// Draws one panel of the host's own over everything.
+    void drawPanel(const platform::ScreenNotice::Panel& panel, const ViewLayout& layout);
 
 private:
     FrameRenderers() = default;

@@ -20,10 +20,36 @@ std::unique_ptr<WindowedCore> WindowedCore::create(const WindowedCoreConfig& con
 WindowedCore::~WindowedCore() = default;
 
 void WindowedCore::pointer(const PointerEvent& event) {
-    if (inBackground() || houseAdsTake(event)) {
+    if (inBackground() || houseAdsTake(event) || watchEntryTakes(event)) {
         return;
     }
     pointers_.pointer(event);
+}
+
+bool WindowedCore::watchEntryTakes(const PointerEvent& event) {
+    // Only the press: its release reaches the game, as one after an
+    // advertisement's does.
+    return event.startsPress() &&
+           watchEntry_.pressAt(world().activeSceneName(),
+                               [&](const engine::UiRect& rect) { return layout_.widgetRect(rect).contains(event.at); });
+}
+
+void WindowedCore::offerBestRuns(platform::BestRuns* bestRuns) {
+    bestRuns_ = bestRuns;
+    entryScene_.clear();
+    watchEntry_.setStages({});
+    refreshWatchEntry();
+}
+
+void WindowedCore::refreshWatchEntry() {
+    const std::string& scene = world().activeSceneName();
+    if (bestRuns_ == nullptr || scene == entryScene_) {
+        return;
+    }
+    entryScene_ = scene;
+    if (scene == platform::WatchBestRunEntry::kScene) {
+        watchEntry_.setStages(bestRuns_->stagesWithBestRuns());
+    }
 }
 
 bool WindowedCore::houseAdsTake(const PointerEvent& event) {
@@ -79,6 +105,7 @@ void WindowedCore::step(double seconds) {
     // Before the step, so that the game sees the let-go in it.
     letGoIfCovered();
     core_.step(seconds);
+    refreshWatchEntry();
     if (layout_.hasBanner() != (houseAds().bannerSize().y > 0.0f)) {
         relayout();  // the banner came or went: the field makes room or takes it back
     }
@@ -133,7 +160,8 @@ void WindowedCore::drawPass(DrawPass pass, SceneTarget* scaled) {
             renderers_->drawEffects(world(), layout_);
             break;
         case DrawPass::Interface:
-            renderers_->drawInterface(world(), layout_, buttons_.pressedButton(), houseAds());
+            renderers_->drawInterface(world(), layout_, buttons_.pressedButton(), houseAds(),
+                                      watchEntry_.panels(world().activeSceneName()));
             break;
     }
 }

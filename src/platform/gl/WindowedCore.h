@@ -2,13 +2,16 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/World.h"
+#include "platform/common/BestRuns.h"
 #include "platform/common/HostCore.h"
 #include "platform/common/HouseAdvertising.h"
 #include "platform/common/ScreenNotice.h"
 #include "platform/common/StepClock.h"
+#include "platform/common/WatchBestRunEntry.h"
 #include "platform/gl/ButtonPresser.h"
 #include "platform/gl/FrameRenderers.h"
 #include "platform/gl/InputEvents.h"
@@ -87,6 +90,16 @@ public:
     void drawPass(DrawPass pass, SceneTarget* scaled = nullptr);
     /// Draws a host's notice over everything, while it is visible.
     void drawNotice(const platform::ScreenNotice& notice) { renderers_->drawNotice(notice, layout_); }
+    /// Draws a panel of the host's own over everything.
+    void drawHostPanel(const platform::ScreenNotice::Panel& panel) { renderers_->drawPanel(panel, layout_); }
+
+    /// The title offers the best runs of `bestRuns` to be watched ("WATCH
+    /// BEST RUN"), while there is one; null: nothing is offered. It must
+    /// outlive the core.
+    void offerBestRuns(platform::BestRuns* bestRuns);
+    /// The stage whose best run the player chose to watch, once.
+    std::optional<std::string> takeWatchRequest() { return watchEntry_.takeRequest(); }
+    const platform::WatchBestRunEntry& watchEntry() const { return watchEntry_; }
     /// The seconds between the last two steps that refresh() took.
     double stepSeconds() const { return stepClock_.stepSeconds(); }
     /// The moment the next picture shows, in steps: the world's frame count
@@ -109,9 +122,12 @@ public:
 private:
     explicit WindowedCore(const WindowedCoreConfig& config);
     bool houseAdsTake(const PointerEvent& event);
+    bool watchEntryTakes(const PointerEvent& event);
     void letGoIfCovered();
     /// Lays the window out again, with the banner as it is now.
     void relayout();
+    /// Reads the best runs again when the title comes up.
+    void refreshWatchEntry();
 
     platform::HostCore core_;
     platform::HouseAdvertising& advertising_;
@@ -128,6 +144,9 @@ private:
     float fraction_ = 1.0f;  // where the next picture lies along the last step
     PointerInput pointers_{input_, buttons_, core_.world(), layout_};
     bool covered_ = false;  // an advertisement covered the screen when last looked at
+    platform::BestRuns* bestRuns_ = nullptr;
+    platform::WatchBestRunEntry watchEntry_;
+    std::string entryScene_;  // the scene the entry was last refreshed for
 };
 
 }  // namespace gl

@@ -76,7 +76,7 @@ public:
     engine::SettingsStore& settings() { return *settings_; }
     RecordingLog& log() { return log_; }
     SimulatedAudio& audio() { return audio_; }
-    FakeMicrophone& microphone() { return microphone_; }
+    platform::ScriptedMicrophone& microphone() { return microphone_; }
     FakePermissions& permissions() { return permissions_; }
     PlaceholderCapture& capture() { return capture_; }
     RecordingGallery& gallery() { return gallery_; }
@@ -99,7 +99,7 @@ private:
     engine::Input input_;
     engine::SeededRandom random_;
     SimulatedAudio audio_;
-    FakeMicrophone microphone_;
+    platform::ScriptedMicrophone microphone_;
     FakePermissions permissions_;
     SimulatedSystemInfo system_;
     PlaceholderCapture capture_;

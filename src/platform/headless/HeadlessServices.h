@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Services.h"
-#include "platform/headless/FakeMicrophone.h"
+#include "platform/common/ScriptedMicrophone.h"
 
 namespace headless {
 

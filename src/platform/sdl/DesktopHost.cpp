@@ -29,34 +29,32 @@ DesktopHost::DesktopHost(const HostConfig& config)
       log_(config.logFileName.empty() ? std::filesystem::path() : config.userDataDir / config.logFileName,
            config.logToTerminal, std::cerr),
       notices_(log_, std::cerr, config.toldNotices),
-      seed_(config.playback ? config.playback->start.seed : config.seed.value_or(clockSeed())), random_(seed_) {
-    if (config.playback) {
-        playback_.emplace(*config.playback);
-    }
-}
+      seed_(config.seed.value_or(clockSeed())), random_(seed_) {}
 
 std::unique_ptr<DesktopHost> DesktopHost::create(const HostConfig& config, std::string& error) {
     std::unique_ptr<DesktopHost> host(new DesktopHost(config));
     if (!host->openDevices(error) || !host->buildCore(error)) {
         return nullptr;
     }
+    if (config.playback) {
+        host->quitWhenWatched_ = true;
+        if (!host->startWatching(*config.playback, error)) {
+            return nullptr;
+        }
+    }
     return host;
 }
 
 DesktopHost::~DesktopHost() {
+    viewer_.reset();
     recording_.reset();  // the run is put on the shelf, which writes it before it goes
     core_.reset();
     screenshots_.flush();
 }
 
 bool DesktopHost::openDevices(std::string& error) {
-    if (playback_) {
-        // A replay plays on a copy: the player's store is never opened.
-        settings_ = std::make_unique<engine::MemorySettingsStore>();
-        for (const auto& [key, value] : playback_->replay().start.settings) {
-            settings_->setInt(key, value);
-        }
-    } else if (config_.memorySettings) {
+    if (config_.memorySettings || config_.playback) {
+        // A replay plays on a copy of its own: the player's store is never opened.
         settings_ = std::make_unique<engine::MemorySettingsStore>();
     } else {
         settings_ = std::make_unique<engine::FileSettingsStore>(engine::FileSettingsConfig{
@@ -69,6 +67,12 @@ bool DesktopHost::openDevices(std::string& error) {
         return config_.microphoneSwitch.empty() || settings_->getInt(config_.microphoneSwitch, 0) == 1;
     });
 
+    if (!config_.replaysDir.empty()) {
+        frameMicrophone_ = std::make_unique<platform::FrameLevelMicrophone>(*microphone_, [this](float amplitude) {
+            recording_->record(platform::input_event::MicLevel{amplitude});
+        });
+    }
+
     window_ = Window::open(config_.window, error);
     if (!window_) {
         return false;
@@ -78,27 +82,16 @@ bool DesktopHost::openDevices(std::string& error) {
 }
 
 bool DesktopHost::buildCore(std::string& error) {
-    const auto orShipped = [this](const std::filesystem::path& dir, const char* shipped) {
-        return dir.empty() ? config_.shippedDataDir / shipped : dir;
-    };
-    if (playback_) {
-        const platform::ReplayStart& start = playback_->replay().start;
-        advertising_ = std::make_unique<platform::HouseAdvertising>(platform::AdSdkConfig{
-            .units = start.adUnits, .loadFrames = start.adLoadFrames, .autoCloseFrames = start.adAutoCloseFrames});
-        input_.setScreenSize(start.screenWidth, start.screenHeight);
-    } else {
-        advertising_ = std::make_unique<platform::HouseAdvertising>(
-            platform::AdSettingsSource{.dataDir = config_.userDataDir,
-                                       .environment = [](const char* name) { return std::getenv(name); },
-                                       .log = [this](const std::string& line) { log_.write(line); }},
-            config_.houseAds);
-    }
+    advertising_ = std::make_unique<platform::HouseAdvertising>(
+        platform::AdSettingsSource{.dataDir = config_.userDataDir,
+                                   .environment = [](const char* name) { return std::getenv(name); },
+                                   .log = [this](const std::string& line) { log_.write(line); }},
+        config_.houseAds && !config_.playback);
     core_ = gl::WindowedCore::create(
         gl::WindowedCoreConfig{
-            .world = {orShipped(config_.scenesDir, "scenes"), orShipped(config_.templatesDir, "templates"),
-                      config_.registerComponents},
-            .services = {*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, gallery_, advertising_->sdk()},
+            .world = worldSource(),
+            .services = {*settings_, input_, *audio_, heardMicrophone(), random_, log_, permissions_, system_,
+                         capture_, storage_, gallery_, advertising_->sdk()},
             .advertising = *advertising_,
             .text = *text_},
         error);
@@ -107,9 +100,8 @@ bool DesktopHost::buildCore(std::string& error) {
     }
     sdlInput_ = std::make_unique<SdlInput>(*core_);
     refreshLayout();
-    if (playback_) {
-        core_->world().loadScene(playback_->replay().start.scene);
-        return true;
+    if (config_.playback) {
+        return true;  // only the replay plays: the player's world stays empty
     }
     startRecording();
     core_->world().loadScene(config_.startScene);
@@ -120,11 +112,8 @@ void DesktopHost::startRecording() {
     if (config_.replaysDir.empty()) {
         return;
     }
-    const auto orShipped = [this](const std::filesystem::path& dir, const char* shipped) {
-        return dir.empty() ? config_.shippedDataDir / shipped : dir;
-    };
-    const platform::GameIdentity game =
-        platform::gameIdentity(orShipped(config_.scenesDir, "scenes"), orShipped(config_.templatesDir, "templates"));
+    const platform::WorldSource source = worldSource();
+    const platform::GameIdentity game = platform::gameIdentity(source.scenesDir, source.templatesDir);
     shelf_ = std::make_unique<platform::ReplayShelf>(config_.replaysDir, game,
                                                      [this](const std::string& line) { notices_.write(line); });
     const platform::AdSdkConfig& ads = advertising_->sdk().config();
@@ -141,7 +130,76 @@ void DesktopHost::startRecording() {
                                 .settings = settings_->snapshot()};
     recording_ = std::make_unique<platform::RunRecording>(std::move(start), input_, advertising_->sdk(), *shelf_,
                                                           config_.stageScore);
-    core_->core().afterEachStep([this](std::uint64_t) { recording_->afterStep(world()); });
+    core_->core().beforeEachStep([this](std::uint64_t) { frameMicrophone_->beforeStep(); });
+    core_->core().afterEachStep([this](std::uint64_t) {
+        frameMicrophone_->afterStep(platform::kReplayStepSeconds);
+        recording_->afterStep(core_->world());
+    });
+    core_->offerBestRuns(shelf_.get());
+}
+
+engine::Microphone& DesktopHost::heardMicrophone() {
+    if (frameMicrophone_) {
+        return *frameMicrophone_;
+    }
+    return *microphone_;
+}
+
+platform::WorldSource DesktopHost::worldSource() const {
+    const auto orShipped = [this](const std::filesystem::path& dir, const char* shipped) {
+        return dir.empty() ? config_.shippedDataDir / shipped : dir;
+    };
+    return {orShipped(config_.scenesDir, "scenes"), orShipped(config_.templatesDir, "templates"),
+            config_.registerComponents};
+}
+
+bool DesktopHost::startWatching(platform::Replay replay, std::string& error) {
+    // The replay's world starts the game's program-wide values afresh; the
+    // player's world gets its own back when the replay is left.
+    restoreProgramValues_ = core_->core().scenes().components().keepProgramValues();
+    viewer_ = gl::ReplayViewer::create(std::move(replay),
+                                       gl::ReplayViewerConfig{.world = worldSource(),
+                                                              .audio = *audio_,
+                                                              .log = log_,
+                                                              .permissions = permissions_,
+                                                              .capture = capture_,
+                                                              .storage = storage_,
+                                                              .gallery = gallery_,
+                                                              .text = *text_},
+                                       error);
+    if (!viewer_) {
+        restoreProgramValues_();
+        return false;
+    }
+    playbackEndTold_ = false;
+    core_->releaseAll();
+    // The player's sounds hold where they are; the replay's own play on
+    // voices of their own.
+    audio_->setPaused(true);
+    refreshLayout();
+    pacer_.restart();
+    return true;
+}
+
+void DesktopHost::stopWatching() {
+    viewer_.reset();
+    restoreProgramValues_();
+    audio_->setPaused(false);
+    // The player's world comes back as it was left, in the window's state now.
+    setBackground(focused_, minimized_);
+    core_->restartClock();
+    pacer_.restart();
+    refreshLayout();
+}
+
+void DesktopHost::watchBestRun(const std::string& stage) {
+    const platform::ReplayRead read = shelf_->openBestRun(stage);
+    std::string error = read.error;
+    if (read.replay && startWatching(*read.replay, error)) {
+        return;
+    }
+    notices_.write("Replay: cannot watch the best run of " + stage + ": " + error);
+    screenNotice_.show("That run cannot be watched");
 }
 
 bool DesktopHost::runFrame() {
@@ -155,13 +213,14 @@ bool DesktopHost::runFrame() {
         core_->restartClock();
         return true;
     }
-    if (playback_) {
+    if (viewer_) {
         // A replay keeps its own pace: its steps, then one picture of them.
         stepWorld();
         draw();
         present();
         pace();
-        return !world().quitRequested();
+        // The run's own quit ends a replay opened to be watched alone.
+        return !quitWhenWatched_ || !world().quitRequested();
     }
     refreshAt(std::chrono::duration<double, std::milli>(FramePacer::Clock::now().time_since_epoch()).count());
     present();
@@ -211,11 +270,14 @@ bool DesktopHost::pollEvents() {
             handleWindowEvent(event);
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             window_->toggleFullscreen();
-        } else if (playback_) {
+        } else if (viewer_) {
             handlePlaybackKey(event);
         } else {
             sdlInput_->handle(event, layout());
         }
+    }
+    if (const std::optional<std::string> stage = viewer_ ? std::nullopt : core_->takeWatchRequest()) {
+        watchBestRun(*stage);
     }
     // A resize or a full screen switch among the events is drawn this frame.
     refreshLayout();
@@ -250,7 +312,7 @@ void DesktopHost::setBackground(bool focused, bool minimized) {
     focused_ = focused;
     minimized_ = minimized;
     const bool background = !focused_ || minimized_;
-    if (playback_) {
+    if (viewer_) {
         // The focus the run had is in the replay; the window only pauses.
         audio_->setPaused(background);
         pacer_.restart();
@@ -263,16 +325,14 @@ void DesktopHost::setBackground(bool focused, bool minimized) {
 }
 
 void DesktopHost::refreshLayout() {
-    const int width = input_.screenWidth();
-    const int height = input_.screenHeight();
     core_->setWindow(window_->drawableSize(), window_->pointSize());
-    if (playback_) {
-        input_.setScreenSize(width, height);  // the game's screen is the recorded one
+    if (viewer_) {
+        viewer_->setWindow(window_->drawableSize(), window_->pointSize());
     }
 }
 
 void DesktopHost::stepWorld() {
-    if (playback_) {
+    if (viewer_) {
         stepPlayback();
     } else if (!inBackground()) {
         core_->step(lastFrameSeconds_);
@@ -280,29 +340,15 @@ void DesktopHost::stepWorld() {
     screenNotice_.advance();
 }
 
-// Each step takes the recorded events of its frame, at the recorded
-// 1/40 s; the house screen moves on with the steps as it did, and what
-// the viewer did to it comes from the replay.
 void DesktopHost::stepPlayback() {
     if (inBackground()) {
         return;
     }
-    const int steps = playback_->stepsThisFrame(world().frameCount());
-    for (int step = 0; step < steps && !world().quitRequested(); ++step) {
-        playback_->deliverFrame(world().frameCount() + 1, platform::EventTargets{.input = input_,
-                                                                                 .world = world(),
-                                                                                 .advertising = advertising_->sdk(),
-                                                                                 .micLevel = {},
-                                                                                 .micSamples = {}});
-        const int width = input_.screenWidth();
-        const int height = input_.screenHeight();
-        core_->step(1.0 / 40.0);
-        input_.setScreenSize(width, height);  // the banner may move the view; the game's screen is the recorded one
-        input_.newFrame();
-    }
-    if (playback_->ended(world().frameCount()) && !playbackEndTold_) {
+    viewer_->stepFrame();
+    if (viewer_->ended() && !playbackEndTold_) {
         playbackEndTold_ = true;
-        std::cout << "Replay: the run is over after " << world().frameCount() << " frames; Escape closes the window\n"
+        std::cout << "Replay: the run is over after " << world().frameCount() << " frames; Escape "
+                  << (quitWhenWatched_ ? "closes the window" : "goes back") << '\n'
                   << std::flush;
     }
 }
@@ -314,17 +360,21 @@ void DesktopHost::handlePlaybackKey(const SDL_Event& event) {
     switch (event.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            quit_ = true;
+            if (quitWhenWatched_) {
+                quit_ = true;
+            } else {
+                stopWatching();
+            }
             break;
         case SDLK_SPACE:
         case SDLK_p:
-            playback_->togglePause();
+            viewer_->playback().togglePause();
             break;
         case SDLK_1:
-            playback_->setFast(false);
+            viewer_->playback().setFast(false);
             break;
         case SDLK_4:
-            playback_->setFast(true);
+            viewer_->playback().setFast(true);
             break;
         default:
             break;
@@ -332,13 +382,17 @@ void DesktopHost::handlePlaybackKey(const SDL_Event& event) {
 }
 
 void DesktopHost::draw() {
-    core_->draw(&sceneTarget_);
+    if (viewer_) {
+        viewer_->draw(&sceneTarget_);
+    } else {
+        core_->draw(&sceneTarget_);
+    }
     // The picture the game files is taken before the notice is drawn over it.
     screenshots_.afterDraw(layout().view());
-    core_->drawNotice(screenNotice_);
+    core().drawNotice(screenNotice_);
 }
 
-void DesktopHost::drawPass(gl::WindowedCore::DrawPass pass) { core_->drawPass(pass, &sceneTarget_); }
+void DesktopHost::drawPass(gl::WindowedCore::DrawPass pass) { core().drawPass(pass, &sceneTarget_); }
 
 void DesktopHost::present() {
     window_->swap();
@@ -347,15 +401,15 @@ void DesktopHost::present() {
 
 void DesktopHost::finishDrawing() const { glFinish(); }
 
-int DesktopHost::effectsRunning() const { return core_->renderers().effects().running(); }
+int DesktopHost::effectsRunning() const { return shownCore().renderers().effects().running(); }
 
-int DesktopHost::meshesDrawn() const { return core_->renderers().scene().drawnCount(); }
+int DesktopHost::meshesDrawn() const { return shownCore().renderers().scene().drawnCount(); }
 
 gl::RgbaImage DesktopHost::readFrame() const { return readView(layout().view()); }
 
 glm::vec2 DesktopHost::project(glm::vec3 world) const {
     const gl::PixelRect view = layout().view();
-    return gl::SceneRenderer::framingOf(core_->world()).project(world, {view.width, view.height});
+    return gl::SceneRenderer::framingOf(shownCore().world()).project(world, {view.width, view.height});
 }
 
 }  // namespace desktop

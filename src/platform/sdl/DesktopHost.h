@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
+#include "platform/common/FrameLevelMicrophone.h"
 #include "platform/common/HouseAdvertising.h"
 #include "platform/common/ReplayPlayback.h"
 #include "platform/common/ReplayShelf.h"
@@ -18,6 +19,7 @@
 #include "platform/common/RootedStorage.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/gl/FrameFence.h"
+#include "platform/gl/ReplayViewer.h"
 #include "platform/gl/SceneTarget.h"
 #include "platform/gl/ScreenCapture.h"
 #include "platform/gl/WindowedCore.h"
@@ -138,25 +140,32 @@ public:
     /// Where a world point appears in the view, in pixels from the bottom left.
     glm::vec2 project(glm::vec3 world) const;
 
-    engine::World& world() { return core_->world(); }
+    /// The world on screen: the replay's while one is watched, else the player's.
+    engine::World& world() { return core().world(); }
     /// What the desktop shares with the page: every device event enters the
-    /// game there, and each step and draw is made there.
-    gl::WindowedCore& core() { return *core_; }
-    engine::Input& input() { return input_; }
+    /// game there, and each step and draw is made there (the replay's own
+    /// while one is watched).
+    gl::WindowedCore& core() { return viewer_ ? viewer_->core() : *core_; }
+    engine::Input& input() { return viewer_ ? viewer_->input() : input_; }
+    /// The player's world and its stored settings, watched or not.
+    engine::World& playerWorld() { return core_->world(); }
     /// The game's debug log.
     engine::Log& log() { return log_; }
     /// The file the debug log is written to (empty: none).
     const std::filesystem::path& logFile() const { return log_.file(); }
     SdlAudio& audio() { return *audio_; }
     gl::ScreenCapture& screenshots() { return screenshots_; }
-    const gl::ViewLayout& layout() const { return core_->layout(); }
+    const gl::ViewLayout& layout() const { return shownCore().layout(); }
     engine::Storage& storage() { return storage_; }
     DesktopGallery& gallery() { return gallery_; }
     const platform::ScreenNotice& screenNotice() const { return screenNotice_; }
     Window& window() { return *window_; }
-    bool inBackground() const { return playback_ ? !focused_ || minimized_ : core_->inBackground(); }
+    bool inBackground() const { return viewer_ ? !focused_ || minimized_ : core_->inBackground(); }
     /// The replay being watched, if any.
-    platform::ReplayPlayback* playback() { return playback_ ? &*playback_ : nullptr; }
+    platform::ReplayPlayback* playback() { return viewer_ ? &viewer_->playback() : nullptr; }
+    /// Leaves the replay being watched for the player's world, as it was
+    /// left (what Escape does).
+    void stopWatching();
     /// Where finished runs are written, if they are.
     platform::ReplayShelf* replayShelf() { return shelf_.get(); }
     const std::filesystem::path& userDataDir() const { return config_.userDataDir; }
@@ -169,6 +178,13 @@ private:
     void setBackground(bool focused, bool minimized);
     void refreshLayout();
     void startRecording();
+    platform::WorldSource worldSource() const;
+    engine::Microphone& heardMicrophone();
+    const gl::WindowedCore& shownCore() const { return viewer_ ? viewer_->core() : *core_; }
+    /// Plays `replay` in place of the player's world until stopWatching().
+    bool startWatching(platform::Replay replay, std::string& error);
+    /// The title's "WATCH BEST RUN": the kept best run of `stage`.
+    void watchBestRun(const std::string& stage);
     void handlePlaybackKey(const union SDL_Event& event);
     void stepPlayback();
     /// Waits, where the swap did not, until the display's next refresh.
@@ -186,6 +202,9 @@ private:
     std::unique_ptr<platform::HouseAdvertising> advertising_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlMicrophone> microphone_;
+    // What the game hears while runs are recorded: the real microphone's
+    // level frame by frame, which the recording keeps.
+    std::unique_ptr<platform::FrameLevelMicrophone> frameMicrophone_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<TextRenderer> text_;
     // These hold GL objects, so they go before the window and its context;
@@ -207,10 +226,12 @@ private:
     bool focused_ = true;
     bool minimized_ = false;
     bool quit_ = false;
-    std::optional<platform::ReplayPlayback> playback_;
     bool playbackEndTold_ = false;
+    bool quitWhenWatched_ = false;  // the replay is all this run plays (--replay)
+    std::function<void()> restoreProgramValues_;
     std::unique_ptr<platform::ReplayShelf> shelf_;
     std::unique_ptr<platform::RunRecording> recording_;  // listens to input_ and the SDK: reset first
+    std::unique_ptr<gl::ReplayViewer> viewer_;  // uses the devices and the text above: reset before them
 };
 
 }  // namespace desktop

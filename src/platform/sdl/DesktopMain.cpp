@@ -145,7 +145,7 @@ int runDesktop(const std::vector<std::string>& args, const DesktopGame& game,
         while (host->runFrame()) {
         }
         // Phone engines write the stored settings when the game quits.
-        host->world().settings().save();
+        host->playerWorld().settings().save();
     }
     host.reset();
     SDL_Quit();
