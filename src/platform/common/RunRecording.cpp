@@ -42,6 +42,8 @@ void RunRecording::afterStep(const engine::World& world) {
     }
 }
 
+void RunRecording::heardMicrophone(float amplitude) { recorder_.record(input_event::MicLevel{amplitude}); }
+
 Replay RunRecording::replay() const {
     Replay replay = recorder_.replay();
     replay.bestScores = bestScores_;

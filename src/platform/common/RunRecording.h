@@ -33,9 +33,8 @@ public:
     /// Puts the run so far on the shelf, where the next put of this run
     /// replaces it (a page that may be closed at any moment keeps it so).
     void putSoFar();
-    /// What reached the world from elsewhere than the input (the
-    /// microphone's level), for the coming frame.
-    void record(InputAction action) { recorder_.record(std::move(action)); }
+    /// The microphone's level from the coming frame on.
+    void heardMicrophone(float amplitude);
 
     /// What the run holds so far.
     Replay replay() const;

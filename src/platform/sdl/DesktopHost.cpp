@@ -68,9 +68,8 @@ bool DesktopHost::openDevices(std::string& error) {
     });
 
     if (!config_.replaysDir.empty()) {
-        frameMicrophone_ = std::make_unique<platform::FrameLevelMicrophone>(*microphone_, [this](float amplitude) {
-            recording_->record(platform::input_event::MicLevel{amplitude});
-        });
+        frameMicrophone_ = std::make_unique<platform::FrameLevelMicrophone>(
+            *microphone_, [this](float amplitude) { recording_->heardMicrophone(amplitude); });
     }
 
     window_ = Window::open(config_.window, error);
