@@ -24,6 +24,12 @@ public:
     }
     int get() const { return descriptor_; }
     bool valid() const { return descriptor_ >= 0; }
+    /// Hands the descriptor on, open, to a new owner; this holds none.
+    int release() {
+        const int descriptor = descriptor_;
+        descriptor_ = -1;
+        return descriptor;
+    }
     /// Closes now, for callers that must see the error close reports.
     bool close() {
         const int descriptor = descriptor_;

@@ -11,43 +11,41 @@
 
 namespace desktop {
 
-FileLog::FileLog(const std::filesystem::path& file, bool echo, std::ostream& terminal)
-    : file_(file), echo_(echo), terminal_(terminal) {
-    if (file_.empty()) {
-        return;
+namespace {
+
+// The log file started afresh, or -1 (said once on `terminal`). O_NONBLOCK:
+// opening a pipe for writing would otherwise wait for a reader; nothing is
+// cut short before the file is known to be regular.
+int openLogFile(const std::filesystem::path& file, std::ostream& terminal) {
+    if (file.empty()) {
+        return -1;
     }
     std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
-    // O_NONBLOCK: opening a pipe for writing would otherwise wait for a
-    // reader. Nothing is cut short before the file is known to be regular.
-    const int descriptor = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    engine::FileDescriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
     struct stat info {};
     std::string problem;
-    if (descriptor < 0) {
-        problem = std::error_code(errno, std::generic_category()).message();
-    } else if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!descriptor.valid()) {
+        problem = engine::errnoText();
+    } else if (::fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         problem = "it is not a regular file";
-    } else if (::ftruncate(descriptor, 0) != 0) {
-        problem = std::error_code(errno, std::generic_category()).message();
+    } else if (::ftruncate(descriptor.get(), 0) != 0) {
+        problem = engine::errnoText();
     }
     if (problem.empty()) {
-        descriptor_ = descriptor;
-        return;
+        return descriptor.release();
     }
-    if (descriptor >= 0) {
-        ::close(descriptor);
-    }
-    terminal_ << "gapwing: cannot write the debug log " << file_.string() << " (" << problem << ")\n" << std::flush;
+    terminal << "gapwing: cannot write the debug log " << file.string() << " (" << problem << ")\n" << std::flush;
+    return -1;
 }
 
-FileLog::~FileLog() {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-    }
-}
+}  // namespace
+
+FileLog::FileLog(const std::filesystem::path& file, bool echo, std::ostream& terminal)
+    : file_(file), descriptor_(openLogFile(file, terminal)), echo_(echo), terminal_(terminal) {}
 
 void FileLog::record(std::string_view line) {
-    if (descriptor_ < 0) {
+    if (!descriptor_.valid()) {
         return;
     }
     // One write a line, straight to the file: the log is read after a crash too.
@@ -55,7 +53,7 @@ void FileLog::record(std::string_view line) {
     text += '\n';
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t count = ::write(descriptor_, text.data() + written, text.size() - written);
+        const ssize_t count = ::write(descriptor_.get(), text.data() + written, text.size() - written);
         if (count < 0 && errno == EINTR) {
             continue;
         }

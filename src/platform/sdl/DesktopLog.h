@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FileDescriptor.h"
 #include "engine/Services.h"
 
 namespace desktop {
@@ -20,9 +21,6 @@ public:
     /// Only a regular file is written: a pipe or a device in its place is
     /// refused, never waited on.
     FileLog(const std::filesystem::path& file, bool echo, std::ostream& terminal);
-    ~FileLog() override;
-    FileLog(const FileLog&) = delete;
-    FileLog& operator=(const FileLog&) = delete;
     void write(std::string_view line) override;
     /// Into the file only, never echoed.
     void record(std::string_view line);
@@ -31,7 +29,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    int descriptor_ = -1;  // -1: no file
+    engine::FileDescriptor descriptor_;  // none: no file
     bool echo_;
     std::ostream& terminal_;
 };
