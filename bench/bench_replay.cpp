@@ -1,16 +1,22 @@
 // What recording a run costs: a frame of a busy stage with and without the
 // recorder listening (the difference is the cost per frame), the recorder's
 // own work for a frame's events, and writing out a five-minute run (its
-// size in bytes is the counter "bytes").
+// size in bytes is the counter "bytes"); with the microphone switched on,
+// hearing its level each frame, and the size of five minutes of a level
+// that changes every frame.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "autopilot/Autopilot.h"
 #include "flow/GameComponents.h"
+#include "platform/common/FrameLevelMicrophone.h"
 #include "platform/common/ReplayRecorder.h"
+#include "platform/common/ScriptedMicrophone.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -99,6 +105,63 @@ void BM_WriteFiveMinuteRun(benchmark::State& state) {
     state.counters["events"] = static_cast<double>(replay.events.size());
 }
 BENCHMARK(BM_WriteFiveMinuteRun)->Unit(benchmark::kMillisecond);
+
+// A frame of a microphone that takes a sound which changes every frame:
+// the samples arrive (as a device's would), the level of the frame is
+// heard and recorded, the step moves the heard recording on. Less the
+// arrival alone (BM_MicrophoneSamplesArrive), this is what recording the
+// microphone costs a frame.
+std::vector<float> soundOfFrame(int frame) {
+    std::vector<float> samples(1102);
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        samples[index] = static_cast<float>((frame * 7 + static_cast<int>(index)) % 200) / 200.0f - 0.5f;
+    }
+    return samples;
+}
+
+void BM_MicrophoneSamplesArrive(benchmark::State& state) {
+    platform::ScriptedMicrophone device;
+    device.start("Simulated microphone", true, 999, 44100);
+    const std::vector<float> sound = soundOfFrame(1);
+    for (auto _ : state) {
+        device.feed(sound);
+    }
+}
+BENCHMARK(BM_MicrophoneSamplesArrive);
+
+void BM_MicrophoneFrameHeardAndRecorded(benchmark::State& state) {
+    platform::ScriptedMicrophone device;
+    platform::ReplayRecorder recorder{platform::ReplayStart{}};
+    platform::FrameLevelMicrophone heard(device, [&recorder](float amplitude) {
+        recorder.record(platform::input_event::MicLevel{amplitude});
+    });
+    heard.start("Simulated microphone", true, 999, 44100);
+    const std::vector<float> sound = soundOfFrame(1);
+    for (auto _ : state) {
+        device.feed(sound);
+        heard.beforeStep();
+        heard.afterStep(platform::kReplayStepSeconds);
+        recorder.stepped();
+    }
+}
+BENCHMARK(BM_MicrophoneFrameHeardAndRecorded);
+
+void BM_WriteFiveMinutesOfMicrophone(benchmark::State& state) {
+    platform::ReplayRecorder recorder{platform::ReplayStart{}};
+    for (int frame = 0; frame < kFiveMinutes; ++frame) {
+        recorder.record(platform::input_event::MicLevel{static_cast<float>(frame % 977) / 977.0f});
+        recorder.stepped();
+    }
+    const platform::Replay replay = recorder.replay();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = platform::replayText(replay);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteFiveMinutesOfMicrophone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
