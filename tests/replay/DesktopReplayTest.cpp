@@ -102,6 +102,13 @@ void pushKey(SDL_Keycode key) {
     SDL_PushEvent(&event);
 }
 
+void pushWindowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(what);
+    SDL_PushEvent(&event);
+}
+
 nlohmann::json adCalls(desktop::DesktopHost& host) {
     nlohmann::json calls = nlohmann::json::array();
     for (const platform::AdCall& call : host.advertising().calls()) {
@@ -316,6 +323,7 @@ TEST_F(DesktopReplayTest, WatchingABestRunFromTheTitleLeavesThePlayersRunAsItWou
     std::filesystem::copy_file(replays() / "best-Stage1.replay",
                                scratch_->path() / "watching" / "replays" / "best-Stage1.replay");
     config.replaysDir = scratch_->path() / "watching" / "replays";
+    config.galleryDir = scratch_->path() / "watching" / "pictures";
     config.stageScore = game::stageScore;
     config.houseAds = false;
     auto watcher = makeHost(config);
@@ -341,9 +349,32 @@ TEST_F(DesktopReplayTest, WatchingABestRunFromTheTitleLeavesThePlayersRunAsItWou
     sdltest::savePicture(watcher->readFrame(), "watch-best-run-entry");
     watcher->present();
 
+    // A sound of the player's, playing when the replay opens.
+    desktop::SdlAudio& mixer = watcher->audio();
+    const int playersVoice = mixer.createVoice();
+    mixer.play(playersVoice, engine::ClipId{"music_title"}, 1.0f, true);
     clickPanel(*watcher, entry[0].rect);
     watcher->pollEvents();
     ASSERT_NE(watcher->playback(), nullptr) << "the click should open the best run";
+    EXPECT_TRUE(mixer.isPaused(playersVoice));
+    // The window loses and gets back its focus: the replay's sounds go on,
+    // the player's stay held.
+    const int replaysVoice = watcher->world().audio().createVoice();
+    watcher->world().audio().play(replaysVoice, engine::ClipId{"sfx_hit"}, 1.0f, true);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    watcher->pollEvents();
+    EXPECT_TRUE(mixer.isPaused(replaysVoice));
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    watcher->pollEvents();
+    EXPECT_FALSE(mixer.isPaused(replaysVoice));
+    EXPECT_TRUE(mixer.isPaused(playersVoice)) << "the player's sound must hold until the replay is left";
+    // What the replay shares is filed aside, never among the player's pictures.
+    const std::filesystem::path shot = scratch_->path() / "watching" / "shot.png";
+    std::ofstream(shot) << "png";
+    EXPECT_FALSE(watcher->world().gallery().insertImage(shot, "Gapwing_shot", "").empty());
+    watcher->world().gallery().scanFile(shot);
+    EXPECT_FALSE(std::filesystem::exists(scratch_->path() / "watching" / "pictures"));
+    EXPECT_TRUE(watcher->gallery().scanned().empty());
     const std::uint64_t playerFrames = watcher->playerWorld().frameCount();
     // The replay plays as it was recorded, the player's world held still.
     watcher->playback()->setFast(true);
@@ -366,6 +397,9 @@ TEST_F(DesktopReplayTest, WatchingABestRunFromTheTitleLeavesThePlayersRunAsItWou
     EXPECT_TRUE(watcher->pollEvents()) << "Escape leaves the replay, not the game";
     EXPECT_EQ(watcher->playback(), nullptr);
     EXPECT_EQ(&watcher->world(), &watcher->playerWorld());
+    EXPECT_FALSE(mixer.isPaused(playersVoice));
+    mixer.stop(playersVoice);
+    mixer.releaseVoice(playersVoice);
 
     for (; frame <= 900; ++frame) {
         ASSERT_EQ(playerFrame(*watcher, watcherBot, frame), playerFrame(*player, playerBot, frame))

@@ -23,6 +23,9 @@ public:
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
 
+    /// The voices the group holds now.
+    const std::set<int>& voices() const { return voices_; }
+
 private:
     /// Only the group's own voices; another world's are left alone.
     bool owns(int voice) const { return voices_.contains(voice); }

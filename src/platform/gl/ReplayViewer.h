@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
+#include "platform/common/AsideGallery.h"
 #include "platform/common/HostCore.h"
 #include "platform/common/HouseAdvertising.h"
 #include "platform/common/ReplayPlayback.h"
@@ -19,7 +20,8 @@
 namespace gl {
 
 /// What a host lends a replay being watched: its mixer, its log and the
-/// rest of its services. Everything named must outlive the viewer.
+/// rest of its services. Everything named must outlive the viewer. The
+/// gallery is the viewer's own: a replay never files the player's pictures.
 struct ReplayViewerConfig {
     platform::WorldSource world;
     engine::AudioOutput& audio;
@@ -27,7 +29,6 @@ struct ReplayViewerConfig {
     engine::Permissions& permissions;
     engine::ScreenCapture& capture;
     engine::Storage& storage;
-    engine::Gallery& gallery;
     TextLabels& text;
 };
 
@@ -62,6 +63,8 @@ public:
     WindowedCore& core() { return *core_; }
     engine::World& world() { return core_->world(); }
     engine::Input& input() { return input_; }
+    /// The replay's own voices on the host's mixer.
+    const platform::VoiceGroup& voices() const { return audio_; }
 
 private:
     ReplayViewer(platform::Replay replay, const ReplayViewerConfig& config);
@@ -87,6 +90,7 @@ private:
     platform::ScriptedMicrophone microphone_;
     platform::VoiceGroup audio_;
     platform::HouseAdvertising advertising_;
+    platform::AsideGallery gallery_;
     std::unique_ptr<WindowedCore> core_;  // last: the world goes before the services it uses
 };
 

@@ -163,7 +163,6 @@ bool DesktopHost::startWatching(platform::Replay replay, std::string& error) {
                                                               .permissions = permissions_,
                                                               .capture = capture_,
                                                               .storage = storage_,
-                                                              .gallery = gallery_,
                                                               .text = *text_},
                                        error);
     if (!viewer_) {
@@ -312,8 +311,13 @@ void DesktopHost::setBackground(bool focused, bool minimized) {
     minimized_ = minimized;
     const bool background = !focused_ || minimized_;
     if (viewer_) {
-        // The focus the run had is in the replay; the window only pauses.
-        audio_->setPaused(background);
+        // The focus the run had is in the replay; the window only pauses,
+        // and the player's own sounds hold until the replay is left.
+        if (background) {
+            audio_->setPaused(true);
+        } else {
+            audio_->resume(viewer_->voices().voices());
+        }
         pacer_.restart();
         return;
     }

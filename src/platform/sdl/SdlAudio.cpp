@@ -158,6 +158,16 @@ void SdlAudio::setPaused(bool paused) {
     }
 }
 
+void SdlAudio::resume(const std::set<int>& voices) {
+    for (const int voice : voices) {
+        if (validVoice(voice)) {
+            Mix_Resume(voice);
+        }
+    }
+}
+
+bool SdlAudio::isPaused(int voice) const { return validVoice(voice) && Mix_Paused(voice) != 0; }
+
 std::string SdlAudio::driver() const {
     const char* name = SDL_GetCurrentAudioDriver();
     return name == nullptr ? std::string() : std::string(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void preload(const std::vector<std::string>& clips);
     /// Holds every channel where it is (the game is in the background).
     void setPaused(bool paused);
+    /// Lets only these voices go on (a replay's, while the player's hold).
+    void resume(const std::set<int>& voices);
+    bool isPaused(int voice) const;
     bool isOpen() const { return open_; }
     /// The SDL audio driver in use ("pulseaudio", "dummy", "disk", ...).
     std::string driver() const;
