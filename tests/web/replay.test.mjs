@@ -61,6 +61,15 @@ async function touch(session, type, x, y) {
   await session.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
 }
 
+// Waits out the title's interstitial's countdown and closes it.
+async function closeTitleAdvertisement(page) {
+  await page.waitForFunction(() => window.gapwing.houseAdPanel('close') !== null, null, { timeout: 20000 });
+  await waitFrames(page, 3 * 40 + 5);
+  const close = await page.evaluate(() => window.gapwing.houseAdPanel('close'));
+  await page.touchscreen.tap(close[0], close[1]);
+  await waitFrames(page, 2);
+}
+
 // The summary `gapwing sim` prints for these arguments, parsed.
 async function simSummary(args) {
   const { stdout } = await run(native, ['sim', ...dataArgs, ...args], { maxBuffer: 64 * 1024 * 1024 });
@@ -82,11 +91,7 @@ test('a run played on the page is kept, and the native simulator plays it to the
   await waitForGame(page);
   await waitForScene(page, 'Intro');
   // The title's advertisement is part of the run: the player closes it.
-  await page.waitForFunction(() => window.gapwing.houseAdPanel('close') !== null, null, { timeout: 20000 });
-  await waitFrames(page, 3 * 40 + 5);
-  const close = await page.evaluate(() => window.gapwing.houseAdPanel('close'));
-  await page.touchscreen.tap(close[0], close[1]);
-  await waitFrames(page, 2);
+  await closeTitleAdvertisement(page);
   await tap(page, 'BUTTON_PLAY');
   await waitForScene(page, 'Level');
   await tap(page, 'BUTTON_STAGE_1');
@@ -124,6 +129,16 @@ test('a run played on the page is kept, and the native simulator plays it to the
   const firstFrames = Number(/\nframes (\d+)\n/.exec(kept.first)[1]);
   const takenFrames = Number(/\nframes (\d+)\n/.exec(taken.text)[1]);
   assert.ok(firstFrames >= takenFrames, `the first run kept ${firstFrames} frames, fewer than the ${takenFrames} taken`);
+
+  // The title offers the stage's best run (once its advertisement is
+  // closed); a tap on it watches it.
+  await closeTitleAdvertisement(page);
+  await page.waitForFunction(() => window.gapwing.watchEntryPanel(0) !== null, null, { timeout: 20000 });
+  const entry = await page.evaluate(() => window.gapwing.watchEntryPanel(0));
+  await Promise.all([page.waitForURL(/replay=best-Stage1/), page.touchscreen.tap(entry[0], entry[1])]);
+  await waitForGame(page);
+  await page.waitForFunction(() => window.gapwing.playback && window.gapwing.playback.frame > 0, null, { timeout: 20000 });
+  assert.equal(await page.evaluate(() => window.gapwing.playback.frames), firstFrames);
   assert.deepEqual(problems, []);
   await context.close();
 });

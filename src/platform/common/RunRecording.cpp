@@ -44,6 +44,14 @@ void RunRecording::afterStep(const engine::World& world) {
 
 void RunRecording::heardMicrophone(float amplitude) { recorder_.record(input_event::MicLevel{amplitude}); }
 
+void RunRecording::followSteps(HostCore& core, FrameLevelMicrophone& microphone) {
+    core.beforeEachStep([&microphone](std::uint64_t) { microphone.beforeStep(); });
+    core.afterEachStep([this, &core, &microphone](std::uint64_t) {
+        microphone.afterStep(kReplayStepSeconds);
+        afterStep(core.world());
+    });
+}
+
 Replay RunRecording::replay() const {
     Replay replay = recorder_.replay();
     replay.bestScores = bestScores_;

@@ -9,6 +9,8 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "platform/common/AdvertisingSdk.h"
+#include "platform/common/FrameLevelMicrophone.h"
+#include "platform/common/HostCore.h"
 #include "platform/common/ReplayRecorder.h"
 #include "platform/common/ReplayShelf.h"
 
@@ -30,6 +32,9 @@ public:
     RunRecording& operator=(const RunRecording&) = delete;
 
     void afterStep(const engine::World& world);
+    /// Hears each step of `core` from now on (afterStep), and the level of
+    /// `microphone` before each; both must outlive the recording's steps.
+    void followSteps(HostCore& core, FrameLevelMicrophone& microphone);
     /// Puts the run so far on the shelf, where the next put of this run
     /// replaces it (a page that may be closed at any moment keeps it so).
     void putSoFar();

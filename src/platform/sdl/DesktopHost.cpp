@@ -129,11 +129,7 @@ void DesktopHost::startRecording() {
                                 .settings = settings_->snapshot()};
     recording_ = std::make_unique<platform::RunRecording>(std::move(start), input_, advertising_->sdk(), *shelf_,
                                                           config_.stageScore);
-    core_->core().beforeEachStep([this](std::uint64_t) { frameMicrophone_->beforeStep(); });
-    core_->core().afterEachStep([this](std::uint64_t) {
-        frameMicrophone_->afterStep(platform::kReplayStepSeconds);
-        recording_->afterStep(core_->world());
-    });
+    recording_->followSteps(core_->core(), *frameMicrophone_);
     core_->offerBestRuns(shelf_.get());
 }
 

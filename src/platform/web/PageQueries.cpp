@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "platform/gl/SceneRenderer.h"
@@ -134,6 +135,19 @@ EMSCRIPTEN_KEEPALIVE int web_house_ad_rect(web::WebHost* host, const char* role,
     }
     web::pageRect(*host, host->layout().widgetRect(panel->rect), rect);
     return 1;
+}
+
+// The centre of the title's "WATCH BEST RUN" panel (`index` 0; 1: the one
+// that steps through the stages) in the page's CSS pixels; false when the
+// title offers none.
+EMSCRIPTEN_KEEPALIVE int web_watch_entry_panel(web::WebHost* host, const char* index, float* xy) {
+    const std::vector<platform::ScreenNotice::Panel> panels =
+        host->core().watchEntry().panels(host->world().activeSceneName());
+    const std::size_t wanted = std::strcmp(index, "1") == 0 ? 1 : 0;
+    if (panels.size() <= wanted) {
+        return 0;
+    }
+    return web::answerPagePoint(*host, host->layout().widgetRect(panels[wanted].rect).center(), xy);
 }
 
 // Lists every active text of the game with its rect in the page's CSS

@@ -27,6 +27,7 @@ EM_JS(void, jsKeepAwake, (int wanted), { Module.webHost.device.keepAwake(wanted 
 EM_JS(void, jsSceneLoaded, (double frame, const char* scene), {
     Module.webHost.frames.sceneLoaded(frame, UTF8ToString(scene));
 });
+EM_JS(void, jsWatchReplay, (const char* name), { Module.webHost.replays.watch(UTF8ToString(name)); });
 EM_JS(void, jsPlaybackState, (int paused, int fast, double frame, double frames), {
     Module.webHost.replays.showState(paused !== 0, fast !== 0, frame, frames);
 });
@@ -46,12 +47,8 @@ std::uint64_t clockSeed() {
 
 WebHost::WebHost(const WebHostConfig& config)
     : config_(config),
-      seed_(config.playback ? config.playback->start.seed : config.seed.value_or(clockSeed())),
-      random_(seed_) {
-    if (config_.playback) {
-        playback_.emplace(*config_.playback);
-    }
-}
+      seed_(config.seed.value_or(clockSeed())),
+      random_(seed_) {}
 
 std::unique_ptr<WebHost> WebHost::create(const WebHostConfig& config, std::string& error) {
     std::unique_ptr<WebHost> host(new WebHost(config));
@@ -62,6 +59,7 @@ std::unique_ptr<WebHost> WebHost::create(const WebHostConfig& config, std::strin
 }
 
 WebHost::~WebHost() {
+    viewer_.reset();
     if (recording_) {
         recording_.reset();  // the run goes on the shelf
         persistDataFolder();
@@ -70,18 +68,19 @@ WebHost::~WebHost() {
 }
 
 bool WebHost::openDevices(std::string& error) {
-    if (playback_) {
-        // A replay plays on a copy: the player's store is never opened.
+    if (config_.playback) {
+        // A replay plays on a copy of its own: the player's store is never opened.
         settings_ = std::make_unique<engine::MemorySettingsStore>();
-        for (const auto& [key, value] : playback_->replay().start.settings) {
-            settings_->setInt(key, value);
-        }
     } else {
         openSettings();
     }
     audio_ = std::make_unique<WebAudio>(log_, [this](const std::string& clip) { haptics_.clipPlayed(clip); });
     audio_->preload(assets::clipNames());
     microphone_ = std::make_unique<WebMicrophone>(log_, [this] { return microphoneSwitchedOn(); });
+    if (!config_.playback && !config_.replaysDir.empty()) {
+        frameMicrophone_ = std::make_unique<platform::FrameLevelMicrophone>(
+            *microphone_, [this](float amplitude) { recording_->heardMicrophone(amplitude); });
+    }
 
     canvas_ = BrowserCanvas::open(config_.canvasSelector, error);
     return canvas_ != nullptr;
@@ -94,40 +93,31 @@ void WebHost::openSettings() {
 }
 
 bool WebHost::buildCore(std::string& error) {
-    if (playback_) {
-        const platform::ReplayStart& start = playback_->replay().start;
-        advertising_ = std::make_unique<platform::HouseAdvertising>(platform::AdSdkConfig{
-            .units = start.adUnits, .loadFrames = start.adLoadFrames, .autoCloseFrames = start.adAutoCloseFrames});
-        input_.setScreenSize(start.screenWidth, start.screenHeight);
-    } else {
-        // The page has no environment: units come from "ads.json" in the
-        // persistent folder, else the house SDK's own.
-        advertising_ = std::make_unique<platform::HouseAdvertising>(
-            platform::AdSettingsSource{.dataDir = storage_.persistentDataPath(),
-                                       .environment = {},
-                                       .log = [this](const std::string& line) { log_.write(line); }},
-            config_.houseAds);
-    }
+    // The page has no environment: units come from "ads.json" in the
+    // persistent folder, else the house SDK's own.
+    advertising_ = std::make_unique<platform::HouseAdvertising>(
+        platform::AdSettingsSource{.dataDir = storage_.persistentDataPath(),
+                                   .environment = {},
+                                   .log = [this](const std::string& line) { log_.write(line); }},
+        config_.houseAds && !config_.playback);
     core_ = gl::WindowedCore::create(
         gl::WindowedCoreConfig{
             .world = {config_.shippedDataDir / "scenes", config_.shippedDataDir / "templates",
                       config_.registerComponents},
-            .services = {*settings_, input_, *audio_, *microphone_, random_, log_, permissions_, system_, capture_,
-                         storage_, gallery_, advertising_->sdk()},
+            .services = {*settings_, input_, *audio_, heardMicrophone(), random_, log_, permissions_, system_,
+                         capture_, storage_, gallery_, advertising_->sdk()},
             .advertising = *advertising_,
             .text = text_},
         error);
     if (!core_) {
         return false;
     }
+    browserInput_ = std::make_unique<BrowserInput>(*core_);
+    if (config_.playback) {
+        return watchReplay(error);
+    }
     sceneLoads_ = core_->world().onSceneLoaded(
         [this](const std::string& scene) { jsSceneLoaded(static_cast<double>(world().frameCount()), scene.c_str()); });
-    browserInput_ = std::make_unique<BrowserInput>(*core_);
-    if (playback_) {
-        refreshLayout();
-        core_->world().loadScene(playback_->replay().start.scene);
-        return true;
-    }
     // The events that arrive before the next step belong to its frame.
     core_->core().afterEachStep([this](std::uint64_t) {
         input_.newFrame();
@@ -161,7 +151,39 @@ void WebHost::startRecording() {
                                 .settings = settings_->snapshot()};
     recording_ = std::make_unique<platform::RunRecording>(std::move(start), input_, advertising_->sdk(), *shelf_,
                                                           config_.stageScore);
-    core_->core().afterEachStep([this](std::uint64_t) { recording_->afterStep(world()); });
+    recording_->followSteps(core_->core(), *frameMicrophone_);
+    core_->offerBestRuns(shelf_.get());
+}
+
+// Only the replay plays: the player's world stays empty.
+bool WebHost::watchReplay(std::string& error) {
+    viewer_ = gl::ReplayViewer::create(*config_.playback,
+                                       gl::ReplayViewerConfig{.world = {config_.shippedDataDir / "scenes",
+                                                                        config_.shippedDataDir / "templates",
+                                                                        config_.registerComponents},
+                                                              .audio = *audio_,
+                                                              .log = log_,
+                                                              .permissions = permissions_,
+                                                              .capture = capture_,
+                                                              .storage = storage_,
+                                                              .gallery = gallery_,
+                                                              .text = text_},
+                                       error);
+    if (!viewer_) {
+        return false;
+    }
+    // The first scene's load waits for the first step: it is heard there.
+    sceneLoads_ = viewer_->world().onSceneLoaded(
+        [this](const std::string& scene) { jsSceneLoaded(static_cast<double>(world().frameCount()), scene.c_str()); });
+    refreshLayout();
+    return true;
+}
+
+engine::Microphone& WebHost::heardMicrophone() {
+    if (frameMicrophone_) {
+        return *frameMicrophone_;
+    }
+    return *microphone_;
 }
 
 void WebHost::keepRunSoFar() {
@@ -172,7 +194,7 @@ void WebHost::keepRunSoFar() {
 }
 
 bool WebHost::microphoneSwitchedOn() const {
-    if (playback_) {
+    if (config_.playback) {
         return false;  // the run's own microphone is in the replay
     }
     return config_.microphoneSwitch.empty() || settings_->getInt(config_.microphoneSwitch, 0) == 1;
@@ -194,7 +216,7 @@ bool WebHost::onAnimationFrame(double nowMs) {
     // its refresh's moment.
     const double refreshMs = refreshTime_.pick(nowMs, started);
     const std::uint64_t before = world().frameCount();
-    if (playback_) {
+    if (viewer_) {
         stepPlayback(refreshMs);
     } else {
         // A target of 0 or less is the default rate, never one step a callback.
@@ -221,7 +243,10 @@ bool WebHost::onAnimationFrame(double nowMs) {
         drewFirstFrame_ = true;
         jsFirstFrame();
     }
-    if (world().quitRequested() && !playback_) {
+    if (const std::optional<std::string> stage = viewer_ ? std::nullopt : core_->takeWatchRequest()) {
+        jsWatchReplay(("best-" + *stage).c_str());  // the page opens again to watch it
+    }
+    if (world().quitRequested() && !viewer_) {
         // Phone engines write the stored settings when the game quits.
         settings_->save();
         jsQuit();
@@ -230,38 +255,30 @@ bool WebHost::onAnimationFrame(double nowMs) {
     return true;
 }
 
-// Each step takes the recorded events of its frame; what the viewer does
-// on the page never reaches the game.
+// The replay's frames at its recorded pace, each of one or four steps with
+// their recorded events; what the viewer does on the page never reaches it.
 void WebHost::stepPlayback(double nowMs) {
-    const int most = playback_->stepsThisFrame(world().frameCount());
-    if (most == 0) {
-        playbackPace_.restart();
+    const int frames = playbackPace_.framesDue(nowMs);
+    for (int frame = 0; frame < frames; ++frame) {
+        viewer_->stepFrame();
     }
-    const int steps = most == 0 ? 0 : std::min(most, playbackPace_.stepsDue(nowMs, playback_->fast() ? platform::ReplayPlayback::kFastSteps : 1));
-    for (int step = 0; step < steps && !world().quitRequested(); ++step) {
-        playback_->deliverFrame(world().frameCount() + 1, platform::EventTargets{.input = input_,
-                                                                                 .world = world(),
-                                                                                 .advertising = advertising_->sdk(),
-                                                                                 .micLevel = {},
-                                                                                 .micSamples = {}});
-        const int width = input_.screenWidth();
-        const int height = input_.screenHeight();
-        core_->step(1.0 / PlaybackPace::kStepsPerSecond);
-        input_.setScreenSize(width, height);  // the banner may move the view; the game's screen is the recorded one
-        input_.newFrame();
-    }
-    jsPlaybackState(playback_->paused() ? 1 : 0, playback_->fast() ? 1 : 0, static_cast<double>(world().frameCount()),
-                    static_cast<double>(playback_->replay().frames));
+    const platform::ReplayPlayback& playback = viewer_->playback();
+    jsPlaybackState(playback.paused() ? 1 : 0, playback.fast() ? 1 : 0, static_cast<double>(world().frameCount()),
+                    static_cast<double>(playback.replay().frames));
 }
 
 void WebHost::draw() {
-    core_->draw();
+    if (viewer_) {
+        viewer_->draw(nullptr);
+    } else {
+        core_->draw();
+    }
     capture_.afterDraw(layout().view());
     core_->drawNotice(notice_);
 }
 
 void WebHost::setHidden(bool hidden) {
-    if (playback_) {
+    if (config_.playback) {
         // The focus the run had is in the replay; the page only pauses.
         pageHidden_ = hidden;
         audio_->setPaused(hidden);
@@ -293,11 +310,9 @@ void WebHost::updateScreenAwake() {
 void WebHost::refreshLayout() {
     canvas_->fitToPage(config_.maxPixelRatio);
     const glm::vec2 perCss = glm::vec2(canvas_->drawableSize()) / glm::vec2(glm::max(canvas_->cssSize(), glm::ivec2(1)));
-    const int width = input_.screenWidth();
-    const int height = input_.screenHeight();
     core_->setWindow(canvas_->drawableSize(), canvas_->cssSize(), perCss * static_cast<float>(jsCornerControlCss()));
-    if (playback_) {
-        input_.setScreenSize(width, height);  // the game's screen is the recorded one
+    if (viewer_) {
+        viewer_->setWindow(canvas_->drawableSize(), canvas_->cssSize());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Subscriptions.h"
 #include "engine/World.h"
 #include "platform/common/HouseAdvertising.h"
+#include "platform/common/FrameLevelMicrophone.h"
 #include "platform/common/RefreshTime.h"
 #include "platform/common/ReplayPlayback.h"
 #include "platform/common/ReplayShelf.h"
@@ -21,6 +22,7 @@
 #include "platform/common/RunRecording.h"
 #include "platform/common/ScreenNotice.h"
 #include "platform/common/SeededRandom.h"
+#include "platform/gl/ReplayViewer.h"
 #include "platform/gl/ViewLayout.h"
 #include "platform/gl/WindowedCore.h"
 #include "platform/web/BrowserCanvas.h"
@@ -106,22 +108,24 @@ public:
     /// The page's events are read here and reach the game (or the house
     /// advertisements over it) through the core.
     BrowserInput& input() { return *browserInput_; }
-    /// What the page shares with the desktop: each step and draw is made there.
-    gl::WindowedCore& core() { return *core_; }
-    engine::World& world() { return core_->world(); }
-    const engine::World& world() const { return core_->world(); }
-    const gl::ViewLayout& layout() const { return core_->layout(); }
+    /// What the page shares with the desktop: each step and draw is made
+    /// there. While a replay is watched, its core and world are the ones
+    /// on screen, and these are they.
+    gl::WindowedCore& core() { return viewer_ ? viewer_->core() : *core_; }
+    const gl::WindowedCore& core() const { return viewer_ ? viewer_->core() : *core_; }
+    engine::World& world() { return core().world(); }
+    const engine::World& world() const { return core().world(); }
+    const gl::ViewLayout& layout() const { return core().layout(); }
     WebMicrophone& microphone() { return *microphone_; }
     const WebGallery& gallery() const { return gallery_; }
-    const platform::HouseAdScreen& houseAds() const { return core_->houseAds(); }
-    bool hidden() const { return playback_ ? pageHidden_ : core_->inBackground(); }
+    const platform::HouseAdScreen& houseAds() const { return core().houseAds(); }
+    bool hidden() const { return config_.playback ? pageHidden_ : core_->inBackground(); }
     /// The replay being watched, or null while the player plays.
-    platform::ReplayPlayback* playback() { return playback_ ? &*playback_ : nullptr; }
-    const platform::ReplayPlayback* playback() const { return playback_ ? &*playback_ : nullptr; }
+    platform::ReplayPlayback* playback() { return viewer_ ? &viewer_->playback() : nullptr; }
     /// Where finished runs are kept, if they are.
     const platform::ReplayShelf* replayShelf() const { return shelf_.get(); }
-    /// The seed the run started from.
-    std::uint64_t seed() const { return seed_; }
+    /// The seed the run on screen started from.
+    std::uint64_t seed() const { return viewer_ ? config_.playback->start.seed : seed_; }
     const std::string& canvasSelector() const { return config_.canvasSelector; }
     /// The canvas in CSS pixels, the units of the page's events.
     glm::ivec2 cssSize() const { return canvas_->cssSize(); }
@@ -132,23 +136,27 @@ private:
     void openSettings();
     bool buildCore(std::string& error);
     void startRecording();
-    /// The replay's steps due at `nowMs`, each with its recorded events.
+    bool watchReplay(std::string& error);
+    /// The replay's frames due at `nowMs`, each with its recorded events.
     void stepPlayback(double nowMs);
+    engine::Microphone& heardMicrophone();
     void draw();
     void updateScreenAwake();
     bool microphoneSwitchedOn() const;
 
     WebHostConfig config_;
-    ConsoleLog log_{[this] { return core_ ? core_->world().frameCount() : 0; }};
+    ConsoleLog log_{[this] { return core_ ? world().frameCount() : 0; }};
     std::unique_ptr<engine::SettingsStore> settings_;
-    std::uint64_t seed_;  // before the random source it seeds
+    std::uint64_t seed_;  // before the random source it seeds (the player's run)
     engine::SeededRandom random_;
     BrowserPermissions permissions_;
-    BrowserSystemInfo system_{config_.playback ? config_.playback->start.operatingSystem : std::string()};
+    BrowserSystemInfo system_;
     engine::Input input_;
     WebHaptics haptics_{config_.buzzes};
     std::unique_ptr<WebAudio> audio_;
     std::unique_ptr<WebMicrophone> microphone_;
+    // What the recording hears of the microphone, one level a frame.
+    std::unique_ptr<platform::FrameLevelMicrophone> frameMicrophone_;
     std::unique_ptr<BrowserCanvas> canvas_;
     CanvasText text_;
     WebScreenCapture capture_;
@@ -161,7 +169,7 @@ private:
     std::unique_ptr<BrowserInput> browserInput_;
     platform::ScreenNotice notice_;
     engine::Subscription sceneLoads_;
-    std::optional<platform::ReplayPlayback> playback_;
+    std::unique_ptr<gl::ReplayViewer> viewer_;  // the replay watched (?replay=NAME); the player's world stays empty
     PlaybackPace playbackPace_;
     bool pageHidden_ = false;  // while watching: the world is never told
     std::unique_ptr<platform::ReplayShelf> shelf_;

@@ -544,6 +544,7 @@ Module.webHost = (() => {
   page.objectOnPage = (name) => queries.ask('_web_object_on_page', name, 2);
   page.houseAdPanel = (role) => queries.ask('_web_house_ad_panel', role, 2);
   page.houseAdRect = (role) => queries.ask('_web_house_ad_rect', role, 4);
+  page.watchEntryPanel = (index) => queries.ask('_web_watch_entry_panel', String(index || 0), 2);
   page.textRects = () => {
     if (!queries.host) return [];
     queries.listed = [];
