@@ -166,7 +166,6 @@ bool WebHost::watchReplay(std::string& error) {
                                                               .permissions = permissions_,
                                                               .capture = capture_,
                                                               .storage = storage_,
-                                                              .gallery = gallery_,
                                                               .text = text_},
                                        error);
     if (!viewer_) {
