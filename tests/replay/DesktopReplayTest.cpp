@@ -181,9 +181,17 @@ protected:
         auto host = makeHost(config);
         ASSERT_NE(host, nullptr);
         live_ = new RunLook(playLive(*host, kFrames));
+        // The stage was left with a new best: its run is kept before the game quits.
+        host->replayShelf()->waitUntilWritten();
+        bestBeforeQuit_ = new platform::ReplayRead(platform::readReplay(
+            replays() / "best-Stage1.replay",
+            platform::gameIdentity(sdltest::shippedData() / "scenes", sdltest::shippedData() / "templates")));
+        offeredBeforeQuit_ = host->replayShelf()->stagesWithBestRuns();
+        bestTextBeforeQuit_ = readText(replays() / "best-Stage1.replay");
         host.reset();  // the run ends: its replay is written
     }
     static void TearDownTestSuite() {
+        delete bestBeforeQuit_;
         delete live_;
         delete scratch_;
     }
@@ -192,6 +200,9 @@ protected:
 
     static inline Scratch* scratch_ = nullptr;
     static inline RunLook* live_ = nullptr;
+    static inline platform::ReplayRead* bestBeforeQuit_ = nullptr;
+    static inline std::vector<std::string> offeredBeforeQuit_;
+    static inline std::string bestTextBeforeQuit_;
 };
 
 TEST_F(DesktopReplayTest, TheSimulatorPlaysTheRecordedRunAsItWent) {
@@ -227,8 +238,30 @@ TEST_F(DesktopReplayTest, TheRunWentThroughAStageAndIsItsBestRun) {
     ASSERT_TRUE(playedStage1) << "the bot should reach Stage1 in this run";
     const std::filesystem::path best = replays() / "best-Stage1.replay";
     ASSERT_TRUE(std::filesystem::is_regular_file(best));
-    EXPECT_EQ(readText(best), readText(replays() / "last.replay"));
+    // The stage was left three times; the best was kept when it was made,
+    // and the rest of the run beat it no more.
+    EXPECT_TRUE(readText(best) == bestTextBeforeQuit_) << "the quit should keep the best run it found";
     EXPECT_TRUE(std::filesystem::is_regular_file(replays() / "run-1.replay"));
+    EXPECT_FALSE(std::filesystem::exists(replays() / "run-2.replay")) << "the early take is the same run";
+
+    // Kept while the game still ran: the run so far, up to a frame where
+    // the stage was over.
+    ASSERT_TRUE(bestBeforeQuit_->replay) << bestBeforeQuit_->error;
+    EXPECT_EQ(offeredBeforeQuit_, std::vector<std::string>{"Stage1"});
+    const platform::Replay& early = *bestBeforeQuit_->replay;
+    EXPECT_LT(early.frames, static_cast<std::int64_t>(live_->trace.size()));
+    const platform::ReplayRead last = platform::readReplay(
+        replays() / "last.replay",
+        platform::gameIdentity(sdltest::shippedData() / "scenes", sdltest::shippedData() / "templates"));
+    ASSERT_TRUE(last.replay) << last.error;
+    EXPECT_EQ(early.bestScores.at("Stage1"), last.replay->bestScores.at("Stage1"));
+    bool leftStage1 = false;
+    for (std::size_t load = 1; load < live_->loads.size(); ++load) {
+        const std::string& before = live_->loads[load - 1];
+        const std::int64_t at = std::stoll(live_->loads[load]);
+        leftStage1 = leftStage1 || (before.ends_with(" Stage1") && at <= early.frames + 1);
+    }
+    EXPECT_TRUE(leftStage1) << "the early take should reach past the stage's end";
 }
 
 TEST_F(DesktopReplayTest, TheWindowPlaysItBackAtEitherSpeedOnACopyOfTheSettings) {

@@ -34,11 +34,24 @@ void RunRecording::afterStep(const engine::World& world) {
     if (!stageScore_) {
         return;
     }
-    if (const auto score = stageScore_(world)) {
+    const auto score = stageScore_(world);
+    if (score) {
         const auto best = bestScores_.find(score->first);
         if (best == bestScores_.end() || score->second > best->second) {
             bestScores_[score->first] = score->second;
         }
+    }
+    if (stageInPlay_ && (!score || score->first != *stageInPlay_)) {
+        leftStage(*stageInPlay_);
+    }
+    stageInPlay_ = score ? std::optional<std::string>(score->first) : std::nullopt;
+}
+
+void RunRecording::leftStage(const std::string& stage) {
+    const std::map<std::string, std::int32_t> kept = shelf_.bestScores();
+    const auto onShelf = kept.find(stage);
+    if (onShelf == kept.end() || bestScores_.at(stage) > onShelf->second) {
+        putSoFar();  // the shelf writes it on its own thread
     }
 }
 

@@ -19,7 +19,9 @@ namespace platform {
 /// A run of a windowed host being recorded: it listens to the input and the
 /// advertising SDK from its making, is told each step, and puts the run on
 /// the shelf when it ends (it is destroyed). Per step it only appends the
-/// events of the step and reads the stage's score.
+/// events of the step and reads the stage's score. A stage left with a
+/// score above the shelf's best puts the run so far at once, so that the
+/// new best run can be watched straight away.
 class RunRecording {
 public:
     /// The stage in play and its score after a step; nullopt off the stages.
@@ -45,12 +47,16 @@ public:
     Replay replay() const;
 
 private:
+    /// The run so far goes on the shelf when `stage` was left above its best there.
+    void leftStage(const std::string& stage);
+
     engine::Input& input_;
     AdvertisingSdk& advertising_;
     ReplayShelf& shelf_;
     StageScore stageScore_;
     ReplayRecorder recorder_;
     std::map<std::string, std::int32_t> bestScores_;
+    std::optional<std::string> stageInPlay_;
     bool onShelf_ = false;  // a take of this run was put already
 };
 
