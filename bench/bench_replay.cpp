@@ -89,12 +89,8 @@ void BM_RecorderBusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RecorderBusyFrame);
 
-void BM_WriteFiveMinuteRun(benchmark::State& state) {
-    PlayedStage stage(true);
-    for (int frame = 0; frame < kFiveMinutes; ++frame) {
-        stage.frame();
-    }
-    const platform::Replay replay = stage.recorder()->replay();
+// Times turning `replay` into its file's text; the size goes in the counters.
+void timeWriting(benchmark::State& state, const platform::Replay& replay) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string text = platform::replayText(replay);
@@ -102,6 +98,15 @@ void BM_WriteFiveMinuteRun(benchmark::State& state) {
         benchmark::DoNotOptimize(text.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_WriteFiveMinuteRun(benchmark::State& state) {
+    PlayedStage stage(true);
+    for (int frame = 0; frame < kFiveMinutes; ++frame) {
+        stage.frame();
+    }
+    const platform::Replay replay = stage.recorder()->replay();
+    timeWriting(state, replay);
     state.counters["events"] = static_cast<double>(replay.events.size());
 }
 BENCHMARK(BM_WriteFiveMinuteRun)->Unit(benchmark::kMillisecond);
@@ -153,13 +158,7 @@ void BM_WriteFiveMinutesOfMicrophone(benchmark::State& state) {
         recorder.stepped();
     }
     const platform::Replay replay = recorder.replay();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string text = platform::replayText(replay);
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    timeWriting(state, replay);
 }
 BENCHMARK(BM_WriteFiveMinutesOfMicrophone)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,14 @@ void advanceFrames(SimulatedAudio& audio, int frames) {
     }
 }
 
+// Playing on through the frame before the last of `frames`, and not after it.
+void expectPlaysOnFor(SimulatedAudio& audio, int voice, int frames) {
+    advanceFrames(audio, frames - 1);
+    EXPECT_TRUE(audio.isPlaying(voice));
+    advanceFrames(audio, 1);
+    EXPECT_FALSE(audio.isPlaying(voice));
+}
+
 // A clip plays for its length and then stops, however often its voice was
 // played, stopped, looped or released on the way.
 TEST(SimulatedAudio, AVoicePlaysItsClipForTheClipsLength) {
@@ -30,29 +38,20 @@ TEST(SimulatedAudio, AVoicePlaysItsClipForTheClipsLength) {
     const int other = audio.createVoice();
 
     audio.play(voice, kOrb, 1.0f, false);
-    advanceFrames(audio, length - 1);
-    EXPECT_TRUE(audio.isPlaying(voice));
-    advanceFrames(audio, 1);
-    EXPECT_FALSE(audio.isPlaying(voice));
+    expectPlaysOnFor(audio, voice, length);
 
     // Played again halfway: the clip starts over.
     audio.play(voice, kOrb, 1.0f, false);
     advanceFrames(audio, length / 2);
     audio.play(voice, kOrb, 1.0f, false);
-    advanceFrames(audio, length - 1);
-    EXPECT_TRUE(audio.isPlaying(voice));
-    advanceFrames(audio, 1);
-    EXPECT_FALSE(audio.isPlaying(voice));
+    expectPlaysOnFor(audio, voice, length);
 
     // Stopped and played again before a frame passed.
     audio.play(voice, kOrb, 1.0f, false);
     audio.stop(voice);
     EXPECT_FALSE(audio.isPlaying(voice));
     audio.play(voice, kOrb, 1.0f, false);
-    advanceFrames(audio, length - 1);
-    EXPECT_TRUE(audio.isPlaying(voice));
-    advanceFrames(audio, 1);
-    EXPECT_FALSE(audio.isPlaying(voice));
+    expectPlaysOnFor(audio, voice, length);
 
     // Looping, it plays on; played once more without the loop, it ends.
     audio.play(voice, kOrb, 1.0f, true);

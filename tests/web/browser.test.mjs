@@ -17,6 +17,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from './png.mjs';
+import { overlaps, tap, touch, waitForScene, waitFrames } from './gamePage.mjs';
 import { launchBrowser, launchPhoneProfile, phonePage, servePage, waitForGame } from './pageServer.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -37,28 +38,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-async function tap(page, name) {
-  const center = await page.evaluate((button) => window.gapwing.buttonCenter(button), name);
-  assert.ok(center, `no button ${name} in ${await page.evaluate(() => window.gapwing.scene)}`);
-  await page.touchscreen.tap(center[0], center[1]);
-}
-
-async function waitForScene(page, scene) {
-  await page.waitForFunction((name) => window.gapwing.scene === name, scene, { timeout: 20000 });
-}
-
-// Frames stepped so far; waiting on them keeps the test at the game's pace.
-async function waitFrames(page, count) {
-  const start = await page.evaluate(() => window.gapwing.frames);
-  await page.waitForFunction((until) => window.gapwing.frames >= until, start + count, { timeout: 30000 });
-}
-
-async function touch(page, session, type, x, y) {
-  await session.send('Input.dispatchTouchEvent', {
-    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }],
-  });
-}
 
 function distinctColours(png) {
   const colours = new Set();
@@ -119,10 +98,10 @@ test('a held touch moves the craft and letting go brings it back', async () => {
   const drawnAt = async () => page.evaluate(() => window.gapwing.objectOnPage('Player'));
 
   const beforeHold = await drawnAt();
-  await touch(page, session, 'touchStart', 270, 700);
+  await touch(session, 'touchStart', 270, 700);
   await waitFrames(page, 20);
   const held = await drawnAt();
-  await touch(page, session, 'touchEnd', 270, 700);
+  await touch(session, 'touchEnd', 270, 700);
   await waitFrames(page, 20);
   const released = await drawnAt();
   const moved = [held[0] - beforeHold[0], held[1] - beforeHold[1]];
@@ -269,11 +248,6 @@ test('the page is an installable web app with PNG icons that plays offline under
   await context.close();
   rmSync(profile, { recursive: true, force: true });
 });
-
-// Rects are [x, y, width, height] in CSS pixels.
-function overlaps(a, b) {
-  return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
-}
 
 const phoneSizes = [[320, 568], [360, 640], [390, 844], [412, 915], [844, 390]];
 const shotSizes = ['390x844', '360x640'];

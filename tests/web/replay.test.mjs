@@ -15,6 +15,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { launchBrowser, phonePage, servePage, waitForGame } from './pageServer.mjs';
+import { overlaps, tap, touch, waitForScene, waitFrames } from './gamePage.mjs';
 
 const run = promisify(execFile);
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -41,25 +42,6 @@ after(async () => {
   await server?.close();
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
-
-async function tap(page, name) {
-  const center = await page.evaluate((button) => window.gapwing.buttonCenter(button), name);
-  assert.ok(center, `no button ${name} in ${await page.evaluate(() => window.gapwing.scene)}`);
-  await page.touchscreen.tap(center[0], center[1]);
-}
-
-async function waitForScene(page, scene) {
-  await page.waitForFunction((name) => window.gapwing.scene === name, scene, { timeout: 20000 });
-}
-
-async function waitFrames(page, count) {
-  const start = await page.evaluate(() => window.gapwing.frames);
-  await page.waitForFunction((until) => window.gapwing.frames >= until, start + count, { timeout: 30000 });
-}
-
-async function touch(session, type, x, y) {
-  await session.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
-}
 
 // Waits out the title's interstitial's countdown and closes it.
 async function closeTitleAdvertisement(page) {
@@ -177,10 +159,6 @@ test('a replay the native simulator recorded, opened from a file on the page, pl
   assert.deepEqual(problems, []);
   await context.close();
 });
-
-function overlaps(a, b) {
-  return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
-}
 
 test('the title\'s replays button covers none of its text at any phone size, and shows on the title only', async () => {
   const { context, page, problems } = await phonePage(browser, { width: 390, height: 844 });

@@ -42,7 +42,7 @@ struct ReplayStart {
     /// The advertising SDK's timing and units.
     int adLoadFrames = 8;
     int adAutoCloseFrames = 40;
-    engine::AdUnitSettings adUnits;
+    engine::AdUnitSettings adUnits{};
     /// The stored settings at the start; the replay plays on a copy.
     std::map<std::string, std::int32_t> settings;
 };

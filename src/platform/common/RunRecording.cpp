@@ -2,10 +2,25 @@
 
 namespace platform {
 
+namespace {
+
+// The screen and the advertising SDK's timing are read where the run
+// hears them, so no host copies them field by field.
+ReplayStart withScreenAndAds(ReplayStart start, const engine::Input& input, const AdSdkConfig& ads) {
+    start.screenWidth = input.screenWidth();
+    start.screenHeight = input.screenHeight();
+    start.adLoadFrames = ads.loadFrames;
+    start.adAutoCloseFrames = ads.autoCloseFrames;
+    start.adUnits = ads.units;
+    return start;
+}
+
+}  // namespace
+
 RunRecording::RunRecording(ReplayStart start, engine::Input& input, AdvertisingSdk& advertising, ReplayShelf& shelf,
                            StageScore stageScore)
     : input_(input), advertising_(advertising), shelf_(shelf), stageScore_(std::move(stageScore)),
-      recorder_(std::move(start)) {
+      recorder_(withScreenAndAds(std::move(start), input, advertising.config())) {
     // Loads that fail from the start (advertisements switched off) are part
     // of what the world sees.
     for (const auto& [format, message] : advertising_.loadFailures()) {

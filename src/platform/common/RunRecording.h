@@ -27,6 +27,8 @@ public:
     /// The stage in play and its score after a step; nullopt off the stages.
     using StageScore = std::function<std::optional<std::pair<std::string, std::int32_t>>(const engine::World&)>;
 
+    /// `start`'s screen size and advertising timing are taken from `input`
+    /// and `advertising`, whatever the caller put there.
     RunRecording(ReplayStart start, engine::Input& input, AdvertisingSdk& advertising, ReplayShelf& shelf,
                  StageScore stageScore);
     ~RunRecording();

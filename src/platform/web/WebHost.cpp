@@ -137,17 +137,11 @@ void WebHost::startRecording() {
         platform::gameIdentity(config_.shippedDataDir / "scenes", config_.shippedDataDir / "templates");
     shelf_ = std::make_unique<platform::ReplayShelf>(config_.replaysDir, game,
                                                      [this](const std::string& line) { log_.write(line); });
-    const platform::AdSdkConfig& ads = advertising_->sdk().config();
     platform::ReplayStart start{.game = game,
                                 .seed = seed_,
                                 .scene = config_.startScene,
-                                .screenWidth = input_.screenWidth(),
-                                .screenHeight = input_.screenHeight(),
                                 .operatingSystem = system_.operatingSystem(),
                                 .clock = system_.localTime(),
-                                .adLoadFrames = ads.loadFrames,
-                                .adAutoCloseFrames = ads.autoCloseFrames,
-                                .adUnits = ads.units,
                                 .settings = settings_->snapshot()};
     recording_ = std::make_unique<platform::RunRecording>(std::move(start), input_, advertising_->sdk(), *shelf_,
                                                           config_.stageScore);
