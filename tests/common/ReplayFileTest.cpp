@@ -2,6 +2,10 @@
 // back exactly as they were written.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/common/ReplayFile.h"
 #include "platform/common/ReplayRecorder.h"
@@ -96,6 +100,42 @@ TEST(ReplayRecorderEnd, EventsAfterTheLastStepAreLeftOut) {
     const platform::ReplayRead read = platform::parseReplay(platform::replayText(replay), "run.replay", kGame);
     ASSERT_TRUE(read.replay) << read.error;
     EXPECT_EQ(read.replay->frames, 1);
+}
+
+// A run longer than a replay can hold ends its recording where it still
+// fits: the file is under the reader's bound and plays to the cut frame.
+TEST(ReplayRecorderEnd, ARunPastTheBoundIsKeptUpToTheFrameThatFits) {
+    platform::ReplayStart start;
+    start.game = kGame;
+    platform::ReplayRecorder recorder(start);
+    const platform::input_event::MicSamples block{std::vector<float>(20'000, -0.123456789f)};
+    std::int64_t framesPlayed = 0;
+    while (framesPlayed < 200) {
+        recorder.record(block);
+        recorder.backKey();
+        recorder.stepped();
+        ++framesPlayed;
+    }
+    ASSERT_TRUE(recorder.full());
+    const std::int64_t cut = recorder.frames();
+    EXPECT_GT(cut, 0);
+    EXPECT_LT(cut, framesPlayed);
+
+    const std::string text = platform::replayText(recorder.replay());
+    EXPECT_LE(text.size(), platform::kReplayMaxBytes);
+    EXPECT_GT(text.size(), platform::kReplayMaxBytes / 2) << "the cut came far before the bound";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("gapwing-long-run-" + std::to_string(getpid()) + ".replay");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << text;
+    }
+    const platform::ReplayRead read = platform::readReplay(file, kGame);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(read.replay->frames, cut);
+    ASSERT_EQ(read.replay->events.size(), static_cast<std::size_t>(2 * cut));
+    EXPECT_EQ(read.replay->events.back().frame, cut);
 }
 
 }  // namespace

@@ -421,6 +421,51 @@ std::string replayText(const Replay& replay) {
     return out;
 }
 
+namespace {
+
+// The longest forms of a line's parts: a whole number (64 bits), a float
+// written with the fewest digits that read back ("-1.17549435e-38"), and
+// an event's fixed words ("ad interstitial fail-show").
+constexpr std::size_t kWholeNumberBytes = 1 + 20;
+constexpr std::size_t kFloatBytes = 1 + 16;
+constexpr std::size_t kFixedWordsBytes = 32;
+
+// Each byte of a text takes at most three ("%XX"); an empty one takes "-".
+constexpr std::size_t textBytesBound(std::string_view text) { return 1 + std::max<std::size_t>(1, 3 * text.size()); }
+
+struct LineBound {
+    std::size_t operator()(const Touch&) const { return 3 * kFloatBytes; }
+    std::size_t operator()(const Mouse&) const { return 2 * kFloatBytes; }
+    std::size_t operator()(const Back&) const { return 0; }
+    std::size_t operator()(const Press& press) const { return textBytesBound(press.objectName); }
+    std::size_t operator()(const Focus&) const { return 0; }
+    std::size_t operator()(const ReleaseAll&) const { return 0; }
+    std::size_t operator()(const NewFrame&) const { return 0; }
+    std::size_t operator()(const Screen&) const { return 2 * kWholeNumberBytes; }
+    std::size_t operator()(const MicLevel&) const { return kFloatBytes; }
+    std::size_t operator()(const MicSamples& block) const { return block.samples.size() * kFloatBytes; }
+    std::size_t operator()(const Ad& ad) const {
+        return kFloatBytes + textBytesBound(ad.message) + textBytesBound(ad.rewardType);
+    }
+};
+
+}  // namespace
+
+std::size_t replayHeaderBytesBound(const ReplayStart& start) {
+    Replay empty;
+    empty.start = start;
+    // The frames count and the end line's count grow with the run.
+    return replayText(empty).size() + 2 * kWholeNumberBytes;
+}
+
+std::size_t replayLineBytesBound(const InputEvent& event) {
+    return kWholeNumberBytes + kFixedWordsBytes + std::visit(LineBound{}, event.action) + 1;
+}
+
+std::size_t replayLineBytesBound(const ReplayNote& note) {
+    return kFixedWordsBytes + kWholeNumberBytes + textBytesBound(note.text) + 1;
+}
+
 std::string replayEndLine(std::string_view body, std::size_t lines) {
     return "end " + std::to_string(lines) + " " + hex16(fnv1a64(body)) + "\n";
 }

@@ -76,6 +76,13 @@ inline constexpr std::uintmax_t kReplayMaxBytes = 16 * 1024 * 1024;
 
 /// The whole file.
 std::string replayText(const Replay& replay);
+/// At most the bytes a replay starting at `start` spends beside its event
+/// and note lines, however long the run.
+std::size_t replayHeaderBytesBound(const ReplayStart& start);
+/// At most the bytes of the line of `event` (or `note`), line break
+/// included, found without writing it: cheap enough for every event.
+std::size_t replayLineBytesBound(const InputEvent& event);
+std::size_t replayLineBytesBound(const ReplayNote& note);
 /// The end line that closes `body` (every byte before it), which holds
 /// `lines` event and note lines.
 std::string replayEndLine(std::string_view body, std::size_t lines);

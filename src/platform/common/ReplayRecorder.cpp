@@ -11,13 +11,40 @@ constexpr int kPrimaryButton = 0;
 }  // namespace
 
 ReplayRecorder::ReplayRecorder(ReplayStart start)
-    : start_(std::move(start)), screenWidth_(start_.screenWidth), screenHeight_(start_.screenHeight) {}
+    : start_(std::move(start)), screenWidth_(start_.screenWidth), screenHeight_(start_.screenHeight),
+      bytesBound_(replayHeaderBytesBound(start_)) {}
 
 void ReplayRecorder::record(InputAction action) {
-    events_.push_back(InputEvent{frames_ + 1, 0, std::move(action)});
+    InputEvent event{frames_ + 1, 0, std::move(action)};
+    if (roomFor(replayLineBytesBound(event))) {
+        events_.push_back(std::move(event));
+    }
 }
 
-void ReplayRecorder::note(std::string text) { notes_.push_back(ReplayNote{frames_ + 1, std::move(text)}); }
+void ReplayRecorder::note(std::string text) {
+    ReplayNote note{frames_ + 1, std::move(text)};
+    if (roomFor(replayLineBytesBound(note))) {
+        notes_.push_back(std::move(note));
+    }
+}
+
+void ReplayRecorder::stepped() {
+    turnsSinceStep_ = 0;
+    // The frame whose events did not fit is not part of the run: its
+    // events already kept are left out of the replay.
+    if (!full_) {
+        ++frames_;
+    }
+}
+
+bool ReplayRecorder::roomFor(std::size_t lineBytes) {
+    if (full_ || std::uintmax_t{bytesBound_} + lineBytes > kReplayMaxBytes) {
+        full_ = true;
+        return false;
+    }
+    bytesBound_ += lineBytes;
+    return true;
+}
 
 Replay ReplayRecorder::replay() const {
     Replay replay;

@@ -14,6 +14,10 @@ namespace platform {
 /// rest (microphone, advertising) and each step. Events heard before a step
 /// belong to that step's frame, as in an input script. Only the primary
 /// button is kept: it is the only one the game reads.
+///
+/// A run never grows past what a replay can be (kReplayMaxBytes): once its
+/// events would, the recording ends at the last frame stepped before, and
+/// the replay holds the run up to there.
 class ReplayRecorder final : public engine::InputListener {
 public:
     explicit ReplayRecorder(ReplayStart start);
@@ -24,11 +28,11 @@ public:
     /// Something the host noticed about the coming frame's input.
     void note(std::string text);
     /// The world stepped once more.
-    void stepped() {
-        ++frames_;
-        turnsSinceStep_ = 0;
-    }
+    void stepped();
+    /// Frames recorded: after the recording is full, the frame it ended at.
     std::int64_t frames() const { return frames_; }
+    /// Whether the recording ended because the replay could hold no more.
+    bool full() const { return full_; }
 
     /// The replay of the run so far.
     Replay replay() const;
@@ -45,6 +49,10 @@ public:
     void focus(bool hasFocus) override;
 
 private:
+    /// Counts `lineBytes` more against the bound; false (and full from
+    /// then on) when they do not fit.
+    bool roomFor(std::size_t lineBytes);
+
     ReplayStart start_;
     std::int64_t frames_ = 0;
     std::vector<InputEvent> events_;
@@ -53,6 +61,8 @@ private:
     int screenHeight_;
     glm::vec2 pointer_{0.0f};
     int turnsSinceStep_ = 0;
+    std::size_t bytesBound_;  // at most the bytes of the replay so far
+    bool full_ = false;
 };
 
 }  // namespace platform

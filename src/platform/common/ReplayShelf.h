@@ -62,6 +62,9 @@ public:
     /// run is the one read (a write takes well under a millisecond).
     ReplayRead openBestRun(const std::string& stage) override;
 
+    /// Tells the shelf's log `line` about the replays.
+    void say(const std::string& line) const { log_(line); }
+
     /// Waits until every queued run is written (tests).
     void waitUntilWritten();
 

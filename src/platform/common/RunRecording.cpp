@@ -46,6 +46,10 @@ void RunRecording::putSoFar() {
 
 void RunRecording::afterStep(const engine::World& world) {
     recorder_.stepped();
+    if (recorder_.full()) {
+        saidFull();
+        return;  // scores reached after the cut are not in the replay
+    }
     if (!stageScore_) {
         return;
     }
@@ -67,6 +71,14 @@ void RunRecording::leftStage(const std::string& stage) {
     const auto onShelf = kept.find(stage);
     if (onShelf == kept.end() || bestScores_.at(stage) > onShelf->second) {
         putSoFar();  // the shelf writes it on its own thread
+    }
+}
+
+void RunRecording::saidFull() {
+    if (!saidFull_) {
+        saidFull_ = true;
+        shelf_.say("Recording ended at frame " + std::to_string(recorder_.frames()) + ": a replay holds at most " +
+                   std::to_string(kReplayMaxBytes) + " bytes; the game goes on unrecorded");
     }
 }
 

@@ -21,7 +21,8 @@ namespace platform {
 /// the shelf when it ends (it is destroyed). Per step it only appends the
 /// events of the step and reads the stage's score. A stage left with a
 /// score above the shelf's best puts the run so far at once, so that the
-/// new best run can be watched straight away.
+/// new best run can be watched straight away. A run too long for a replay
+/// is recorded up to where it fits, and the log is told so once.
 class RunRecording {
 public:
     /// The stage in play and its score after a step; nullopt off the stages.
@@ -51,6 +52,8 @@ public:
 private:
     /// The run so far goes on the shelf when `stage` was left above its best there.
     void leftStage(const std::string& stage);
+    /// Tells the log, once, that the run is recorded no further.
+    void saidFull();
 
     engine::Input& input_;
     AdvertisingSdk& advertising_;
@@ -60,6 +63,7 @@ private:
     std::map<std::string, std::int32_t> bestScores_;
     std::optional<std::string> stageInPlay_;
     bool onShelf_ = false;  // a take of this run was put already
+    bool saidFull_ = false;
 };
 
 }  // namespace platform
