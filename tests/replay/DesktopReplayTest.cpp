@@ -348,6 +348,26 @@ std::string playerFrame(desktop::DesktopHost& host, autopilot::Autopilot& bot, i
     return engine::dumpJsonText(sim::traceLine(host.world(), frame));
 }
 
+// Every file and folder under `folder` with its bytes, but the replays the
+// player's own run keeps writing and the log the host lends the replay.
+std::map<std::string, std::string> playersFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder);
+         entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+        const std::string name = std::filesystem::relative(entry->path(), folder).generic_string();
+        if (name == "replays" || name == "gapwing.log") {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        std::ostringstream bytes;
+        if (entry->is_regular_file()) {
+            bytes << std::ifstream(entry->path(), std::ios::binary).rdbuf();
+        }
+        files[name] = bytes.str();
+    }
+    return files;
+}
+
 TEST_F(DesktopReplayTest, WatchingABestRunFromTheTitleLeavesThePlayersRunAsItWouldHaveGone) {
     // The same player twice, from the same seed: one watches the kept best
     // run on the way, the other does not.
@@ -386,6 +406,7 @@ TEST_F(DesktopReplayTest, WatchingABestRunFromTheTitleLeavesThePlayersRunAsItWou
     desktop::SdlAudio& mixer = watcher->audio();
     const int playersVoice = mixer.createVoice();
     mixer.play(playersVoice, engine::ClipId{"music_title"}, 1.0f, true);
+    const std::map<std::string, std::string> filesBeforeWatching = playersFiles(scratch_->path() / "watching");
     clickPanel(*watcher, entry[0].rect);
     watcher->pollEvents();
     ASSERT_NE(watcher->playback(), nullptr) << "the click should open the best run";
@@ -402,12 +423,23 @@ TEST_F(DesktopReplayTest, WatchingABestRunFromTheTitleLeavesThePlayersRunAsItWou
     EXPECT_FALSE(mixer.isPaused(replaysVoice));
     EXPECT_TRUE(mixer.isPaused(playersVoice)) << "the player's sound must hold until the replay is left";
     // What the replay shares is filed aside, never among the player's pictures.
-    const std::filesystem::path shot = scratch_->path() / "watching" / "shot.png";
+    const std::filesystem::path shot = scratch_->path() / "shot.png";
     std::ofstream(shot) << "png";
     EXPECT_FALSE(watcher->world().gallery().insertImage(shot, "Gapwing_shot", "").empty());
     watcher->world().gallery().scanFile(shot);
     EXPECT_FALSE(std::filesystem::exists(scratch_->path() / "watching" / "pictures"));
     EXPECT_TRUE(watcher->gallery().scanned().empty());
+    // So is what it writes: its screenshot and the copy of it go to storage
+    // of the replay's own, gone when the replay is left.
+    engine::Storage& watchedStorage = watcher->world().storage();
+    const std::filesystem::path watchedRoot = watchedStorage.storageRoot();
+    ASSERT_NE(watchedRoot, watcher->storage().storageRoot());
+    ASSERT_TRUE(std::filesystem::exists(watchedStorage.persistentDataPath()));
+    std::ofstream(watchedStorage.persistentDataPath() / "screenshot.png") << "png";
+    ASSERT_EQ(watchedStorage.createFolders(watchedRoot / "Pictures" / "Gapwing"), engine::FileResult::done);
+    EXPECT_EQ(watchedStorage.copyFile(watchedStorage.persistentDataPath() / "screenshot.png",
+                                      watchedRoot / "Pictures" / "Gapwing" / "shot.png"),
+              engine::FileResult::done);
     const std::uint64_t playerFrames = watcher->playerWorld().frameCount();
     // The replay plays as it was recorded, the player's world held still.
     watcher->playback()->setFast(true);
@@ -430,6 +462,8 @@ TEST_F(DesktopReplayTest, WatchingABestRunFromTheTitleLeavesThePlayersRunAsItWou
     EXPECT_TRUE(watcher->pollEvents()) << "Escape leaves the replay, not the game";
     EXPECT_EQ(watcher->playback(), nullptr);
     EXPECT_EQ(&watcher->world(), &watcher->playerWorld());
+    EXPECT_FALSE(std::filesystem::exists(watchedRoot)) << "the replay's storage goes with it";
+    EXPECT_EQ(playersFiles(scratch_->path() / "watching"), filesBeforeWatching);
     EXPECT_FALSE(mixer.isPaused(playersVoice));
     mixer.stop(playersVoice);
     mixer.releaseVoice(playersVoice);

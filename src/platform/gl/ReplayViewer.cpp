@@ -34,7 +34,7 @@ std::unique_ptr<ReplayViewer> ReplayViewer::create(platform::Replay replay, cons
         WindowedCoreConfig{.world = config.world,
                            .services = {viewer->settings_, viewer->input_, viewer->audio_, viewer->microphone_,
                                         viewer->random_, config.log, config.permissions, viewer->system_,
-                                        config.capture, config.storage, viewer->gallery_,
+                                        config.capture, viewer->storage_, viewer->gallery_,
                                         viewer->advertising_.sdk()},
                            .advertising = viewer->advertising_,
                            .text = config.text},

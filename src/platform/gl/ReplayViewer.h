@@ -10,6 +10,7 @@
 #include "platform/common/HostCore.h"
 #include "platform/common/HouseAdvertising.h"
 #include "platform/common/ReplayPlayback.h"
+#include "platform/common/ScratchStorage.h"
 #include "platform/common/ScriptedMicrophone.h"
 #include "platform/common/SeededRandom.h"
 #include "platform/common/VoiceGroup.h"
@@ -21,14 +22,14 @@ namespace gl {
 
 /// What a host lends a replay being watched: its mixer, its log and the
 /// rest of its services. Everything named must outlive the viewer. The
-/// gallery is the viewer's own: a replay never files the player's pictures.
+/// storage and the gallery are the viewer's own: a replay never writes the
+/// player's files or files the player's pictures.
 struct ReplayViewerConfig {
     platform::WorldSource world;
     engine::AudioOutput& audio;
     engine::Log& log;
     engine::Permissions& permissions;
     engine::ScreenCapture& capture;
-    engine::Storage& storage;
     TextLabels& text;
 };
 
@@ -90,6 +91,7 @@ private:
     platform::ScriptedMicrophone microphone_;
     platform::VoiceGroup audio_;
     platform::HouseAdvertising advertising_;
+    platform::ScratchStorage storage_;  // removed with the viewer
     platform::AsideGallery gallery_;
     std::unique_ptr<WindowedCore> core_;  // last: the world goes before the services it uses
 };

@@ -152,7 +152,6 @@ bool DesktopHost::startWatching(platform::Replay replay, std::string& error) {
                                                               .log = log_,
                                                               .permissions = permissions_,
                                                               .capture = capture_,
-                                                              .storage = storage_,
                                                               .text = *text_},
                                        error);
     if (!viewer_) {

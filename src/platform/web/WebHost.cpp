@@ -159,7 +159,6 @@ bool WebHost::watchReplay(std::string& error) {
                                                               .log = log_,
                                                               .permissions = permissions_,
                                                               .capture = capture_,
-                                                              .storage = storage_,
                                                               .text = text_},
                                        error);
     if (!viewer_) {
