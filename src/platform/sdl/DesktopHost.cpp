@@ -46,6 +46,7 @@ std::unique_ptr<DesktopHost> DesktopHost::create(const HostConfig& config, std::
 }
 
 DesktopHost::~DesktopHost() {
+    screenshots_.flush();  // a replay's screenshots land before its folder goes
     viewer_.reset();
     recording_.reset();  // the run is put on the shelf, which writes it before it goes
     core_.reset();
@@ -169,6 +170,7 @@ bool DesktopHost::startWatching(platform::Replay replay, std::string& error) {
 }
 
 void DesktopHost::stopWatching() {
+    screenshots_.flush();  // a replay's screenshots land before its folder goes
     viewer_.reset();
     restoreProgramValues_();
     audio_->setPaused(false);
