@@ -79,6 +79,11 @@ void BM_RecorderBusyFrame(benchmark::State& state) {
     platform::ReplayRecorder recorder{platform::ReplayStart{}};
     float x = 0.0f;
     for (auto _ : state) {
+        if (recorder.full()) {  // a full recorder keeps nothing: measure one that records
+            state.PauseTiming();
+            recorder = platform::ReplayRecorder{platform::ReplayStart{}};
+            state.ResumeTiming();
+        }
         x += 1.0f;
         recorder.touched(engine::TouchPhase::Moved, 0, {x, 200.0f});
         recorder.mouseMoved({x, 200.0f});
@@ -143,6 +148,11 @@ void BM_MicrophoneFrameHeardAndRecorded(benchmark::State& state) {
     heard.start("Simulated microphone", true, 999, 44100);
     const std::vector<float> sound = soundOfFrame(1);
     for (auto _ : state) {
+        if (recorder.full()) {  // a full recorder keeps nothing: measure one that records
+            state.PauseTiming();
+            recorder = platform::ReplayRecorder{platform::ReplayStart{}};
+            state.ResumeTiming();
+        }
         device.feed(sound);
         heard.beforeStep();
         heard.afterStep(platform::kReplayStepSeconds);
