@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <type_traits>
 
 #include <glm/common.hpp>
 
@@ -275,8 +276,12 @@ void ContactTracker::orderGroupsByLayer() {
 }
 
 // Puts each layer's boxes together (a counting sort, keeping their order),
-// then sorts each layer along the sweep.
+// then sorts each layer along the sweep. The sort moves small (start, place)
+// keys and the bounds are gathered once after; it compares the same values
+// in the same order as sorting the bounds themselves, so ties come out alike.
 void ContactTracker::sortByLayer() {
+    static_assert(std::is_trivially_copyable_v<SweptBounds> && std::is_trivially_copyable_v<SweepKey>,
+                  "both sorts must take the same path for ties to come out alike");
     for (Layer& layer : layers_) {
         layer.begin = 0;
         layer.end = 0;
@@ -290,13 +295,18 @@ void ContactTracker::sortByLayer() {
         start += layer.end;
         layer.end = layer.begin;
     }
-    sorted_.resize(bounds_.size());
-    for (const SweptBounds& bounds : bounds_) {
-        sorted_[layers_[groups_[bounds.group].layerSlot].end++] = bounds;
+    keys_.resize(bounds_.size());
+    for (std::uint32_t place = 0; place < bounds_.size(); ++place) {
+        const SweptBounds& bounds = bounds_[place];
+        keys_[layers_[groups_[bounds.group].layerSlot].end++] = SweepKey{bounds.low.x, place};
     }
     for (const Layer& layer : layers_) {
-        std::sort(sorted_.begin() + std::ptrdiff_t(layer.begin), sorted_.begin() + std::ptrdiff_t(layer.end),
-                  [](const SweptBounds& a, const SweptBounds& b) { return a.low.x < b.low.x; });
+        std::sort(keys_.begin() + std::ptrdiff_t(layer.begin), keys_.begin() + std::ptrdiff_t(layer.end),
+                  [](const SweepKey& a, const SweepKey& b) { return a.start < b.start; });
+    }
+    sorted_.resize(bounds_.size());
+    for (std::size_t position = 0; position < keys_.size(); ++position) {
+        sorted_[position] = bounds_[keys_[position].place];
     }
 }
 

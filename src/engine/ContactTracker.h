@@ -74,6 +74,11 @@ private:
         std::uint32_t index = 0;  // into the boxes of the current step
         std::uint32_t group = 0;
     };
+    // What the sweep sorts on, and where the bounds stand in bounds_.
+    struct SweepKey {
+        float start = 0.0f;
+        std::uint32_t place = 0;
+    };
     // Boxes of one layer with one filter, all with a body or all without.
     struct Group {
         std::uint32_t layer = 0;
@@ -106,6 +111,7 @@ private:
     // Scratch of one step, kept to reuse its storage.
     std::vector<SweptBounds> bounds_;  // in the order of the boxes
     std::vector<SweptBounds> sorted_;  // by layer, then along the sweep
+    std::vector<SweepKey> keys_;       // sorted_ before it is gathered
     std::vector<Group> seen_;    // this step's groups, in the order their first boxes came
     std::uint32_t lastGroup_ = 0;  // into seen_
     std::vector<Group> lastSeen_;  // the last step's, and the layers their filters held then
