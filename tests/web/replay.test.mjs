@@ -193,6 +193,7 @@ test('a bad replay file or name is one line on the page, and the game goes on', 
     { name: 'cut.replay', text: good.slice(0, good.length - 30), says: /cut short|end line/ },
     { name: 'other.replay', text: good.replace(/^game \S+/m, 'game 0.1'), says: /made by Gapwing 0\.1/ },
     { name: 'text.txt', text: 'hello\n', says: /is not a Gapwing replay/ },
+    { name: 'huge.replay', text: good + 'x'.repeat(17 * 1024 * 1024), says: /more than a replay can be \(16777216 bytes\)/ },
   ];
   const { context, page, problems } = await phonePage(browser, { width: 390, height: 844 });
   await page.goto(`${server.url}?seed=1&ads=off`);

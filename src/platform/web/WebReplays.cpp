@@ -78,6 +78,10 @@ extern "C" {
 // kept and the persistent folder written back.
 EMSCRIPTEN_KEEPALIVE void web_replays_keep(web::WebHost* host) { host->keepRunSoFar(); }
 
+// The largest replay the reader takes, so the page reads no more of a
+// picked file than that.
+EMSCRIPTEN_KEEPALIVE double web_replay_max_bytes() { return static_cast<double>(platform::kReplayMaxBytes); }
+
 // Whether the file at `path` (one the player opened) is a replay this game
 // plays; when not, the page is told why in one line.
 EMSCRIPTEN_KEEPALIVE int web_replay_check(const char* path) {

@@ -556,7 +556,6 @@ Module.webHost = (() => {
   // (ReplayShelf); the page lists them, offers them as downloads, opens a
   // file the player picks, and watches one by opening the page again with
   // ?replay=NAME, where a copy of the settings plays it ---
-  const kReplayMaxBytes = 16 * 1024 * 1024;  // as the reader's bound: a bigger file is refused unread
   const replays = {
     folder: '/persistent/replays',
     opened: '/tmp/opened.replay',
@@ -622,7 +621,8 @@ Module.webHost = (() => {
     // '' when the replay plays.
     open(file) {
       page.replayProblem = '';
-      return file.slice(0, kReplayMaxBytes + 1).arrayBuffer().then((bytes) => {
+      // One byte past the reader's bound is enough for it to refuse the file.
+      return file.slice(0, Module._web_replay_max_bytes() + 1).arrayBuffer().then((bytes) => {
         FS.writeFile(this.opened, new Uint8Array(bytes));
         if (!withText(this.opened, (path) => Module._web_replay_check(path))) {
           FS.unlink(this.opened);
