@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../desktop/SdlTestSupport.h"
+#include "TextLines.h"
 #include "autopilot/Autopilot.h"
 #include "engine/JsonText.h"
 #include "engine/Subscriptions.h"
@@ -150,15 +151,6 @@ RunLook playLive(desktop::DesktopHost& host, int frames) {
     look.scene = host.world().activeSceneName();
     look.ads = adCalls(host);
     return look;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 void expectSameTrace(const std::vector<std::string>& played, const std::vector<std::string>& live) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TextLines.h"
+
 namespace {
 
 using desktop::parseDesktopOptions;
@@ -54,17 +56,6 @@ TEST(DesktopOptions, RefusesWhatItCannotUseNamingIt) {
         EXPECT_FALSE(parseDesktopOptions(c.args, error)) << c.args.front();
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
-}
-
-// GCC 12 under the sanitizers warns falsely inside <regex>, so the lines are
-// read by hand.
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The flag ("--name") that starts at `at` in `line`.
