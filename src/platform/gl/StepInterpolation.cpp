@@ -1,6 +1,7 @@
 #include "platform/gl/StepInterpolation.h"
 
 #include <cmath>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -18,22 +19,26 @@ bool isDrawn(const engine::GameObject& object) {
            !object.isDestroyPending();
 }
 
-/// A placement's 3x3 part as a rotation and a scale along its axes; false
+struct TurnAndScale {
+    glm::quat turn;
+    glm::vec3 scale;
+};
+
+/// A placement's 3x3 part as a rotation and a scale along its axes; nothing
 /// when it has none (scaled to nothing, or mirrored).
-bool splitTurnAndScale(const glm::mat4& placement, glm::quat& turn, glm::vec3& scale) {
+std::optional<TurnAndScale> splitTurnAndScale(const glm::mat4& placement) {
     glm::mat3 axes(placement);
-    scale = {glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])};
+    const glm::vec3 scale{glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])};
     if (scale.x < 1.0e-6f || scale.y < 1.0e-6f || scale.z < 1.0e-6f) {
-        return false;
+        return std::nullopt;
     }
     axes[0] /= scale.x;
     axes[1] /= scale.y;
     axes[2] /= scale.z;
     if (glm::determinant(axes) <= 0.0f) {
-        return false;
+        return std::nullopt;
     }
-    turn = glm::normalize(glm::quat_cast(axes));
-    return true;
+    return TurnAndScale{glm::normalize(glm::quat_cast(axes)), scale};
 }
 
 float turnDegrees(const glm::quat& from, const glm::quat& to) {
@@ -91,15 +96,13 @@ glm::mat4 StepInterpolation::blend(const glm::mat4& from, const glm::mat4& to, f
     }
     glm::mat4 blended = to;
     if (glm::mat3(from) != glm::mat3(to)) {
-        glm::quat fromTurn;
-        glm::quat toTurn;
-        glm::vec3 fromScale;
-        glm::vec3 toScale;
-        if (!splitTurnAndScale(from, fromTurn, fromScale) || !splitTurnAndScale(to, toTurn, toScale)) {
+        const std::optional<TurnAndScale> fromAxes = splitTurnAndScale(from);
+        const std::optional<TurnAndScale> toAxes = splitTurnAndScale(to);
+        if (!fromAxes || !toAxes) {
             return to;
         }
-        const glm::mat3 turn = glm::mat3_cast(glm::slerp(fromTurn, toTurn, fraction));
-        const glm::vec3 scale = glm::mix(fromScale, toScale, fraction);
+        const glm::mat3 turn = glm::mat3_cast(glm::slerp(fromAxes->turn, toAxes->turn, fraction));
+        const glm::vec3 scale = glm::mix(fromAxes->scale, toAxes->scale, fraction);
         for (int axis = 0; axis < 3; ++axis) {
             blended[axis] = glm::vec4(turn[axis] * scale[axis], 0.0f);
         }
@@ -115,14 +118,12 @@ bool StepInterpolation::isJump(const glm::mat4& from, const glm::mat4& to) {
     if (glm::mat3(from) == glm::mat3(to)) {
         return false;
     }
-    glm::quat fromTurn;
-    glm::quat toTurn;
-    glm::vec3 fromScale;
-    glm::vec3 toScale;
-    if (!splitTurnAndScale(from, fromTurn, fromScale) || !splitTurnAndScale(to, toTurn, toScale)) {
+    const std::optional<TurnAndScale> fromAxes = splitTurnAndScale(from);
+    const std::optional<TurnAndScale> toAxes = splitTurnAndScale(to);
+    if (!fromAxes || !toAxes) {
         return true;
     }
-    return turnDegrees(fromTurn, toTurn) > kLargestTurnDegrees;
+    return turnDegrees(fromAxes->turn, toAxes->turn) > kLargestTurnDegrees;
 }
 
 }  // namespace gl
