@@ -58,56 +58,120 @@ void BulletTables::addBullets(const FieldView& field) {
     }
 }
 
+float BulletTables::alongAt(std::size_t bullet, int frame) const {
+    return along_[bullet] + alongVelocity_[bullet] * static_cast<float>(frame - bullets_[bullet].fromFrame);
+}
+
 void BulletTables::addContacts(const HazardWays& ways, bool laneCraft) {
     contacts_.clear();
-    slotStart_.clear();
+    slotStart_.resize(bullets_.size() * static_cast<std::size_t>(damageFrames_ + 1) + 1);
+    reachSlots_.clear();
     lastContactFrame_.assign(bullets_.size(), 0);
     for (std::size_t index = 0; index < bullets_.size(); ++index) {
-        Bullet& bullet = bullets_[index];
-        bullet.hitLiftLow = 1e30f;
-        bullet.hitLiftHigh = -1e30f;
-        for (int frame = 0; frame <= damageFrames_; ++frame) {
-            slotStart_.push_back(static_cast<int>(contacts_.size()));
-            if (frame == 0 || frame < bullet.fromFrame) {
-                continue;  // now, or not fired yet
+        found_.clear();
+        for (const int enemy : ways.enemies()) {
+            findContacts(index, enemy, ways, laneCraft);
+        }
+        // By frame, each frame's in the enemies' order (found by enemy).
+        for (std::size_t at = 1; at < found_.size(); ++at) {
+            const Found moving = found_[at];
+            std::size_t to = at;
+            for (; to > 0 && found_[to - 1].frame > moving.frame; --to) {
+                found_[to] = found_[to - 1];
             }
-            const float along = along_[index] + alongVelocity_[index] * static_cast<float>(frame - bullet.fromFrame);
-            for (const int enemy : ways.enemies()) {
-                const glm::vec2* centre = ways.centreAt(enemy, frame);
-                if (centre == nullptr) {
-                    continue;  // gone by then
-                }
-                const HazardWays::Hazard& target = ways.hazard(enemy);
-                const glm::vec2 halves = target.halves;
-                if (std::abs(centre->x - along) >= halves.x + kCraftBulletHalf) {
-                    continue;
-                }
-                if (laneCraft && std::abs(target.depth - bullet.depth) >= target.halfDepth + kCraftBulletHalf) {
-                    continue;  // in another lane
-                }
-                const float room = halves.y + kCraftBulletHalf - kKillOverlap;
-                contacts_.push_back({enemy, centre->y, room});
-                lastContactFrame_[index] = frame;
-                bullet.hitLiftLow = std::min(bullet.hitLiftLow, centre->y - room - kLiftSlack);
-                bullet.hitLiftHigh = std::max(bullet.hitLiftHigh, centre->y + room + kLiftSlack);
+            found_[to] = moving;
+        }
+        addSlots(index);
+    }
+    slotStart_.back() = static_cast<int>(contacts_.size());
+}
+
+void BulletTables::findContacts(std::size_t bullet, int enemy, const HazardWays& ways, bool laneCraft) {
+    const Bullet& way = bullets_[bullet];
+    const HazardWays::Hazard& target = ways.hazard(enemy);
+    if (laneCraft && std::abs(target.depth - way.depth) >= target.halfDepth + kCraftBulletHalf) {
+        return;  // in another lane
+    }
+    const int first = std::max(way.fromFrame, 1);
+    const int last = std::min(ways.lastFrame(enemy), damageFrames_);
+    const glm::vec2* centres = ways.way(enemy);
+    const float reach = target.halves.x + kCraftBulletHalf;
+    const float room = target.halves.y + kCraftBulletHalf - kKillOverlap;
+    const auto level = [&](int frame) { return !(std::abs(centres[frame].x - alongAt(bullet, frame)) >= reach); };
+    // When the gap along only shrinks (or only grows), the frames level
+    // along are one run: find where it starts and stop where it ends.
+    const float velocity = alongVelocity_[bullet];
+    const bool steady = std::isfinite(along_[bullet]) && std::isfinite(velocity) && !std::isnan(reach);
+    const bool closing = steady && target.heading < 0.0f && velocity >= 0.0f;
+    const bool opening = steady && target.heading > 0.0f && velocity <= 0.0f;
+    int frame = first;
+    if (closing || opening) {
+        // Before the run the gap is still on its far side.
+        const auto before = [&](int at) {
+            const float gap = centres[at].x - alongAt(bullet, at);
+            return closing ? gap >= reach : gap <= -reach;
+        };
+        int high = last + 1;
+        while (frame < high) {
+            const int middle = frame + (high - frame) / 2;
+            if (before(middle)) {
+                frame = middle + 1;
+            } else {
+                high = middle;
             }
         }
     }
-    slotStart_.push_back(static_cast<int>(contacts_.size()));
+    for (; frame <= last; ++frame) {
+        if (level(frame)) {
+            found_.push_back({frame, {enemy, centres[frame].y, room}});
+        } else if (closing || opening) {
+            break;  // past it
+        }
+    }
+}
+
+void BulletTables::addSlots(std::size_t bullet) {
+    Bullet& way = bullets_[bullet];
+    way.hitLiftLow = 1e30f;
+    way.hitLiftHigh = -1e30f;
+    int* const slots = slotStart_.data() + slot(static_cast<int>(bullet), 0);
+    if (found_.empty()) {
+        std::fill(slots, slots + damageFrames_ + 1, static_cast<int>(contacts_.size()));
+        return;  // the common case: a bullet that meets nobody
+    }
+    std::size_t next = 0;
+    for (int frame = 0; frame <= damageFrames_; ++frame) {
+        const int slotBegin = static_cast<int>(contacts_.size());
+        slots[frame] = slotBegin;
+        for (; next < found_.size() && found_[next].frame == frame; ++next) {
+            const Contact& contact = found_[next].contact;
+            contacts_.push_back(contact);
+            lastContactFrame_[bullet] = frame;
+            way.hitLiftLow = std::min(way.hitLiftLow, contact.lift - contact.liftRoom - kLiftSlack);
+            way.hitLiftHigh = std::max(way.hitLiftHigh, contact.lift + contact.liftRoom + kLiftSlack);
+        }
+        if (static_cast<int>(contacts_.size()) != slotBegin) {
+            reachSlots_.push_back({frame, static_cast<int>(bullet), slotBegin, static_cast<int>(contacts_.size())});
+        }
+    }
 }
 
 void BulletTables::addReach() {
-    inReach_.clear();
-    inReachStart_.assign(2, 0);  // frame 0 is now: nothing is tested then
-    for (int frame = 1; frame <= damageFrames_; ++frame) {
-        for (int bullet = 0; bullet < static_cast<int>(bullets_.size()); ++bullet) {
-            const Contact* begin = contacts_.data() + slotStart_[slot(bullet, frame)];
-            const Contact* end = contacts_.data() + slotStart_[slot(bullet, frame) + 1];
-            if (begin != end) {
-                inReach_.push_back({bullet, begin, end});
-            }
-        }
-        inReachStart_.push_back(static_cast<int>(inReach_.size()));
+    // The slots with contacts come by bullet; sorted by frame they keep
+    // the bullets' order within each frame.
+    const auto frames = static_cast<std::size_t>(damageFrames_);
+    inReachStart_.assign(frames + 2, 0);  // frame 0 is now: nothing is tested then
+    for (const ReachSlot& slot : reachSlots_) {
+        ++inReachStart_[static_cast<std::size_t>(slot.frame) + 1];
+    }
+    for (std::size_t frame = 1; frame <= frames + 1; ++frame) {
+        inReachStart_[frame] += inReachStart_[frame - 1];
+    }
+    inReach_.resize(reachSlots_.size());
+    fillAt_.assign(inReachStart_.begin(), inReachStart_.end() - 1);
+    for (const ReachSlot& slot : reachSlots_) {
+        inReach_[static_cast<std::size_t>(fillAt_[static_cast<std::size_t>(slot.frame)]++)] = {
+            slot.bullet, contacts_.data() + slot.begin, contacts_.data() + slot.end};
     }
 }
 

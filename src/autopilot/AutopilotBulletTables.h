@@ -61,7 +61,12 @@ private:
                static_cast<std::size_t>(frame);
     }
     void addBullets(const FieldView& field);
+    float alongAt(std::size_t bullet, int frame) const;
     void addContacts(const HazardWays& ways, bool laneCraft);
+    /// The frames in which `bullet` is level along with `enemy`, into `found_`.
+    void findContacts(std::size_t bullet, int enemy, const HazardWays& ways, bool laneCraft);
+    /// The bullet's slots, one per frame, from `found_`.
+    void addSlots(std::size_t bullet);
     void addReach();
 
     int damageFrames_ = 0;
@@ -73,6 +78,21 @@ private:
     std::vector<int> lastContactFrame_;  // per bullet: the last frame with an enemy level along, 0 for none
     std::vector<InReach> inReach_;      // by frame, then by bullet
     std::vector<int> inReachStart_;     // per frame, one more at the end
+
+    struct Found {
+        int frame = 0;
+        Contact contact;
+    };
+    std::vector<Found> found_;  // one bullet's contacts while they are sorted
+    /// A bullet's contacts in one frame, as indices into `contacts_`.
+    struct ReachSlot {
+        int frame = 0;
+        int bullet = 0;
+        int begin = 0;
+        int end = 0;
+    };
+    std::vector<ReachSlot> reachSlots_;  // by bullet, then by frame
+    std::vector<int> fillAt_;            // per frame, while sorting them by frame
 };
 
 }  // namespace autopilot

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace autopilot {
 
@@ -16,6 +17,41 @@ bool comesNear(const BoxView& box, const CraftView& craft, int frames, float saf
     const float farthest = std::max(box.along, later) + box.halfAlong;
     const float room = craft.halfAlong + safetyMargin + std::abs(box.alongVelocity * box.dashFactor);
     return !(farthest < craft.along - room || nearest > craft.along + room);
+}
+
+/// Whether a box moves along at one pace (no dash ahead of it), from a
+/// finite place at a finite pace.
+bool steadyPace(const BoxView& box) {
+    return (box.dashFactor == 1.0f || box.alongVelocity >= 0.0f) && std::isfinite(box.along) &&
+           std::isfinite(box.alongVelocity);
+}
+
+/// How a steady box's way runs along: `along + alongVelocity * frame` only
+/// grows or only shrinks, and a frame's step is its pace give or take the
+/// rounding, which is far below a millionth of the distances involved.
+void describeSteadyRun(const BoxView& box, int frames, HazardWays::Hazard& hazard) {
+    hazard.heading = box.alongVelocity < 0.0f ? -1.0f : 1.0f;
+    const float pace = std::abs(box.alongVelocity);
+    hazard.mostAlongStep = pace + (std::abs(box.along) + pace * static_cast<float>(frames) * 2.0f) * 1e-5f + 1e-6f;
+}
+
+/// How a way runs along, from its centres as stored: steps are worked out
+/// as the plans' tables work them out, so that they bound those exactly.
+void describeRun(const glm::vec2* centres, int count, HazardWays::Hazard& hazard) {
+    bool down = true;
+    bool up = true;
+    float most = 0.0f;
+    for (int frame = 1; frame < count; ++frame) {
+        const float from = centres[frame - 1].x;
+        const float to = centres[frame].x;
+        down = down && to <= from;
+        up = up && to >= from;
+        const float step = std::abs(to - from);
+        // A step that is not a number bounds nothing.
+        most = std::isnan(step) ? std::numeric_limits<float>::infinity() : std::max(most, step);
+    }
+    hazard.heading = down ? -1.0f : (up ? 1.0f : 0.0f);
+    hazard.mostAlongStep = most;
 }
 
 }  // namespace
@@ -48,11 +84,27 @@ void HazardWays::build(const FieldView& field, int lookAheadFrames, int damageFr
             centres_.insert(centres_.end(), box.path.begin(), box.path.begin() + static_cast<std::ptrdiff_t>(known));
             continue;
         }
+        if (steadyPace(box)) {
+            // BoxView::alongAt without a dash, written out: this runs for
+            // every frame of every wall.
+            for (int frame = 0; frame <= frames; ++frame) {
+                const float step = static_cast<float>(frame);
+                centres_.emplace_back(box.along + box.alongVelocity * step, box.lift + box.liftVelocity * step);
+            }
+            describeSteadyRun(box, frames, hazards_.back());
+            continue;
+        }
         for (int frame = 0; frame <= frames; ++frame) {
             centres_.emplace_back(box.alongAt(frame), box.lift + box.liftVelocity * static_cast<float>(frame));
         }
     }
     start_.push_back(static_cast<int>(centres_.size()));
+    for (int index = 0; index < count(); ++index) {
+        HazardWays::Hazard& hazard = hazards_[static_cast<std::size_t>(index)];
+        if (hazard.heading == 0.0f) {
+            describeRun(way(index), lastFrame(index) + 1, hazard);
+        }
+    }
 }
 
 int HazardWays::hazardOfEnemy(int enemyId) const {

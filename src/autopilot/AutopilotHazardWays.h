@@ -23,6 +23,10 @@ public:
         glm::vec2 halves{0.0f};  // (along, lift)
         float depth = 0.0f;      // three-lane stages: where it travels in depth
         float halfDepth = 0.0f;
+        /// Along its way: -1 when it never moves up along, +1 when it never
+        /// moves down, 0 when it turns; and the most it moves in a frame.
+        float heading = 0.0f;
+        float mostAlongStep = 0.0f;
     };
 
     /// Keeps the hazards that can come level with the craft within their
@@ -36,6 +40,13 @@ public:
     const std::vector<int>& enemies() const { return enemies_; }
     /// The hazard of an enemy id, -1 for none.
     int hazardOfEnemy(int enemyId) const;
+
+    /// The last frame its way is known for (it is gone after).
+    int lastFrame(int index) const {
+        return start_[static_cast<std::size_t>(index) + 1] - start_[static_cast<std::size_t>(index)] - 1;
+    }
+    /// Its centres from now (index 0) to its last frame.
+    const glm::vec2* way(int index) const { return centres_.data() + start_[static_cast<std::size_t>(index)]; }
 
     /// Its centre after `frame` frames (0: now), none once it is gone.
     const glm::vec2* centreAt(int index, int frame) const {

@@ -21,31 +21,56 @@ void PlanTables::build(const FieldView& field, const SteeringTarget& target, con
 }
 
 void PlanTables::addContacts(const CraftView& craft, float margin) {
-    contacts_.clear();
-    contactStart_.assign(1, 0);  // frame 0 is now: nothing is tested then
-    for (int frame = 1; frame <= lookAheadFrames_; ++frame) {
-        contactStart_.push_back(static_cast<int>(contacts_.size()));
-        for (int index = 0; index < ways_.count(); ++index) {
-            const glm::vec2* centre = ways_.centreAt(index, frame);
-            if (centre == nullptr) {
-                continue;  // gone by then
-            }
-            const HazardWays::Hazard& hazard = ways_.hazard(index);
-            if (!craft.levelInDepth(hazard.depth, hazard.halfDepth, frame)) {
-                continue;  // in another lane then
-            }
-            const glm::vec2 step = *centre - *ways_.centreAt(index, frame - 1);
-            const glm::vec2 halves = hazard.halves;
-            // Half of a frame's travel covers the motion between two contact steps.
-            const float alongRoom = craft.halfAlong + halves.x + margin + std::abs(step.x) * 0.5f;
-            if (!(std::abs(centre->x - craft.along) < alongRoom)) {
-                continue;
-            }
-            const float liftRoom = craft.halfLift + halves.y + margin + (std::abs(step.y) + craft.releaseStep) * 0.5f;
-            contacts_.push_back({index, centre->y, liftRoom});
-        }
+    found_.clear();
+    for (int index = 0; index < ways_.count(); ++index) {
+        addContactsOf(index, craft, margin);
     }
-    contactStart_.push_back(static_cast<int>(contacts_.size()));
+    // By frame, each frame's in the hazards' order.
+    const auto frames = static_cast<std::size_t>(lookAheadFrames_);
+    contactStart_.assign(frames + 2, 0);  // frame 0 is now: nothing is tested then
+    for (const Found& found : found_) {
+        ++contactStart_[static_cast<std::size_t>(found.frame) + 1];
+    }
+    for (std::size_t frame = 1; frame <= frames + 1; ++frame) {
+        contactStart_[frame] += contactStart_[frame - 1];
+    }
+    contacts_.resize(found_.size());
+    fillAt_.assign(contactStart_.begin(), contactStart_.end() - 1);
+    for (const Found& found : found_) {
+        contacts_[static_cast<std::size_t>(fillAt_[static_cast<std::size_t>(found.frame)]++)] = found.contact;
+    }
+}
+
+void PlanTables::addContactsOf(int index, const CraftView& craft, float margin) {
+    const HazardWays::Hazard& hazard = ways_.hazard(index);
+    const glm::vec2* way = ways_.way(index);
+    const int last = std::min(ways_.lastFrame(index), lookAheadFrames_);
+    const glm::vec2 halves = hazard.halves;
+    // No frame's room along is wider than this one: frames out of it are
+    // passed over, and once the hazard is out of it and heading away, the
+    // rest of its way is too.
+    const float widestRoom = craft.halfAlong + halves.x + margin + hazard.mostAlongStep * 0.5f;
+    for (int frame = 1; frame <= last; ++frame) {
+        const glm::vec2 centre = way[frame];
+        const float gap = centre.x - craft.along;
+        if (!(std::abs(gap) < widestRoom)) {
+            if (hazard.heading != 0.0f && (gap < 0.0f) == (hazard.heading < 0.0f)) {
+                break;
+            }
+            continue;
+        }
+        if (!craft.levelInDepth(hazard.depth, hazard.halfDepth, frame)) {
+            continue;  // in another lane then
+        }
+        const glm::vec2 step = centre - way[frame - 1];
+        // Half of a frame's travel covers the motion between two contact steps.
+        const float alongRoom = craft.halfAlong + halves.x + margin + std::abs(step.x) * 0.5f;
+        if (!(std::abs(centre.x - craft.along) < alongRoom)) {
+            continue;
+        }
+        const float liftRoom = craft.halfLift + halves.y + margin + (std::abs(step.y) + craft.releaseStep) * 0.5f;
+        found_.push_back({frame, {index, centre.y, liftRoom}});
+    }
 }
 
 void PlanTables::addShots(const FieldView& field) {

@@ -66,6 +66,7 @@ public:
 
 private:
     void addContacts(const CraftView& craft, float margin);
+    void addContactsOf(int hazard, const CraftView& craft, float margin);
     void addShots(const FieldView& field);
 
     int lookAheadFrames_ = 0;
@@ -74,6 +75,12 @@ private:
     HazardWays ways_;
     std::vector<Contact> contacts_;
     std::vector<int> contactStart_;  // per frame, one more at the end
+    struct Found {
+        int frame = 0;
+        Contact contact;
+    };
+    std::vector<Found> found_;  // by hazard, then by frame
+    std::vector<int> fillAt_;   // per frame, while sorting them by frame
     BulletTables bullets_;
     std::vector<Shot> shots_;
 };
