@@ -16,7 +16,7 @@ void Autopilot::beforeFrame(engine::World& world, engine::Input& input) {
         onNewScene(world.activeSceneName(), input);
     }
     ++framesInScene_;
-    if (const std::optional<FieldView> field = reader_.read(world)) {
+    if (const FieldView* field = reader_.read(world)) {
         if (field->craft.lanes) {
             playLanes(*field, world, input);
         } else {

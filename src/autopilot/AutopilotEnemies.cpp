@@ -1,5 +1,8 @@
 #include "autopilot/AutopilotEnemies.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "actors/EnemyCatalogue.h"
 #include "actors/EnemyFlight.h"
 #include "actors/EnemyScript.h"
@@ -23,6 +26,7 @@ EnemyForecast flyCopy(const game::enemy::EnemyScript& enemy, glm::vec3 placed, c
     game::enemy::EnemyMotion motion = enemy.motion();
     const game::enemy::Surroundings around{context.screenWidth, context.screenHeight, context.craft};
     EnemyForecast forecast;
+    forecast.placements.reserve(static_cast<std::size_t>(std::max(context.frames, 0)));
     for (int frame = 1; frame <= context.frames; ++frame) {
         const game::enemy::FlightStep step = game::enemy::flyOneFrame(enemy.kind(), motion, around, placed);
         if (step.fires) {

@@ -1,6 +1,8 @@
 #include "autopilot/AutopilotView.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <cmath>
 #include <string_view>
 
@@ -9,7 +11,6 @@
 
 #include "autopilot/AutopilotEnemies.h"
 #include "engine/Component.h"
-#include "engine/FieldAccess.h"
 #include "player/Bullet3DScript.h"
 #include "player/CraftScript.h"
 #include "player/Player_1_3DScript.h"
@@ -24,19 +25,22 @@ namespace {
 constexpr std::string_view kCraftComponent = game::Player_1_3DScript::kTypeName;
 constexpr std::string_view kLaneCraftComponent = game::Player_2_3DScript::kTypeName;
 
-using CraftFields = engine::FieldAccess;
+using CraftFields = game::craft::CraftState;
 
 engine::Component* craftComponentOf(const engine::GameObject& object) {
     engine::Component* craft = object.getComponent(kCraftComponent);
     return craft != nullptr ? craft : object.getComponent(kLaneCraftComponent);
 }
 
-DepthLanes describeLanes(const CraftFields& fields, const engine::GameObject& object, bool sideMove) {
+/// The lane craft's own state: `laneCraft` is none when the craft read is
+/// the single-lane one.
+DepthLanes describeLanes(const CraftFields& fields, const game::Player_2_3DScript* laneCraft,
+                         const engine::GameObject& object, bool sideMove) {
     DepthLanes lanes;
-    lanes.home = fields.get("POS_Z", 0.0f);
-    lanes.depth = fields.get("floatZ", object.transform().localPosition.z);
-    lanes.changing = fields.get("boolIsChangeLane", false);
-    lanes.targetDepth = lanes.changing ? fields.get("floatTargetLane", lanes.depth) : lanes.depth;
+    lanes.home = fields.POS_Z;
+    lanes.depth = fields.floatZ;
+    lanes.changing = laneCraft != nullptr && laneCraft->changingLane();
+    lanes.targetDepth = lanes.changing ? laneCraft->targetLane() : lanes.depth;
     lanes.sideMove = sideMove;
     if (object.collider) {
         lanes.halfDepth = object.collider->size.z * object.transform().localScale.z * 0.5f;
@@ -70,40 +74,40 @@ std::optional<Bounds> liftBounds(const engine::GameObject& object, bool sideMove
     return sideMove ? Bounds{-bounds.maxX, -bounds.minX} : Bounds{bounds.minY, bounds.maxY};
 }
 
-CraftView describeCraft(const engine::GameObject& object, const CraftFields& fields, bool& sideMove) {
-    sideMove = fields.get("SIDE_MOVE", true);
+CraftView describeCraft(const engine::GameObject& object, const engine::Component& component, bool& sideMove) {
+    const CraftFields& fields = dynamic_cast<const game::craft::CraftScript&>(component).craftState();
+    sideMove = fields.SIDE_MOVE;
     CraftView craft;
     const glm::vec3 local = object.transform().localPosition;
-    const glm::vec2 lane =
-        toLane({fields.get("floatX", local.x), fields.get("floatY", local.y), local.z}, sideMove);
+    const glm::vec2 lane = toLane({fields.floatX, fields.floatY, local.z}, sideMove);
     craft.along = lane.x;
     craft.lift = lane.y;
 
     const glm::vec2 halves =
         object.collider ? halvesToLane(object.collider->size * object.transform().localScale, sideMove)
-                        : halvesToLane({fields.get("W", 64.0f), fields.get("H", 64.0f), 0.0f}, sideMove);
+                        : halvesToLane({fields.W, fields.H, 0.0f}, sideMove);
     craft.halfAlong = halves.x;
     craft.halfLift = halves.y;
 
-    const float speed = sideMove ? fields.get("SPEED_X", 5.0f) : fields.get("SPEED_Y", 5.0f);
+    const float speed = sideMove ? fields.SPEED_X : fields.SPEED_Y;
     craft.pressStep = speed;
     craft.releaseStep = speed * 1.5f;
     if (const std::optional<Bounds> bounds = liftBounds(object, sideMove); bounds && bounds->low <= bounds->high) {
         craft.liftMin = bounds->low;
         craft.liftMax = bounds->high;
     }
-    const int screenHeight = fields.get("SCREEN_H", 0);
+    const int screenHeight = fields.SCREEN_H;
     if (!sideMove && screenHeight > 0) {
-        craft.floorLift = fields.get("H", 0.0f) * 0.5f + static_cast<float>(-(screenHeight / 2));
+        craft.floorLift = fields.H * 0.5f + static_cast<float>(-(screenHeight / 2));
     }
-    craft.flyingIn = fields.get("boolIsInitail", false);
-    craft.hitPoints = fields.get("floatHP", 3.0f);
-    const int screenAlong = sideMove ? fields.get("SCREEN_H", 0) : fields.get("SCREEN_W", 0);
+    craft.flyingIn = fields.boolIsInitail;
+    craft.hitPoints = fields.floatHP;
+    const int screenAlong = sideMove ? fields.SCREEN_H : fields.SCREEN_W;
     craft.quarterLine = static_cast<float>(screenAlong / 4);
-    craft.fireCounter = fields.get("floatTimeOfBullet", 0.0f);
-    craft.fireEvery = fields.get("BULLET_TIME", 0.0f);
+    craft.fireCounter = fields.floatTimeOfBullet;
+    craft.fireEvery = fields.BULLET_TIME;
     if (object.getComponent(kLaneCraftComponent) != nullptr) {
-        craft.lanes = describeLanes(fields, object, sideMove);
+        craft.lanes = describeLanes(fields, dynamic_cast<const game::Player_2_3DScript*>(&component), object, sideMove);
         if (craft.lanes->changing) {
             craft.laneFrames = laneChangeFrames(craft.lanes->depth, craft.lanes->targetDepth);
         }
@@ -145,32 +149,62 @@ glm::vec2 LaneSpace::halves(const glm::vec3& worldSize) const {
     return halvesToLane(worldSize / parentScale, sideMove);
 }
 
-std::optional<FieldView> FieldReader::read(const engine::World& world) {
+const FieldView* FieldReader::read(const engine::World& world) {
     engine::GameObject* craftObject = findCraft(world);
     if (craftObject == nullptr) {
         forget();
-        return std::nullopt;
+        return nullptr;
     }
-    const CraftFields craftFields(*craftComponentOf(*craftObject));
-    FieldView field;
+    const engine::Component& craftComponent = *craftComponentOf(*craftObject);
+    FieldView& field = field_;
+    field.hazards.clear();
+    field.points.clear();
+    field.shots.clear();
+    field.craftBullets.clear();
+    field.enemyCount = 0;
     bool sideMove = true;
-    field.craft = describeCraft(*craftObject, craftFields, sideMove);
+    field.craft = describeCraft(*craftObject, craftComponent, sideMove);
 
     const LaneSpace lanes{glm::inverse(parentToWorld(*craftObject)), parentScale(*craftObject), sideMove};
-    Tracks seen;
-    addBoxes(world, "Obstacle", true, lanes, field.hazards, seen);
-    addEnemies(world, lanes, *craftObject, craftFields, field, seen);
-    addEnemyBullets(world, lanes, field.hazards, seen);
-    addCraftBullets(world, lanes, field);
-    addBoxes(world, "Point", false, lanes, field.points, seen);
-    tracks_ = std::move(seen);
-    return field;
+    gatherTagged(world);
+    seen_.clear();
+    addBoxes(tagged_.walls, true, lanes, field.hazards);
+    addEnemies(lanes, craftComponent, field);
+    addEnemyBullets(lanes, field.hazards);
+    addCraftBullets(lanes, field);
+    addBoxes(tagged_.points, false, lanes, field.points);
+    std::sort(seen_.begin(), seen_.end(), byAddress);
+    std::swap(tracks_, seen_);
+    return &field;
+}
+
+void FieldReader::gatherTagged(const engine::World& world) {
+    std::vector<engine::GameObject*>* const lists[] = {&tagged_.walls, &tagged_.enemies, &tagged_.enemyBullets,
+                                                       &tagged_.craftBullets, &tagged_.points};
+    for (std::vector<engine::GameObject*>* list : lists) {
+        list->clear();
+    }
+    // In the world's order within each tag, as World::findWithTag lists them.
+    static constexpr std::string_view kTags[] = {"Obstacle", "Enemy", "Bullet_Enemy", "Bullet_Player", "Point"};
+    for (const auto& object : world.objects()) {
+        const std::string_view tag = object->tag();
+        for (std::size_t index = 0; index < std::size(kTags); ++index) {
+            if (tag == kTags[index]) {
+                if (object->activeInHierarchy()) {
+                    lists[index]->push_back(object.get());
+                }
+                break;
+            }
+        }
+    }
 }
 
 void FieldReader::forget() {
     craft_ = {};
     tracks_.clear();
 }
+
+bool FieldReader::byAddress(const Track& a, const Track& b) { return std::less<>()(a.address, b.address); }
 
 engine::GameObject* FieldReader::findCraft(const engine::World& world) {
     if (engine::GameObject* known = craft_.get(); known != nullptr && known->activeInHierarchy()) {
@@ -223,48 +257,47 @@ private:
 
 }  // namespace
 
-BoxView FieldReader::track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes, Tracks& seen) const {
-    const glm::vec2 centre = lanes.point(colliderCentre(object));
-    const glm::vec2 halves = lanes.halves(object.collider->size * object.worldScale());
+BoxView FieldReader::track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes) {
+    const glm::vec3 worldCentre = colliderCentre(object);
+    const glm::vec3 worldScale = object.worldScale();
+    const glm::vec2 centre = lanes.point(worldCentre);
+    const glm::vec2 halves = lanes.halves(object.collider->size * worldScale);
     BoxView box;
     box.along = centre.x;
     box.lift = centre.y;
     box.halfAlong = halves.x;
     box.halfLift = halves.y;
-    box.depth = lanes.depth(colliderCentre(object));
-    box.halfDepth = object.collider->size.z * object.worldScale().z / lanes.parentScale.z * 0.5f;
+    box.depth = lanes.depth(worldCentre);
+    box.halfDepth = object.collider->size.z * worldScale.z / lanes.parentScale.z * 0.5f;
     box.fatal = fatal;
-    const auto previous = tracks_.find(&object);
-    if (previous != tracks_.end() && previous->second.object.get() == &object) {
-        box.alongVelocity = box.along - previous->second.along;
-        box.liftVelocity = box.lift - previous->second.lift;
+    const Track key{&object, {}, 0.0f, 0.0f};
+    const auto previous = std::lower_bound(tracks_.begin(), tracks_.end(), key, byAddress);
+    if (previous != tracks_.end() && previous->address == &object && previous->object.get() == &object) {
+        box.alongVelocity = box.along - previous->along;
+        box.liftVelocity = box.lift - previous->lift;
     }
-    seen[&object] = Track{const_cast<engine::GameObject*>(&object), box.along, box.lift};
+    seen_.push_back(Track{&object, const_cast<engine::GameObject*>(&object), box.along, box.lift});
     return box;
 }
 
-void FieldReader::addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
-                           std::vector<BoxView>& boxes, Tracks& seen) const {
-    for (engine::GameObject* object : world.findWithTag(tag)) {
+void FieldReader::addBoxes(const std::vector<engine::GameObject*>& objects, bool fatal, const LaneSpace& lanes,
+                           std::vector<BoxView>& boxes) {
+    for (engine::GameObject* object : objects) {
         if (canTouch(*object)) {
-            boxes.push_back(track(*object, fatal, lanes, seen));
+            boxes.push_back(track(*object, fatal, lanes));
         }
     }
 }
 
-void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
-                             const engine::FieldAccess& craftFields, FieldView& field, Tracks& seen) const {
-    const glm::vec3 craftLocal = craft.transform().localPosition;
+void FieldReader::addEnemies(const LaneSpace& lanes, const engine::Component& craftComponent, FieldView& field) {
+    const CraftFields& craftFields = dynamic_cast<const game::craft::CraftScript&>(craftComponent).craftState();
     const ForecastContext context{
-        {craftFields.get("floatX", craftLocal.x), craftFields.get("floatY", craftLocal.y)},
-        craftFields.get("SCREEN_W", 0),
-        craftFields.get("SCREEN_H", 0),
-        kForecastFrames};
-    for (engine::GameObject* object : world.findWithTag("Enemy")) {
+        {craftFields.floatX, craftFields.floatY}, craftFields.SCREEN_W, craftFields.SCREEN_H, kForecastFrames};
+    for (engine::GameObject* object : tagged_.enemies) {
         if (!canTouch(*object)) {
             continue;
         }
-        BoxView box = track(*object, false, lanes, seen);
+        BoxView box = track(*object, false, lanes);
         const std::optional<EnemyForecast> forecast = forecastEnemy(*object, context);
         if (forecast) {
             box.enemyId = field.enemyCount++;
@@ -288,21 +321,27 @@ void FieldReader::addEnemies(const engine::World& world, const LaneSpace& lanes,
     }
 }
 
-void FieldReader::addEnemyBullets(const engine::World& world, const LaneSpace& lanes, std::vector<BoxView>& boxes,
-                                  Tracks& seen) const {
-    for (engine::GameObject* object : world.findWithTag("Bullet_Enemy")) {
+namespace {
+
+const game::Bullet3DScript* bulletOn(const engine::GameObject& object) {
+    return dynamic_cast<const game::Bullet3DScript*>(object.getComponent(game::Bullet3DScript::kTypeName));
+}
+
+}  // namespace
+
+void FieldReader::addEnemyBullets(const LaneSpace& lanes, std::vector<BoxView>& boxes) {
+    for (engine::GameObject* object : tagged_.enemyBullets) {
         if (!canTouch(*object)) {
             continue;
         }
-        BoxView box = track(*object, false, lanes, seen);
+        BoxView box = track(*object, false, lanes);
         // A bullet flies straight from its first frame: take its speeds
         // rather than wait a frame to see it move.
-        if (engine::Component* bullet = object->getComponent(game::Bullet3DScript::kTypeName)) {
-            const engine::FieldAccess fields(*bullet);
+        if (const game::Bullet3DScript* bullet = bulletOn(*object)) {
             const ParentToLane toLane(lanes, *object);
             const glm::vec3 local = object->transform().localPosition;
             const glm::vec2 from{local.x, local.y};
-            const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
+            const glm::vec2 step{-bullet->speedX(), -bullet->speedY()};
             const glm::vec2 velocity = toLane(from + step) - toLane(from);
             box.alongVelocity = velocity.x;
             box.liftVelocity = velocity.y;
@@ -311,17 +350,16 @@ void FieldReader::addEnemyBullets(const engine::World& world, const LaneSpace& l
     }
 }
 
-void FieldReader::addCraftBullets(const engine::World& world, const LaneSpace& lanes, FieldView& field) const {
-    for (engine::GameObject* object : world.findWithTag("Bullet_Player")) {
-        engine::Component* bullet = object->getComponent(game::Bullet3DScript::kTypeName);
+void FieldReader::addCraftBullets(const LaneSpace& lanes, FieldView& field) const {
+    for (engine::GameObject* object : tagged_.craftBullets) {
+        const game::Bullet3DScript* bullet = bulletOn(*object);
         if (!canTouch(*object) || bullet == nullptr) {
             continue;
         }
-        const engine::FieldAccess fields(*bullet);
         const ParentToLane toLane(lanes, *object);
         const glm::vec3 local = object->transform().localPosition;
         const glm::vec2 from{local.x, local.y};
-        const glm::vec2 step{-fields.get("SPEED_X", 0.0f), -fields.get("SPEED_Y", 0.0f)};
+        const glm::vec2 step{-bullet->speedX(), -bullet->speedY()};
         const glm::vec2 centre = toLane(from);
         field.craftBullets.push_back({centre, toLane(from + step) - centre, local.z});
     }

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -23,7 +22,7 @@
 #include "player/Lanes.h"
 
 namespace engine {
-class FieldAccess;
+class Component;
 }
 
 namespace autopilot {
@@ -164,35 +163,48 @@ struct LaneSpace {
 
 /// Reads the field every frame and remembers last frame's positions, so that
 /// it can tell how things move. A new object's first frame reads as still.
+/// It keeps its arrays from frame to frame.
 class FieldReader {
 public:
     /// Frames over which enemies' ways and shots are worked out.
     static constexpr int kForecastFrames = 64;
 
-    /// The field around the craft, or nullopt when the scene has no craft.
-    std::optional<FieldView> read(const engine::World& world);
+    /// The field around the craft, or nullptr when the scene has no craft;
+    /// it stays valid until the next read.
+    const FieldView* read(const engine::World& world);
     void forget();
 
 private:
     struct Track {
-        engine::Ref<engine::GameObject> object;
+        const engine::GameObject* address = nullptr;
+        engine::Ref<engine::GameObject> object;  // the same object, not one that took its place
         float along = 0.0f;
         float lift = 0.0f;
     };
-    using Tracks = std::unordered_map<const engine::GameObject*, Track>;
+    static bool byAddress(const Track& a, const Track& b);
+    /// The objects of each tag the bot reads, active ones, in the world's order.
+    struct Tagged {
+        std::vector<engine::GameObject*> walls;
+        std::vector<engine::GameObject*> enemies;
+        std::vector<engine::GameObject*> enemyBullets;
+        std::vector<engine::GameObject*> craftBullets;
+        std::vector<engine::GameObject*> points;
+    };
 
     engine::GameObject* findCraft(const engine::World& world);
-    BoxView track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes, Tracks& seen) const;
-    void addBoxes(const engine::World& world, std::string_view tag, bool fatal, const LaneSpace& lanes,
-                  std::vector<BoxView>& boxes, Tracks& seen) const;
-    void addEnemies(const engine::World& world, const LaneSpace& lanes, const engine::GameObject& craft,
-                    const engine::FieldAccess& craftFields, FieldView& field, Tracks& seen) const;
-    void addCraftBullets(const engine::World& world, const LaneSpace& lanes, FieldView& field) const;
-    void addEnemyBullets(const engine::World& world, const LaneSpace& lanes, std::vector<BoxView>& boxes,
-                         Tracks& seen) const;
+    void gatherTagged(const engine::World& world);
+    BoxView track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes);
+    void addBoxes(const std::vector<engine::GameObject*>& objects, bool fatal, const LaneSpace& lanes,
+                  std::vector<BoxView>& boxes);
+    void addEnemies(const LaneSpace& lanes, const engine::Component& craftComponent, FieldView& field);
+    void addCraftBullets(const LaneSpace& lanes, FieldView& field) const;
+    void addEnemyBullets(const LaneSpace& lanes, std::vector<BoxView>& boxes);
 
     engine::Ref<engine::GameObject> craft_;
-    Tracks tracks_;
+    FieldView field_;
+    Tagged tagged_;
+    std::vector<Track> tracks_;  // last frame's, by address
+    std::vector<Track> seen_;    // this frame's, while it is read
 };
 
 // The plans call these for every frame they play: defined here so that

@@ -25,6 +25,10 @@ public:
     void Update() override;
     void OnCollisionEnter(engine::GameObject& other) override;
 
+    /// Its speeds, moved against each frame.
+    float speedX() const { return SPEED_X; }
+    float speedY() const { return SPEED_Y; }
+
 private:
     bool isHeld() const;
     void place();

@@ -26,6 +26,8 @@ public:
     /// Where the craft's centre may go, from its size, screen and margins
     /// (what Start() clamps it to).
     MoveBounds moveBounds() const { return craft::moveBounds(state); }
+    /// Everything the craft keeps, to read (the autopilot reads it each frame).
+    const CraftState& craftState() const { return state; }
 
     void Start() final;
     void Update() final;

@@ -22,6 +22,8 @@ public:
     /// 3 (down); a change under way, a code of the other axis or a step out
     /// of the outermost lane drops the command.
     void changeLane(int intValue);
+    bool changingLane() const { return boolIsChangeLane; }
+    float targetLane() const { return floatTargetLane; }
 
 private:
     void setSpawnersActive(bool active) override;
