@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -17,6 +18,37 @@ namespace {
 
 constexpr int kNever = std::numeric_limits<int>::max();
 constexpr int kRecountKillsEvery = 4;
+// Looking a state up costs a few steps' worth; plans that meet stay met, so
+// looking now and then finds nearly all of them.
+constexpr int kCheckpointEvery = 4;
+
+// Event kinds, in the top bits of Event::what; the index is below.
+constexpr std::uint32_t kFired = 1u << 28;
+constexpr std::uint32_t kShotDown = 2u << 28;  // value: hazard, and frame above
+constexpr std::uint32_t kAimed = 3u << 28;  // value: the lift it was aimed at
+constexpr std::uint32_t kAimedUnfired = 4u << 28;
+constexpr std::uint32_t kPassed = 5u << 28;
+constexpr std::uint32_t kStruck = 6u << 28;
+constexpr std::uint32_t kTouched = 7u << 28;
+
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+std::uint64_t scramble(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    return value ^ (value >> 33);
+}
 
 }  // namespace
 
@@ -42,6 +74,15 @@ void PlanPlayer::startDecision(const CraftView& craft, const PlanTables& tables,
         trunk.savedAt.clear();
         trunk.savedCount = 0;
     }
+    segments_.clear();
+    gains_.clear();
+    events_.clear();
+    givenUpCount_ = 0;
+    checkpoints_.clear();
+    if (checkpointSlots_.empty()) {
+        checkpointSlots_.resize(1024);
+    }
+    std::fill(checkpointSlots_.begin(), checkpointSlots_.end(), -1);
 }
 
 std::optional<PlanOutcome> PlanPlayer::play(const Plan& plan, const PlanOutcome* toBeat) {
@@ -54,15 +95,164 @@ std::optional<PlanOutcome> PlanPlayer::play(const Plan& plan, const PlanOutcome*
         return std::nullopt;
     }
     const float hoverLift = playing_.lift;
-    while (playing_.frame < tables_->lookAheadFrames()) {
-        if (!step(playing_, continuePress(plan, playing_, hoverLift))) {
+    Policy policy;
+    switch (plan.then) {
+        case Plan::Then::FollowTarget: break;
+        case Plan::Then::Hover: policy = {1, bitsOf(hoverLift)}; break;
+        case Plan::Then::Reverse: policy = {plan.firstPress ? 2u : 3u, 0}; break;
+    }
+    openSegment(playing_.frame);
+    return playOn(plan, policy, hoverLift, toBeat);
+}
+
+std::optional<PlanOutcome> PlanPlayer::playOn(const Plan& plan, const Policy& policy, float hoverLift,
+                                              const PlanOutcome* toBeat) {
+    const PlanTables& tables = *tables_;
+    while (playing_.frame < tables.lookAheadFrames()) {
+        const int hitsBefore = playing_.outcome.hits;
+        const int killsBefore = playing_.outcome.kills;
+        const bool alive = step(playing_, continuePress(plan, playing_, hoverLift));
+        gains_.push_back({std::abs(playing_.lift - tables.targetLift(playing_.frame)),
+                          static_cast<std::int16_t>(playing_.outcome.hits - hitsBefore),
+                          static_cast<std::int16_t>(playing_.outcome.kills - killsBefore)});
+        if (!alive) {
+            closeSegment(Segment::End::Lost, -1);
             return playing_.outcome;
         }
         if (toBeat != nullptr && cannotBeat(playing_, *toBeat)) {
+            if (givenUpCount_ == static_cast<int>(givenUp_.size())) {
+                givenUp_.emplace_back();
+            }
+            givenUp_[static_cast<std::size_t>(givenUpCount_)] = playing_;
+            segments_[static_cast<std::size_t>(playingSegment_)].givenUp = givenUpCount_++;
+            closeSegment(Segment::End::GivenUp, -1);
             return std::nullopt;
         }
+        if (playing_.frame % kCheckpointEvery == 0 && playing_.frame < tables.lookAheadFrames()) {
+            const int joined = joinCheckpoint(playing_, policy);
+            if (joined >= 0) {
+                closeSegment(Segment::End::Joined, joined);
+                return follow(joined, playing_.frame, playing_.outcome, plan, policy, hoverLift, toBeat);
+            }
+        }
     }
+    closeSegment(Segment::End::Complete, -1);
     return playing_.outcome;
+}
+
+std::optional<PlanOutcome> PlanPlayer::follow(int segment, int frame, PlanOutcome outcome, const Plan& plan,
+                                              const Policy& policy, float hoverLift, const PlanOutcome* toBeat) {
+    // More hits than a plan that is never lost: lost already (the other
+    // tests need the state, which a recorded frame does not keep).
+    const bool hitsBound = toBeat != nullptr && toBeat->lostAtFrame > tables_->lookAheadFrames();
+    for (;;) {
+        Segment& played = segments_[static_cast<std::size_t>(segment)];
+        for (int at = frame + 1; at <= played.endFrame; ++at) {
+            const FrameGain& gain = gains_[played.gainsBegin + static_cast<std::size_t>(at - played.startFrame - 1)];
+            outcome.hits += gain.hits;
+            outcome.kills += gain.kills;
+            if (at == played.endFrame && played.end == Segment::End::Lost) {
+                outcome.lostAtFrame = at;
+                return outcome;
+            }
+            outcome.distance += gain.distance;
+            if (hitsBound && outcome.hits > toBeat->hits) {
+                return std::nullopt;
+            }
+        }
+        frame = played.endFrame;
+        if (played.end == Segment::End::Complete) {
+            return outcome;
+        }
+        if (played.next >= 0) {
+            segment = played.next;
+            continue;
+        }
+        // Given up there, and no plan has played on from it yet: this one does.
+        const int from = segment;
+        playing_ = givenUp_[static_cast<std::size_t>(played.givenUp)];
+        playing_.outcome = outcome;
+        playing_.mostKillsAt = std::numeric_limits<int>::min() / 2;  // its count was for the other plan's kills
+        segments_[static_cast<std::size_t>(from)].next = openSegment(frame);
+        return playOn(plan, policy, hoverLift, toBeat);
+    }
+}
+
+int PlanPlayer::openSegment(int startFrame) {
+    Segment segment;
+    segment.startFrame = startFrame;
+    segment.endFrame = startFrame;
+    segment.gainsBegin = gains_.size();
+    segments_.push_back(segment);
+    playingSegment_ = static_cast<int>(segments_.size()) - 1;
+    return playingSegment_;
+}
+
+void PlanPlayer::closeSegment(Segment::End end, int next) {
+    Segment& segment = segments_[static_cast<std::size_t>(playingSegment_)];
+    segment.endFrame = playing_.frame;
+    segment.end = end;
+    segment.next = next;
+    segment.eventsBegin = events_.size();
+    events_.insert(events_.end(), playing_.events.begin(), playing_.events.end());
+    playingSegment_ = -1;
+}
+
+std::uint64_t PlanPlayer::checkpointKey(const PlayState& state, const Policy& policy) {
+    std::uint64_t key = mix(state.eventsHash, static_cast<std::uint64_t>(state.frame));
+    key = mix(key, bitsOf(state.lift));
+    key = mix(key, static_cast<std::uint64_t>(state.outcome.hits));
+    key = mix(key, (static_cast<std::uint64_t>(policy.kind) << 32) | policy.hoverLift);
+    return scramble(key);
+}
+
+int PlanPlayer::joinCheckpoint(const PlayState& state, const Policy& policy) {
+    const std::uint64_t key = checkpointKey(state, policy);
+    std::size_t mask = checkpointSlots_.size() - 1;
+    std::size_t slot = key & mask;
+    for (; checkpointSlots_[slot] >= 0; slot = (slot + 1) & mask) {
+        const Checkpoint& checkpoint = checkpoints_[static_cast<std::size_t>(checkpointSlots_[slot])];
+        if (checkpoint.key == key && sameState(checkpoint, state, policy)) {
+            return checkpoint.segment;
+        }
+    }
+    Checkpoint checkpoint{key,
+                          playingSegment_,
+                          state.frame,
+                          bitsOf(state.lift),
+                          state.outcome.hits,
+                          policy,
+                          state.events.size()};
+    checkpoints_.push_back(checkpoint);
+    checkpointSlots_[slot] = static_cast<int>(checkpoints_.size()) - 1;
+    if (checkpoints_.size() * 2 > checkpointSlots_.size()) {
+        // Kept at most half full: grow and put every checkpoint back.
+        checkpointSlots_.assign(checkpointSlots_.size() * 2, -1);
+        mask = checkpointSlots_.size() - 1;
+        for (std::size_t index = 0; index < checkpoints_.size(); ++index) {
+            std::size_t at = checkpoints_[index].key & mask;
+            while (checkpointSlots_[at] >= 0) {
+                at = (at + 1) & mask;
+            }
+            checkpointSlots_[at] = static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+bool PlanPlayer::sameState(const Checkpoint& checkpoint, const PlayState& state, const Policy& policy) const {
+    if (checkpoint.segment == playingSegment_ || checkpoint.frame != state.frame ||
+        checkpoint.lift != bitsOf(state.lift) || checkpoint.hits != state.outcome.hits ||
+        !(checkpoint.policy == policy) || checkpoint.events != state.events.size()) {
+        return false;
+    }
+    const Event* events = events_.data() + segments_[static_cast<std::size_t>(checkpoint.segment)].eventsBegin;
+    return std::equal(state.events.begin(), state.events.end(), events);
+}
+
+inline void PlanPlayer::addEvent(PlayState& state, std::uint32_t what, std::uint32_t value) {
+    state.events.push_back({what, value});
+    state.eventsHash ^= scramble((static_cast<std::uint64_t>(what) << 32) | value);
 }
 
 void PlanPlayer::reset(PlayState& state) const {
@@ -79,6 +269,8 @@ void PlanPlayer::reset(PlayState& state) const {
     state.bulletsSpent = 0;
     state.mostKills = kNever;
     state.mostKillsAt = -kRecountKillsEvery;
+    state.events.clear();
+    state.eventsHash = 0;
     while (state.bulletsFired < static_cast<int>(bullets.size()) &&
            !bullets[static_cast<std::size_t>(state.bulletsFired)].firedByPlan) {
         fire(state, bullets[static_cast<std::size_t>(state.bulletsFired)].lift);
@@ -225,6 +417,7 @@ inline void PlanPlayer::fire(PlayState& state, float lift) const {
     BulletState& bullet = state.bullets[static_cast<std::size_t>(state.bulletsFired)];
     bullet.lift = lift;
     bullet.lastChance = tables_->bullets().lastChance(state.bulletsFired, lift);
+    addEvent(state, kFired | static_cast<std::uint32_t>(state.bulletsFired), bitsOf(lift));
     ++state.bulletsFired;
 }
 
@@ -247,6 +440,8 @@ inline int PlanPlayer::shootEnemies(PlayState& state) const {
             }
             bullet.spent = true;
             ++state.bulletsSpent;
+            addEvent(state, kShotDown | static_cast<std::uint32_t>(group->bullet),
+                     (static_cast<std::uint32_t>(frame) << 20) | static_cast<std::uint32_t>(contact->hazard));
             enemy.hitsTaken += 1.0f;
             if (enemy.hitsTaken >= tables.hazards().hazard(contact->hazard).hitPoints) {
                 enemy.deadAt = frame;
@@ -278,6 +473,8 @@ inline int PlanPlayer::shotHits(PlayState& state, float liftBefore) const {
             flight.alongRoom = craft.halfAlong + shot.halves.x + margin_ + std::abs(flight.velocity.x) * 0.5f;
             flight.liftRoom =
                 craft.halfLift + shot.halves.y + margin_ + (std::abs(flight.velocity.y) + craft.releaseStep) * 0.5f;
+            addEvent(state, (shooterAlive ? kAimed : kAimedUnfired) | static_cast<std::uint32_t>(index),
+                     bitsOf(liftBefore));
         }
         if (!flight.fired || flight.over || !craft.levelInDepth(shot.depth, shot.halfDepth, frame)) {
             continue;
@@ -287,11 +484,15 @@ inline int PlanPlayer::shotHits(PlayState& state, float liftBefore) const {
         if (!(std::abs(alongGap) < flight.alongRoom)) {
             // Moving away along and out of reach: it never comes back.
             flight.over = (alongGap < 0.0f) == (flight.velocity.x <= 0.0f) && std::abs(alongGap) >= flight.alongRoom;
+            if (flight.over) {
+                addEvent(state, kPassed | static_cast<std::uint32_t>(index), 0);
+            }
             continue;
         }
         if (std::abs(centre.y - state.lift) < flight.liftRoom) {
             flight.over = true;
             ++hits;
+            addEvent(state, kStruck | static_cast<std::uint32_t>(index), 0);
         }
     }
     return hits;
@@ -313,6 +514,7 @@ inline int PlanPlayer::hazardHits(PlayState& state, bool& fatal) const {
         }
         hazardState.touched = true;
         ++hits;
+        addEvent(state, kTouched | static_cast<std::uint32_t>(contact->hazard), 0);
         fatal = fatal || hazard.fatal;
     }
     return hits;

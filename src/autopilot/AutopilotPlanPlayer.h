@@ -7,7 +7,14 @@
 // Plans that start with the same choice share its first frames: the player
 // plays that common start once per decision (the trunk) and resumes each
 // plan from where the trunk was when the plan lets go of its first choice.
+//
+// Plans also meet later: pressed into the same edge, or following the target
+// along the same lifts, two plans can be left in one and the same state, and
+// from there they play alike. Every few frames the player looks the state up
+// among those other plans were in; on a match it adds up the frames recorded
+// for that plan instead of playing them again.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -67,6 +74,13 @@ private:
         float lift = 0.0f;   // when fired
         int lastChance = 0;  // once fired: the last frame it could hit something
     };
+    /// One change to the hazards, bullets or shots: a plan's state is the
+    /// first frame's with its events applied, so equal events, equal states.
+    struct Event {
+        std::uint32_t what = 0;  // kind and index
+        std::uint32_t value = 0;
+        bool operator==(const Event&) const = default;
+    };
     /// Everything a plan changes, as it stands after `frame` frames.
     struct PlayState {
         int frame = 0;
@@ -80,6 +94,8 @@ private:
         std::vector<HazardState> hazards;
         std::vector<BulletState> bullets;
         std::vector<Flight> flights;  // per shot
+        std::vector<Event> events;    // in the order they happened
+        std::uint64_t eventsHash = 0;
     };
     /// The common start of the plans with one first choice, and copies of
     /// it at the frames plans have let go of it so far.
@@ -90,10 +106,59 @@ private:
         int savedCount = 0;
     };
 
+    /// How a plan presses once it lets go of its first choice.
+    struct Policy {
+        std::uint32_t kind = 0;
+        std::uint32_t hoverLift = 0;  // as bits, for hovering
+        bool operator==(const Policy&) const = default;
+    };
+    /// What one played frame added to the outcome.
+    struct FrameGain {
+        float distance = 0.0f;
+        std::int16_t hits = 0;
+        std::int16_t kills = 0;
+    };
+    /// A stretch of frames one plan played, after `startFrame`, and how it
+    /// ended: lost, at the look-ahead, given up, or joined to another plan's.
+    struct Segment {
+        enum class End { Lost, Complete, GivenUp, Joined };
+        int startFrame = 0;
+        int endFrame = 0;
+        std::size_t gainsBegin = 0;  // into gains_, one per frame played
+        End end = End::Complete;
+        int next = -1;      // Joined: the plan joined; GivenUp: the one that played on
+        int givenUp = -1;   // GivenUp: its state then, in givenUp_
+        std::size_t eventsBegin = 0;  // its events at the end, in events_
+    };
+    /// A state a segment was in, to be looked up by later plans.
+    struct Checkpoint {
+        std::uint64_t key = 0;
+        int segment = -1;
+        int frame = 0;
+        std::uint32_t lift = 0;
+        int hits = 0;
+        Policy policy;
+        std::size_t events = 0;  // how many of the segment's events it had
+    };
+
     void reset(PlayState& state) const;
     const PlayState& trunkAt(bool press, int holdFrames);
     /// Plays one frame with or without the press; false once the game is lost.
     bool step(PlayState& state, bool press) const;
+    /// Plays `playing_` on from its frame, recording what it plays.
+    std::optional<PlanOutcome> playOn(const Plan& plan, const Policy& policy, float hoverLift, const PlanOutcome* toBeat);
+    /// Adds up what segment `segment` recorded after `frame`, then what the
+    /// plans it led to did, playing on where none did.
+    std::optional<PlanOutcome> follow(int segment, int frame, PlanOutcome outcome, const Plan& plan,
+                                      const Policy& policy, float hoverLift, const PlanOutcome* toBeat);
+    int openSegment(int startFrame);
+    void closeSegment(Segment::End end, int next);
+    static std::uint64_t checkpointKey(const PlayState& state, const Policy& policy);
+    /// An earlier segment that was in `state` under `policy`, or -1; else
+    /// `state` is kept for later plans.
+    int joinCheckpoint(const PlayState& state, const Policy& policy);
+    bool sameState(const Checkpoint& checkpoint, const PlayState& state, const Policy& policy) const;
+    static void addEvent(PlayState& state, std::uint32_t what, std::uint32_t value);
     bool continuePress(const Plan& plan, const PlayState& state, float hoverLift) const;
     void fireBullets(PlayState& state, float liftBefore) const;
     void fire(PlayState& state, float lift) const;
@@ -111,6 +176,15 @@ private:
     float margin_ = 0.0f;
     Trunk trunks_[2];  // by first choice: release, press
     PlayState playing_;
+    int playingSegment_ = -1;
+    // What this decision's plans have played, for the plans after them.
+    std::vector<Segment> segments_;
+    std::vector<FrameGain> gains_;
+    std::vector<Event> events_;
+    std::vector<PlayState> givenUp_;
+    int givenUpCount_ = 0;
+    std::vector<Checkpoint> checkpoints_;
+    std::vector<int> checkpointSlots_;  // open addressing over checkpoints_, -1 for empty
 };
 
 }  // namespace autopilot
