@@ -57,18 +57,17 @@ std::vector<LaneFrame> laneMove(float depth, int lanes, bool pressing) {
 
 struct LaneScore {
     float depth = 0.0f;
-    Steering::Choice choice;
+    Steering::Outlook outlook;
+    bool press = false;  // in the current lane only
     bool hasNextPoint = false;
     bool current = false;
 
     bool betterThan(const LaneScore& other) const {
-        const PlanOutcome& outcome = choice.outcome;
-        const PlanOutcome& otherOutcome = other.choice.outcome;
-        if (outcome.lostAtFrame != otherOutcome.lostAtFrame) {
-            return outcome.lostAtFrame > otherOutcome.lostAtFrame;
+        if (outlook.lostAtFrame != other.outlook.lostAtFrame) {
+            return outlook.lostAtFrame > other.outlook.lostAtFrame;
         }
-        if (outcome.hits != otherOutcome.hits) {
-            return outcome.hits < otherOutcome.hits;
+        if (outlook.hits != other.outlook.hits) {
+            return outlook.hits < other.outlook.hits;
         }
         if (hasNextPoint != other.hasNextPoint) {
             return hasNextPoint;
@@ -77,10 +76,24 @@ struct LaneScore {
     }
 };
 
-Steering::Choice steerThrough(const FieldView& field, std::vector<LaneFrame> laneFrames, const Steering& steering) {
+/// `ask(field, target)` for the field as the craft sees it through a lane move.
+template <typename Ask>
+auto throughMove(const FieldView& field, std::vector<LaneFrame> laneFrames, const Ask& ask) {
     const FieldView seen = fieldForLaneMove(field, std::move(laneFrames));
     const float endDepth = seen.craft.depthAt(static_cast<int>(seen.craft.laneFrames.size()));
-    return steering.choose(seen, chooseLaneTarget(seen, endDepth));
+    return ask(seen, chooseLaneTarget(seen, endDepth));
+}
+
+Steering::Choice steerThrough(const FieldView& field, std::vector<LaneFrame> laneFrames, const Steering& steering) {
+    return throughMove(field, std::move(laneFrames),
+                       [&](const FieldView& seen, const SteeringTarget& target) { return steering.choose(seen, target); });
+}
+
+/// How a lane move turns out, for moves whose press is never played.
+Steering::Outlook outlookThrough(const FieldView& field, std::vector<LaneFrame> laneFrames, const Steering& steering) {
+    return throughMove(field, std::move(laneFrames), [&](const FieldView& seen, const SteeringTarget& target) {
+        return steering.outlook(seen, target);
+    });
 }
 
 }  // namespace
@@ -146,7 +159,13 @@ LaneChoice chooseLane(const FieldView& field, const Steering& steering, bool pre
         }
         LaneScore score;
         score.depth = depth;
-        score.choice = steerThrough(field, laneMove(lanes.depth, move, pressing), steering);
+        if (move == 0) {
+            const Steering::Choice choice = steerThrough(field, laneMove(lanes.depth, move, pressing), steering);
+            score.outlook = {choice.outcome.lostAtFrame, choice.outcome.hits};
+            score.press = choice.press;
+        } else {
+            score.outlook = outlookThrough(field, laneMove(lanes.depth, move, pressing), steering);
+        }
         score.hasNextPoint = pointDepth && std::abs(*pointDepth - depth) < kLaneSpacing * 0.5f;
         score.current = move == 0;
         if (!best || score.betterThan(*best)) {
@@ -154,7 +173,7 @@ LaneChoice chooseLane(const FieldView& field, const Steering& steering, bool pre
         }
     }
     if (best->current) {
-        return {lanes.depth, std::nullopt, best->choice.press};
+        return {lanes.depth, std::nullopt, best->press};
     }
     // One lane at a time: the next decision takes the second step.
     return {best->depth, laneCode(best->depth - lanes.depth, lanes.sideMove), false};

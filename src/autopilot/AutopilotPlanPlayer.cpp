@@ -52,11 +52,11 @@ std::uint64_t scramble(std::uint64_t value) {
 
 }  // namespace
 
-bool PlanOutcome::betterThan(const PlanOutcome& other) const {
+bool PlanOutcome::betterThan(const PlanOutcome& other, Ranking ranking) const {
     if (lostAtFrame != other.lostAtFrame) {
         return lostAtFrame > other.lostAtFrame;
     }
-    if (hits != other.hits) {
+    if (hits != other.hits || ranking == Ranking::LostAndHits) {
         return hits < other.hits;
     }
     if (kills != other.kills) {
@@ -65,10 +65,11 @@ bool PlanOutcome::betterThan(const PlanOutcome& other) const {
     return distance < other.distance;
 }
 
-void PlanPlayer::startDecision(const CraftView& craft, const PlanTables& tables, float margin) {
+void PlanPlayer::startDecision(const CraftView& craft, const PlanTables& tables, float margin, Ranking ranking) {
     craft_ = &craft;
     tables_ = &tables;
     margin_ = margin;
+    ranking_ = ranking;
     for (Trunk& trunk : trunks_) {
         reset(trunk.state);
         trunk.savedAt.clear();
@@ -119,7 +120,11 @@ std::optional<PlanOutcome> PlanPlayer::playOn(const Plan& plan, const Policy& po
             closeSegment(Segment::End::Lost, -1);
             return playing_.outcome;
         }
-        if (toBeat != nullptr && cannotBeat(playing_, *toBeat)) {
+        const bool givenUp = toBeat != nullptr && cannotBeat(playing_, *toBeat);
+        if (playing_.mostKillsAt == playing_.frame) {
+            gains_.back().killsToCome = static_cast<std::int16_t>(playing_.mostKills - playing_.outcome.kills);
+        }
+        if (givenUp) {
             if (givenUpCount_ == static_cast<int>(givenUp_.size())) {
                 givenUp_.emplace_back();
             }
@@ -132,7 +137,7 @@ std::optional<PlanOutcome> PlanPlayer::playOn(const Plan& plan, const Policy& po
             const int joined = joinCheckpoint(playing_, policy);
             if (joined >= 0) {
                 closeSegment(Segment::End::Joined, joined);
-                return follow(joined, playing_.frame, playing_.outcome, plan, policy, hoverLift, toBeat);
+                return follow(joined, plan, policy, hoverLift, toBeat);
             }
         }
     }
@@ -140,11 +145,14 @@ std::optional<PlanOutcome> PlanPlayer::playOn(const Plan& plan, const Policy& po
     return playing_.outcome;
 }
 
-std::optional<PlanOutcome> PlanPlayer::follow(int segment, int frame, PlanOutcome outcome, const Plan& plan,
-                                              const Policy& policy, float hoverLift, const PlanOutcome* toBeat) {
-    // More hits than a plan that is never lost: lost already (the other
-    // tests need the state, which a recorded frame does not keep).
-    const bool hitsBound = toBeat != nullptr && toBeat->lostAtFrame > tables_->lookAheadFrames();
+std::optional<PlanOutcome> PlanPlayer::follow(int segment, const Plan& plan, const Policy& policy, float hoverLift,
+                                              const PlanOutcome* toBeat) {
+    // The same tests as while playing, with the kills to come as the joined
+    // plans counted them from the state they shared.
+    int frame = playing_.frame;
+    PlanOutcome outcome = playing_.outcome;
+    int mostKills = playing_.mostKills;
+    int mostKillsAt = playing_.mostKillsAt;
     for (;;) {
         Segment& played = segments_[static_cast<std::size_t>(segment)];
         for (int at = frame + 1; at <= played.endFrame; ++at) {
@@ -156,7 +164,11 @@ std::optional<PlanOutcome> PlanPlayer::follow(int segment, int frame, PlanOutcom
                 return outcome;
             }
             outcome.distance += gain.distance;
-            if (hitsBound && outcome.hits > toBeat->hits) {
+            if (gain.killsToCome >= 0) {
+                mostKills = outcome.kills + gain.killsToCome;
+                mostKillsAt = at;
+            }
+            if (toBeat != nullptr && cannotBeatWith(outcome, *toBeat, [&] { return mostKills; })) {
                 return std::nullopt;
             }
         }
@@ -172,7 +184,8 @@ std::optional<PlanOutcome> PlanPlayer::follow(int segment, int frame, PlanOutcom
         const int from = segment;
         playing_ = givenUp_[static_cast<std::size_t>(played.givenUp)];
         playing_.outcome = outcome;
-        playing_.mostKillsAt = std::numeric_limits<int>::min() / 2;  // its count was for the other plan's kills
+        playing_.mostKills = mostKills;
+        playing_.mostKillsAt = mostKillsAt;
         segments_[static_cast<std::size_t>(from)].next = openSegment(frame);
         return playOn(plan, policy, hoverLift, toBeat);
     }
@@ -341,20 +354,26 @@ inline bool PlanPlayer::step(PlayState& state, bool press) const {
 }
 
 inline bool PlanPlayer::cannotBeat(PlayState& state, const PlanOutcome& toBeat) const {
+    return cannotBeatWith(state.outcome, toBeat, [&] { return mostKillsOf(state); });
+}
+
+template <typename MostKills>
+inline bool PlanPlayer::cannotBeatWith(const PlanOutcome& sofar, const PlanOutcome& toBeat,
+                                       const MostKills& mostKillsOf) const {
     // Hits, kills and distance only grow as a plan goes on. Against a plan
     // that is never lost, one that has taken more hits has lost already; with
-    // as many, it needs more kills, or as many and less distance.
-    const PlanOutcome& sofar = state.outcome;
+    // as many, it needs more kills, or as many and less distance (or, ranked
+    // by being lost and hits only, it has lost already too).
     if (toBeat.lostAtFrame <= tables_->lookAheadFrames()) {
         return false;  // this one may still outlast it
     }
-    if (sofar.hits != toBeat.hits) {
-        return sofar.hits > toBeat.hits;
+    if (sofar.hits != toBeat.hits || ranking_ == Ranking::LostAndHits) {
+        return sofar.hits >= toBeat.hits;
     }
     if (sofar.kills > toBeat.kills || (sofar.kills == toBeat.kills && sofar.distance < toBeat.distance)) {
         return false;
     }
-    const int mostKills = mostKillsOf(state);
+    const int mostKills = mostKillsOf();
     if (mostKills != toBeat.kills) {
         return mostKills < toBeat.kills;
     }

@@ -34,6 +34,11 @@ struct Plan {
     Then then = Then::FollowTarget;
 };
 
+/// What plans are ranked by: their whole outcome, or only how late they are
+/// lost and how few hits they take, which is all a comparison of two fields
+/// needs and lets far more plans be given up early.
+enum class Ranking { Whole, LostAndHits };
+
 struct PlanOutcome {
     int lostAtFrame = 0;    // frame the game would end, look-ahead + 1 for never
     int hits = 0;           // enemies and bullets touched
@@ -41,8 +46,9 @@ struct PlanOutcome {
     float distance = 0.0f;  // summed distance from the target
 
     /// Ends the game later, then takes fewer hits, then kills more, then
-    /// keeps closer to the target.
-    bool betterThan(const PlanOutcome& other) const;
+    /// keeps closer to the target (ranked by the first two only, the last
+    /// two never count).
+    bool betterThan(const PlanOutcome& other, Ranking ranking = Ranking::Whole) const;
 };
 
 /// Keeps its arrays between plans and decisions, so that playing allocates
@@ -50,7 +56,8 @@ struct PlanOutcome {
 class PlanPlayer {
 public:
     /// Forgets the trunks of the last decision; call before the first plan.
-    void startDecision(const CraftView& craft, const PlanTables& tables, float margin);
+    void startDecision(const CraftView& craft, const PlanTables& tables, float margin,
+                       Ranking ranking = Ranking::Whole);
 
     /// The outcome of `plan`, or nullopt as soon as it cannot turn out
     /// better than `toBeat` any more (never with no `toBeat`).
@@ -117,6 +124,7 @@ private:
         float distance = 0.0f;
         std::int16_t hits = 0;
         std::int16_t kills = 0;
+        std::int16_t killsToCome = -1;  // as counted in this frame, if it was
     };
     /// A stretch of frames one plan played, after `startFrame`, and how it
     /// ended: lost, at the look-ahead, given up, or joined to another plan's.
@@ -147,10 +155,10 @@ private:
     bool step(PlayState& state, bool press) const;
     /// Plays `playing_` on from its frame, recording what it plays.
     std::optional<PlanOutcome> playOn(const Plan& plan, const Policy& policy, float hoverLift, const PlanOutcome* toBeat);
-    /// Adds up what segment `segment` recorded after `frame`, then what the
-    /// plans it led to did, playing on where none did.
-    std::optional<PlanOutcome> follow(int segment, int frame, PlanOutcome outcome, const Plan& plan,
-                                      const Policy& policy, float hoverLift, const PlanOutcome* toBeat);
+    /// Adds up to `playing_` what segment `segment` recorded after its frame,
+    /// then what the plans it led to did, playing on where none did.
+    std::optional<PlanOutcome> follow(int segment, const Plan& plan, const Policy& policy, float hoverLift,
+                                      const PlanOutcome* toBeat);
     int openSegment(int startFrame);
     void closeSegment(Segment::End end, int next);
     static std::uint64_t checkpointKey(const PlayState& state, const Policy& policy);
@@ -166,6 +174,9 @@ private:
     int shotHits(PlayState& state, float liftBefore) const;
     int hazardHits(PlayState& state, bool& fatal) const;
     bool cannotBeat(PlayState& state, const PlanOutcome& toBeat) const;
+    /// `mostKillsOf()` bounds the kills the plan ends with.
+    template <typename MostKills>
+    bool cannotBeatWith(const PlanOutcome& sofar, const PlanOutcome& toBeat, const MostKills& mostKillsOf) const;
     /// At most how many enemies the plan's bullets bring down in all.
     int mostKillsOf(PlayState& state) const;
     /// At most how many more enemies the craft's bullets can bring down.
@@ -174,6 +185,7 @@ private:
     const CraftView* craft_ = nullptr;
     const PlanTables* tables_ = nullptr;
     float margin_ = 0.0f;
+    Ranking ranking_ = Ranking::Whole;
     Trunk trunks_[2];  // by first choice: release, press
     PlayState playing_;
     int playingSegment_ = -1;

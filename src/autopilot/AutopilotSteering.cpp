@@ -22,6 +22,15 @@ bool Steering::choosePress(const FieldView& field, const SteeringTarget& target)
 }
 
 Steering::Choice Steering::choose(const FieldView& field, const SteeringTarget& target) const {
+    return decide(field, target, Ranking::Whole);
+}
+
+Steering::Outlook Steering::outlook(const FieldView& field, const SteeringTarget& target) const {
+    const PlanOutcome outcome = decide(field, target, Ranking::LostAndHits).outcome;
+    return {outcome.lostAtFrame, outcome.hits};
+}
+
+Steering::Choice Steering::decide(const FieldView& field, const SteeringTarget& target, Ranking ranking) const {
     const CraftView& craft = field.craft;
     tables_.build(field, target, options_);
     const bool greedy = greedyPress(craft, craft.lift, target.liftAt(1));
@@ -29,18 +38,22 @@ Steering::Choice Steering::choose(const FieldView& field, const SteeringTarget& 
     // The greedy plan first, so that it wins every tie; and the better the
     // first plan, the sooner the others are given up.
     Plan best{greedy, 1, Plan::Then::FollowTarget};
-    player_.startDecision(craft, tables_, options_.safetyMargin);
+    player_.startDecision(craft, tables_, options_.safetyMargin, ranking);
     PlanOutcome bestOutcome = *player_.play(best, nullptr);
     // Hovering and turning back matter only among enemies: walls are met
     // well enough by heading for the gap.
     const bool enemiesNear = field.enemyCount > 0 || !field.shots.empty() || tables_.hazards().count() > 2;
     listPlans(greedy, enemiesNear);
     for (const Plan& plan : plans_) {
+        if (ranking == Ranking::LostAndHits && bestOutcome.lostAtFrame > tables_.lookAheadFrames() &&
+            bestOutcome.hits == 0) {
+            break;  // never lost, never hit: no plan ranks above it
+        }
         if (plan.firstPress == greedy && plan.holdFrames == 1 && plan.then == Plan::Then::FollowTarget) {
             continue;  // that is the greedy plan
         }
         const std::optional<PlanOutcome> outcome = player_.play(plan, &bestOutcome);
-        if (outcome && outcome->betterThan(bestOutcome)) {
+        if (outcome && outcome->betterThan(bestOutcome, ranking)) {
             best = plan;
             bestOutcome = *outcome;
         }

@@ -45,7 +45,16 @@ public:
     };
     Choice choose(const FieldView& field, const SteeringTarget& target) const;
 
+    /// How late the best plan ends the game and how few hits it takes: the
+    /// first two of `choose`'s outcome, found faster for want of the rest.
+    struct Outlook {
+        int lostAtFrame = 0;
+        int hits = 0;
+    };
+    Outlook outlook(const FieldView& field, const SteeringTarget& target) const;
+
 private:
+    Choice decide(const FieldView& field, const SteeringTarget& target, Ranking ranking) const;
     void listPlans(bool greedy, bool enemiesNear) const;
 
     SteeringOptions options_;
