@@ -94,10 +94,9 @@ void BulletTables::findContacts(std::size_t bullet, int enemy, const HazardWays&
     }
     const int first = std::max(way.fromFrame, 1);
     const int last = std::min(ways.lastFrame(enemy), damageFrames_);
-    const glm::vec2* centres = ways.way(enemy);
     const float reach = target.halves.x + kCraftBulletHalf;
     const float room = target.halves.y + kCraftBulletHalf - kKillOverlap;
-    const auto level = [&](int frame) { return !(std::abs(centres[frame].x - alongAt(bullet, frame)) >= reach); };
+    const auto level = [&](int frame) { return !(std::abs(ways.centre(enemy, frame).x - alongAt(bullet, frame)) >= reach); };
     // When the gap along only shrinks (or only grows), the frames level
     // along are one run: find where it starts and stop where it ends.
     const float velocity = alongVelocity_[bullet];
@@ -108,7 +107,7 @@ void BulletTables::findContacts(std::size_t bullet, int enemy, const HazardWays&
     if (closing || opening) {
         // Before the run the gap is still on its far side.
         const auto before = [&](int at) {
-            const float gap = centres[at].x - alongAt(bullet, at);
+            const float gap = ways.centre(enemy, at).x - alongAt(bullet, at);
             return closing ? gap >= reach : gap <= -reach;
         };
         int high = last + 1;
@@ -123,7 +122,7 @@ void BulletTables::findContacts(std::size_t bullet, int enemy, const HazardWays&
     }
     for (; frame <= last; ++frame) {
         if (level(frame)) {
-            found_.push_back({frame, {enemy, centres[frame].y, room}});
+            found_.push_back({frame, {enemy, ways.centre(enemy, frame).y, room}});
         } else if (closing || opening) {
             break;  // past it
         }

@@ -35,8 +35,8 @@ void describeSteadyRun(const BoxView& box, int frames, HazardWays::Hazard& hazar
     hazard.mostAlongStep = pace + (std::abs(box.along) + pace * static_cast<float>(frames) * 2.0f) * 1e-5f + 1e-6f;
 }
 
-/// How a way runs along, from its centres as stored: steps are worked out
-/// as the plans' tables work them out, so that they bound those exactly.
+/// How a stored way runs along: steps are worked out as the plans' tables
+/// work them out, so that they bound those exactly.
 void describeRun(const glm::vec2* centres, int count, HazardWays::Hazard& hazard) {
     bool down = true;
     bool up = true;
@@ -60,8 +60,8 @@ void HazardWays::build(const FieldView& field, int lookAheadFrames, int damageFr
     hazards_.clear();
     enemies_.clear();
     hazardOfEnemy_.assign(static_cast<std::size_t>(std::max(field.enemyCount, 0)), -1);
+    runs_.clear();
     centres_.clear();
-    start_.clear();
     for (const BoxView& box : field.hazards) {
         const int frames = box.fatal ? lookAheadFrames : damageFrames;
         if (!box.followsPath && !comesNear(box, field.craft, frames, safetyMargin)) {
@@ -76,34 +76,31 @@ void HazardWays::build(const FieldView& field, int lookAheadFrames, int damageFr
         }
         hazards_.push_back(
             {box.fatal, box.enemyId, box.hitPoints, {box.halfAlong, box.halfLift}, box.depth, box.halfDepth});
-        start_.push_back(static_cast<int>(centres_.size()));
+        Hazard& hazard = hazards_.back();
+        Run run;
+        run.start = static_cast<int>(centres_.size());
         if (box.followsPath) {
             // Now, then its path as far as it goes (it is gone after).
             centres_.emplace_back(box.along, box.lift);
             const auto known = std::min(box.path.size(), static_cast<std::size_t>(frames));
             centres_.insert(centres_.end(), box.path.begin(), box.path.begin() + static_cast<std::ptrdiff_t>(known));
+        } else if (steadyPace(box)) {
+            // BoxView::alongAt without a dash, worked out when asked for.
+            run.steady = true;
+            run.from = {box.along, box.lift};
+            run.velocity = {box.alongVelocity, box.liftVelocity};
+            run.last = frames;
+            describeSteadyRun(box, frames, hazard);
+            runs_.push_back(run);
             continue;
-        }
-        if (steadyPace(box)) {
-            // BoxView::alongAt without a dash, written out: this runs for
-            // every frame of every wall.
+        } else {
             for (int frame = 0; frame <= frames; ++frame) {
-                const float step = static_cast<float>(frame);
-                centres_.emplace_back(box.along + box.alongVelocity * step, box.lift + box.liftVelocity * step);
+                centres_.emplace_back(box.alongAt(frame), box.lift + box.liftVelocity * static_cast<float>(frame));
             }
-            describeSteadyRun(box, frames, hazards_.back());
-            continue;
         }
-        for (int frame = 0; frame <= frames; ++frame) {
-            centres_.emplace_back(box.alongAt(frame), box.lift + box.liftVelocity * static_cast<float>(frame));
-        }
-    }
-    start_.push_back(static_cast<int>(centres_.size()));
-    for (int index = 0; index < count(); ++index) {
-        HazardWays::Hazard& hazard = hazards_[static_cast<std::size_t>(index)];
-        if (hazard.heading == 0.0f) {
-            describeRun(way(index), lastFrame(index) + 1, hazard);
-        }
+        run.last = static_cast<int>(centres_.size()) - run.start - 1;
+        describeRun(centres_.data() + run.start, run.last + 1, hazard);
+        runs_.push_back(run);
     }
 }
 

@@ -42,24 +42,40 @@ public:
     int hazardOfEnemy(int enemyId) const;
 
     /// The last frame its way is known for (it is gone after).
-    int lastFrame(int index) const {
-        return start_[static_cast<std::size_t>(index) + 1] - start_[static_cast<std::size_t>(index)] - 1;
+    int lastFrame(int index) const { return runs_[static_cast<std::size_t>(index)].last; }
+    /// Its centre after `frame` frames, 0 (now) to its last frame.
+    glm::vec2 centre(int index, int frame) const {
+        const Run& run = runs_[static_cast<std::size_t>(index)];
+        if (run.steady) {
+            const float step = static_cast<float>(frame);
+            return {run.from.x + run.velocity.x * step, run.from.y + run.velocity.y * step};
+        }
+        return centres_[static_cast<std::size_t>(run.start + frame)];
     }
-    /// Its centres from now (index 0) to its last frame.
-    const glm::vec2* way(int index) const { return centres_.data() + start_[static_cast<std::size_t>(index)]; }
-
     /// Its centre after `frame` frames (0: now), none once it is gone.
-    const glm::vec2* centreAt(int index, int frame) const {
-        const int at = start_[static_cast<std::size_t>(index)] + frame;
-        return at < start_[static_cast<std::size_t>(index) + 1] ? &centres_[static_cast<std::size_t>(at)] : nullptr;
+    std::optional<glm::vec2> centreAt(int index, int frame) const {
+        if (frame < 0 || frame > lastFrame(index)) {
+            return std::nullopt;
+        }
+        return centre(index, frame);
     }
 
 private:
+    /// A way: worked out when it is asked for, for a box at one pace; else
+    /// stored frame by frame.
+    struct Run {
+        bool steady = false;
+        int start = 0;  // where its centres begin, when stored
+        int last = 0;
+        glm::vec2 from{0.0f};
+        glm::vec2 velocity{0.0f};
+    };
+
     std::vector<Hazard> hazards_;
     std::vector<int> enemies_;
     std::vector<int> hazardOfEnemy_;  // per enemy id
-    std::vector<glm::vec2> centres_;  // each hazard's centres, one run after another
-    std::vector<int> start_;          // per hazard: where its run begins; one more at the end
+    std::vector<Run> runs_;           // per hazard
+    std::vector<glm::vec2> centres_;  // the stored runs' centres, one run after another
 };
 
 }  // namespace autopilot

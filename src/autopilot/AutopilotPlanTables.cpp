@@ -43,15 +43,31 @@ void PlanTables::addContacts(const CraftView& craft, float margin) {
 
 void PlanTables::addContactsOf(int index, const CraftView& craft, float margin) {
     const HazardWays::Hazard& hazard = ways_.hazard(index);
-    const glm::vec2* way = ways_.way(index);
     const int last = std::min(ways_.lastFrame(index), lookAheadFrames_);
     const glm::vec2 halves = hazard.halves;
     // No frame's room along is wider than this one: frames out of it are
     // passed over, and once the hazard is out of it and heading away, the
     // rest of its way is too.
     const float widestRoom = craft.halfAlong + halves.x + margin + hazard.mostAlongStep * 0.5f;
-    for (int frame = 1; frame <= last; ++frame) {
-        const glm::vec2 centre = way[frame];
+    int frame = 1;
+    if (hazard.heading != 0.0f) {
+        // Until it comes within that room it is still on its far side.
+        const auto before = [&](int at) {
+            const float gap = ways_.centre(index, at).x - craft.along;
+            return hazard.heading < 0.0f ? gap >= widestRoom : gap <= -widestRoom;
+        };
+        int high = last + 1;
+        while (frame < high) {
+            const int middle = frame + (high - frame) / 2;
+            if (before(middle)) {
+                frame = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+    }
+    for (; frame <= last; ++frame) {
+        const glm::vec2 centre = ways_.centre(index, frame);
         const float gap = centre.x - craft.along;
         if (!(std::abs(gap) < widestRoom)) {
             if (hazard.heading != 0.0f && (gap < 0.0f) == (hazard.heading < 0.0f)) {
@@ -62,7 +78,7 @@ void PlanTables::addContactsOf(int index, const CraftView& craft, float margin) 
         if (!craft.levelInDepth(hazard.depth, hazard.halfDepth, frame)) {
             continue;  // in another lane then
         }
-        const glm::vec2 step = centre - way[frame - 1];
+        const glm::vec2 step = centre - ways_.centre(index, frame - 1);
         // Half of a frame's travel covers the motion between two contact steps.
         const float alongRoom = craft.halfAlong + halves.x + margin + std::abs(step.x) * 0.5f;
         if (!(std::abs(centre.x - craft.along) < alongRoom)) {

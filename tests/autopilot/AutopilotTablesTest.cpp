@@ -5,6 +5,7 @@
 // frame-by-frame test over the same ways.
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,8 @@ TEST(AutopilotPlanTables, ListEveryFrameAHazardIsLevelAlongWithTheCraft) {
         for (int frame = 1; frame <= tables.lookAheadFrames(); ++frame) {
             std::vector<Expected> expected;
             for (int index = 0; index < ways.count(); ++index) {
-                const glm::vec2* centre = ways.centreAt(index, frame);
-                if (centre == nullptr) {
+                const std::optional<glm::vec2> centre = ways.centreAt(index, frame);
+                if (!centre) {
                     continue;
                 }
                 const float step = centre->x - ways.centreAt(index, frame - 1)->x;
@@ -194,9 +195,9 @@ TEST(AutopilotBulletTables, ListEveryFrameABulletIsLevelAlongWithAnEnemy) {
                     continue;
                 }
                 for (const int index : ways.enemies()) {
-                    const glm::vec2* centre = ways.centreAt(index, frame);
+                    const std::optional<glm::vec2> centre = ways.centreAt(index, frame);
                     const float reach = ways.hazard(index).halves.x + kBulletHalf;
-                    if (centre != nullptr && std::abs(centre->x - alongOf(bullet, frame)) < reach) {
+                    if (centre && std::abs(centre->x - alongOf(bullet, frame)) < reach) {
                         expected[bullet].push_back({index, centre->y});
                     }
                 }
