@@ -134,25 +134,22 @@ void BulletTables::addSlots(std::size_t bullet) {
     way.hitLiftLow = 1e30f;
     way.hitLiftHigh = -1e30f;
     int* const slots = slotStart_.data() + slot(static_cast<int>(bullet), 0);
-    if (found_.empty()) {
-        std::fill(slots, slots + damageFrames_ + 1, static_cast<int>(contacts_.size()));
-        return;  // the common case: a bullet that meets nobody
-    }
-    std::size_t next = 0;
-    for (int frame = 0; frame <= damageFrames_; ++frame) {
+    int filled = 0;  // slots before this one are set
+    for (std::size_t next = 0; next < found_.size();) {
+        const int frame = found_[next].frame;
         const int slotBegin = static_cast<int>(contacts_.size());
-        slots[frame] = slotBegin;
+        std::fill(slots + filled, slots + frame + 1, slotBegin);
+        filled = frame + 1;
         for (; next < found_.size() && found_[next].frame == frame; ++next) {
             const Contact& contact = found_[next].contact;
             contacts_.push_back(contact);
-            lastContactFrame_[bullet] = frame;
             way.hitLiftLow = std::min(way.hitLiftLow, contact.lift - contact.liftRoom - kLiftSlack);
             way.hitLiftHigh = std::max(way.hitLiftHigh, contact.lift + contact.liftRoom + kLiftSlack);
         }
-        if (static_cast<int>(contacts_.size()) != slotBegin) {
-            reachSlots_.push_back({frame, static_cast<int>(bullet), slotBegin, static_cast<int>(contacts_.size())});
-        }
+        lastContactFrame_[bullet] = frame;
+        reachSlots_.push_back({frame, static_cast<int>(bullet), slotBegin, static_cast<int>(contacts_.size())});
     }
+    std::fill(slots + filled, slots + damageFrames_ + 1, static_cast<int>(contacts_.size()));
 }
 
 void BulletTables::addReach() {

@@ -167,6 +167,7 @@ const FieldView* FieldReader::read(const engine::World& world) {
 
     const LaneSpace lanes{glm::inverse(parentToWorld(*craftObject)), parentScale(*craftObject), sideMove};
     gatherTagged(world);
+    parentWorlds_.clear();
     seen_.clear();
     addBoxes(tagged_.walls, true, lanes, field.hazards);
     addEnemies(lanes, craftComponent, field);
@@ -227,17 +228,13 @@ bool canTouch(const engine::GameObject& object) {
     return object.collider && object.collider->enabled && !object.isDestroyPending();
 }
 
-glm::vec3 colliderCentre(const engine::GameObject& object) {
-    return object.worldMatrix() * glm::vec4(object.collider->center, 1.0f);
-}
-
 /// Local points of one object's parent space to lane coordinates.
 class ParentToLane {
 public:
-    ParentToLane(const LaneSpace& lanes, const engine::GameObject& object)
+    ParentToLane(const LaneSpace& lanes, const engine::GameObject& object, const glm::mat4& parentToWorld)
         : lanes_(lanes),
           depth_(object.transform().localPosition.z),
-          toWorld_(object.parent() == nullptr ? glm::mat4(1.0f) : object.parent()->worldMatrix()),
+          toWorld_(parentToWorld),
           // Enemies usually sit in the craft's own space: no matrix then.
           sameSpace_(toWorld_ == glm::mat4(1.0f) && lanes.worldToParent == glm::mat4(1.0f)) {}
 
@@ -256,6 +253,27 @@ private:
 };
 
 }  // namespace
+
+const glm::mat4& FieldReader::parentWorld(const engine::GameObject& object) {
+    static const glm::mat4 kIdentity(1.0f);
+    const engine::GameObject* parent = object.parent();
+    if (parent == nullptr) {
+        return kIdentity;
+    }
+    for (const auto& [known, world] : parentWorlds_) {
+        if (known == parent) {
+            return world;
+        }
+    }
+    return parentWorlds_.emplace_back(parent, parent->worldMatrix()).second;
+}
+
+glm::vec3 FieldReader::colliderCentre(const engine::GameObject& object) {
+    // GameObject::worldMatrix, with the parent's matrix worked out once a frame.
+    const glm::mat4 local = object.transform().localMatrix();
+    const glm::mat4 world = object.parent() == nullptr ? local : parentWorld(object) * local;
+    return world * glm::vec4(object.collider->center, 1.0f);
+}
 
 BoxView FieldReader::track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes) {
     const glm::vec3 worldCentre = colliderCentre(object);
@@ -303,7 +321,7 @@ void FieldReader::addEnemies(const LaneSpace& lanes, const engine::Component& cr
             box.enemyId = field.enemyCount++;
             box.hitPoints = forecast->hitPoints;
             // The collider may sit off the object's origin: keep that offset.
-            const ParentToLane toLane(lanes, *object);
+            const ParentToLane toLane(lanes, *object, parentWorld(*object));
             const glm::vec3 local = object->transform().localPosition;
             const glm::vec2 offset = glm::vec2(box.along, box.lift) - toLane({local.x, local.y});
             box.followsPath = true;
@@ -338,7 +356,7 @@ void FieldReader::addEnemyBullets(const LaneSpace& lanes, std::vector<BoxView>& 
         // A bullet flies straight from its first frame: take its speeds
         // rather than wait a frame to see it move.
         if (const game::Bullet3DScript* bullet = bulletOn(*object)) {
-            const ParentToLane toLane(lanes, *object);
+            const ParentToLane toLane(lanes, *object, parentWorld(*object));
             const glm::vec3 local = object->transform().localPosition;
             const glm::vec2 from{local.x, local.y};
             const glm::vec2 step{-bullet->speedX(), -bullet->speedY()};
@@ -350,13 +368,13 @@ void FieldReader::addEnemyBullets(const LaneSpace& lanes, std::vector<BoxView>& 
     }
 }
 
-void FieldReader::addCraftBullets(const LaneSpace& lanes, FieldView& field) const {
+void FieldReader::addCraftBullets(const LaneSpace& lanes, FieldView& field) {
     for (engine::GameObject* object : tagged_.craftBullets) {
         const game::Bullet3DScript* bullet = bulletOn(*object);
         if (!canTouch(*object) || bullet == nullptr) {
             continue;
         }
-        const ParentToLane toLane(lanes, *object);
+        const ParentToLane toLane(lanes, *object, parentWorld(*object));
         const glm::vec3 local = object->transform().localPosition;
         const glm::vec2 from{local.x, local.y};
         const glm::vec2 step{-bullet->speedX(), -bullet->speedY()};

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -193,11 +194,15 @@ private:
 
     engine::GameObject* findCraft(const engine::World& world);
     void gatherTagged(const engine::World& world);
+    /// The world matrix of the object's parent (identity for none), worked
+    /// out once per read for each parent.
+    const glm::mat4& parentWorld(const engine::GameObject& object);
+    glm::vec3 colliderCentre(const engine::GameObject& object);
     BoxView track(const engine::GameObject& object, bool fatal, const LaneSpace& lanes);
     void addBoxes(const std::vector<engine::GameObject*>& objects, bool fatal, const LaneSpace& lanes,
                   std::vector<BoxView>& boxes);
     void addEnemies(const LaneSpace& lanes, const engine::Component& craftComponent, FieldView& field);
-    void addCraftBullets(const LaneSpace& lanes, FieldView& field) const;
+    void addCraftBullets(const LaneSpace& lanes, FieldView& field);
     void addEnemyBullets(const LaneSpace& lanes, std::vector<BoxView>& boxes);
 
     engine::Ref<engine::GameObject> craft_;
@@ -205,6 +210,7 @@ private:
     Tagged tagged_;
     std::vector<Track> tracks_;  // last frame's, by address
     std::vector<Track> seen_;    // this frame's, while it is read
+    std::vector<std::pair<const engine::GameObject*, glm::mat4>> parentWorlds_;  // this read's
 };
 
 // The plans call these for every frame they play: defined here so that
