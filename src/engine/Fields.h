@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,47 @@ namespace engine {
 class Component;
 class GameObject;
 struct ObjectSpec;
+
+/// The names of a comma-separated member list, split once while compiling,
+/// so that describing a component does no text work. GAPWING_FIELDS makes it.
+template <std::size_t Count>
+class FieldNames {
+public:
+    consteval explicit FieldNames(std::string_view list) {
+        for (std::string_view& name : names_) {
+            const std::size_t comma = list.find(',');
+            name = trimmed(list.substr(0, comma));
+            if (name.empty()) {
+                throw "every field listed for describe() has a name";  // stops the build
+            }
+            list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        }
+    }
+    constexpr std::string_view operator[](std::size_t index) const { return names_[index]; }
+
+private:
+    static constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static constexpr std::string_view trimmed(std::string_view text) {
+        while (!text.empty() && isBlank(text.front())) {
+            text.remove_prefix(1);
+        }
+        while (!text.empty() && isBlank(text.back())) {
+            text.remove_suffix(1);
+        }
+        return text;
+    }
+
+    std::array<std::string_view, Count> names_{};
+};
+
+/// How many names a comma-separated member list holds.
+consteval std::size_t countFieldNames(std::string_view list) {
+    std::size_t count = 1;
+    for (const char c : list) {
+        count += c == ',' ? 1 : 0;
+    }
+    return count;
+}
 
 /// An object template: a parsed object tree from data/templates, copied by
 /// World::instantiate. Empty when the scene set none.
@@ -79,13 +122,14 @@ public:
         fields_.push_back({name, ComponentRefField{C::kTypeName, &value}, {}});
     }
 
-    /// Adds each member under the next name of the comma-separated list
-    /// `names`, in order. GAPWING_FIELDS writes that list.
-    template <class... Members>
-    void addEach(std::string_view names, Members&... members) {
+    /// Adds each member under its name in `names`, in order. GAPWING_FIELDS
+    /// writes that list.
+    template <std::size_t Count, class... Members>
+    void addEach(const FieldNames<Count>& names, Members&... members) {
+        static_assert(Count == sizeof...(Members), "describe() lists a name for each field, no more");
+        std::size_t index = 0;
         // A comma fold runs left to right, so names and members pair in order.
-        (add(takeName(names), members), ...);
-        requireAllNamesTaken(names);
+        (add(names[index++], members), ...);
     }
 
     template <class C>
@@ -105,10 +149,6 @@ public:
 private:
     static constexpr std::size_t kUsualMostFields = 48;
 
-    /// Cuts the first name off `names`, without the blanks around it.
-    static std::string_view takeName(std::string_view& names);
-    static void requireAllNamesTaken(std::string_view names);
-
     std::vector<Field> fields_;
     std::vector<Handler> handlers_;
 };
@@ -119,4 +159,5 @@ private:
 /// GAPWING_FIELDS(fields, SPEED_X, V_MOVE) is fields.add("SPEED_X", SPEED_X)
 /// then fields.add("V_MOVE", V_MOVE). A macro because only the preprocessor
 /// can turn a member into its stored name, so the two cannot drift apart.
-#define GAPWING_FIELDS(fields, ...) (fields).addEach(#__VA_ARGS__, __VA_ARGS__)
+#define GAPWING_FIELDS(fields, ...)                                                                             \
+    (fields).addEach(::engine::FieldNames<::engine::countFieldNames(#__VA_ARGS__)>(#__VA_ARGS__), __VA_ARGS__)

@@ -43,6 +43,15 @@ TEST(FieldList, EachMemberIsListedUnderItsOwnNameInOrder) {
     EXPECT_EQ(peer.ref, &listing.peer);
 }
 
+// A list whose names and members do not pair, or with an empty name, does
+// not build; what does build is split here while compiling.
+TEST(FieldList, NamesAreSplitWhileCompilingWithoutTheBlanksAround) {
+    static constexpr std::string_view kList = "first,  second ,\n\t third";
+    static_assert(engine::countFieldNames(kList) == 3);
+    static constexpr engine::FieldNames<3> kNames(kList);
+    static_assert(kNames[0] == "first" && kNames[1] == "second" && kNames[2] == "third");
+}
+
 TEST(FieldList, TheBaseGivesTheNameOnceForTheRegistryAndTheObject) {
     static_assert(Listing::kTypeName == "Listing");
     const Listing listing;
