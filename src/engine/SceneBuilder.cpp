@@ -1,5 +1,7 @@
 #include "engine/SceneBuilder.h"
 
+#include <map>
+
 #include "engine/FieldValues.h"
 #include "engine/SceneLibrary.h"
 #include "engine/World.h"
@@ -8,15 +10,17 @@ namespace engine {
 
 namespace {
 
-// Resolves names among the objects one build made.
+// Resolves names among the objects one build made. Most copies of a template
+// name nothing, so the names are gathered only when first asked for.
 class BuildResolver final : public FieldResolver {
 public:
-    BuildResolver(const std::multimap<std::string, GameObject*>& names, SceneLibrary& library)
-        : names_(names), library_(library) {}
+    BuildResolver(const std::vector<GameObject*>& created, SceneLibrary& library)
+        : created_(created), library_(library) {}
 
     GameObject* object(std::string_view name) override {
-        const auto found = names_.find(std::string(name));
-        if (found == names_.end()) {
+        const std::multimap<std::string, GameObject*>& names = namesOfCreated();
+        const auto found = names.find(std::string(name));
+        if (found == names.end()) {
             throw FieldError("no object named \"" + std::string(name) + "\"");
         }
         return found->second;
@@ -31,8 +35,20 @@ public:
     Template objectTemplate(std::string_view name) override { return library_.objectTemplate(name); }
 
 private:
-    const std::multimap<std::string, GameObject*>& names_;
+    // Filled in creation order, so a name that several objects share finds
+    // the same one whichever way the build went.
+    const std::multimap<std::string, GameObject*>& namesOfCreated() {
+        if (names_.empty()) {
+            for (GameObject* object : created_) {
+                names_.emplace(object->name(), object);
+            }
+        }
+        return names_;
+    }
+
+    const std::vector<GameObject*>& created_;
     SceneLibrary& library_;
+    std::multimap<std::string, GameObject*> names_;
 };
 
 }  // namespace
@@ -69,11 +85,11 @@ GameObject& SceneBuilder::build(const ObjectSpec& spec) {
 
 void SceneBuilder::discard() {
     // Nothing of a failed build has woken, so no hook needs to run.
-    for (const auto& [name, object] : names_) {
+    for (GameObject* object : created_) {
         object->removed_ = true;
     }
     std::erase_if(world_.objects_, [](const std::unique_ptr<GameObject>& object) { return object->removed_; });
-    names_.clear();
+    created_.clear();
     pendingFields_.clear();
     pendingButtons_.clear();
 }
@@ -82,7 +98,7 @@ GameObject& SceneBuilder::create(const ObjectSpec& spec, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(world_, spec.name);
     GameObject& object = *owned;
     world_.objects_.push_back(std::move(owned));
-    names_.emplace(spec.name, &object);
+    created_.push_back(&object);
 
     object.setTag(spec.tag);
     object.active_ = spec.active;
@@ -115,7 +131,9 @@ GameObject& SceneBuilder::create(const ObjectSpec& spec, GameObject* parent) {
             throw LoadError(file_ + ": object \"" + spec.name + "\": unknown component type \"" + componentSpec.type + "\"");
         }
         Component& added = object.addComponent(std::move(component));
-        pendingFields_.push_back({&added, &componentSpec, spec.name});
+        if (!componentSpec.fields.empty()) {
+            pendingFields_.push_back({&added, &componentSpec, spec.name});
+        }
     }
     if (!spec.buttonBindings.empty()) {
         pendingButtons_.push_back({&object, &spec});
@@ -127,7 +145,7 @@ GameObject& SceneBuilder::create(const ObjectSpec& spec, GameObject* parent) {
 }
 
 void SceneBuilder::resolve() {
-    BuildResolver resolver(names_, world_.scenes());
+    BuildResolver resolver(created_, world_.scenes());
     for (const PendingFields& pending : pendingFields_) {
         Fields fields;
         pending.component->describe(fields);
@@ -162,7 +180,7 @@ void SceneBuilder::resolve() {
 }
 
 void SceneBuilder::wake(const std::vector<GameObject*>& roots) {
-    for (const auto& [name, object] : names_) {
+    for (GameObject* object : created_) {
         object->awake_ = true;
     }
     for (GameObject* root : roots) {

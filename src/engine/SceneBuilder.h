@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,7 @@ private:
 
     World& world_;
     std::string file_;
-    std::multimap<std::string, GameObject*> names_;
+    std::vector<GameObject*> created_;  // in creation order
     std::vector<PendingFields> pendingFields_;
     std::vector<PendingButton> pendingButtons_;
 };

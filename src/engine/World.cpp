@@ -191,6 +191,9 @@ bool World::anyActiveWithTag(std::string_view tag) const {
 }
 
 void World::carryOutDestroys() {
+    if (pendingDestroys_.empty()) {
+        return;  // most frames: nothing to free, no list to walk
+    }
     std::vector<GameObject*> doomed;
     for (const Ref<GameObject>& request : pendingDestroys_) {
         if (GameObject* object = request.get()) {
