@@ -1,6 +1,8 @@
 #include "player/CraftRules.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -15,6 +17,12 @@
 namespace game::craft {
 
 namespace {
+
+void appendNumber(std::string& out, int value) {
+    std::array<char, 16> digits{};
+    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
+}
 
 // The microphone level, rounded to two decimals, that makes the craft rise.
 constexpr float kLoudEnough = 0.25f;
@@ -81,13 +89,24 @@ std::string clearStage(MainGameScript& controller, const std::string& nextScene)
     return campaign::stageTag(intStage);
 }
 
-std::string hitPointText(float hitPoints, float maxHitPoints) {
-    return "HP " + std::to_string(static_cast<int>(hitPoints)) + "/" + std::to_string(static_cast<int>(maxHitPoints));
+void writeHitPointText(std::string& out, float hitPoints, float maxHitPoints) {
+    out.assign("HP ");
+    appendNumber(out, static_cast<int>(hitPoints));
+    out += '/';
+    appendNumber(out, static_cast<int>(maxHitPoints));
 }
 
-std::string scoreLine(const std::string& currentScene, const MainGameScript& controller) {
-    return currentScene + "\n" + " SCORE : " + std::to_string(controller.getScore()) +
-           " - HI : " + std::to_string(controller.getHiScore());
+void writeScoreLine(std::string& out, const std::string& currentScene, const MainGameScript& controller) {
+    out.assign(currentScene);
+    out += "\n SCORE : ";
+    appendNumber(out, controller.getScore());
+    out += " - HI : ";
+    appendNumber(out, controller.getHiScore());
+}
+
+void appendFrameRate(std::string& out, float frameTime) {
+    out += ' ';
+    appendNumber(out, framesPerSecond(frameTime));
 }
 
 // A frame time so short that its rate leaves int range (down to a quotient of

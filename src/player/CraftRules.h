@@ -47,8 +47,12 @@ void killRammedEnemy(engine::GameObject& enemy);
 /// to show.
 std::string clearStage(MainGameScript& controller, const std::string& nextScene);
 
-std::string hitPointText(float hitPoints, float maxHitPoints);
-std::string scoreLine(const std::string& currentScene, const MainGameScript& controller);
+// The lines the craft shows every frame, written over `out` so that a label
+// keeps its room from frame to frame instead of taking new text each time.
+void writeHitPointText(std::string& out, float hitPoints, float maxHitPoints);
+void writeScoreLine(std::string& out, const std::string& currentScene, const MainGameScript& controller);
+/// Adds " <rate>" for a frame time above 0 (framesPerSecond).
+void appendFrameRate(std::string& out, float frameTime);
 
 /// The rate to show for a frame time above 0; INT_MAX when it leaves int range.
 int framesPerSecond(float frameTime);

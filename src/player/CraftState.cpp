@@ -23,7 +23,11 @@ void setStatus(const CraftState& craft, const std::string& text) {
     }
 }
 
-void showHitPoints(const CraftState& craft) { setStatus(craft, hitPointText(craft.floatHP, craft.floatMaxHP)); }
+void showHitPoints(const CraftState& craft) {
+    if (engine::GameObject* label = craft.UI_STATUS.get(); label != nullptr && label->text) {
+        writeHitPointText(label->text->text, craft.floatHP, craft.floatMaxHP);
+    }
+}
 
 void fire(engine::Component& self, const CraftState& craft) {
     if (!craft.PREFAB_BULLET_PLAYER_3D) {
@@ -60,12 +64,12 @@ void showTexts(engine::Component& self, const CraftState& craft) {
     if (label == nullptr || !label->text) {
         return;
     }
-    std::string line = scoreLine(craft.CURRENT_SCENE, *craft.SCRIPT_MAIN_GAME);
+    std::string& line = label->text->text;
+    writeScoreLine(line, craft.CURRENT_SCENE, *craft.SCRIPT_MAIN_GAME);
     const float frameTime = self.world().pacing().deltaTime;
     if (craft.SHOW_FRAME_RATE && frameTime > 0.0f) {
-        line += " " + std::to_string(framesPerSecond(frameTime));
+        appendFrameRate(line, frameTime);
     }
-    label->text->text = line;
 }
 
 void testBottomLine(const CraftState& craft) {
