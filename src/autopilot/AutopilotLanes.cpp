@@ -69,6 +69,11 @@ struct LaneScore {
         if (outlook.hits != other.outlook.hits) {
             return outlook.hits < other.outlook.hits;
         }
+        return winsTieWith(other);
+    }
+
+    /// Better with the same outlook.
+    bool winsTieWith(const LaneScore& other) const {
         if (hasNextPoint != other.hasNextPoint) {
             return hasNextPoint;
         }
@@ -159,6 +164,11 @@ LaneChoice chooseLane(const FieldView& field, const Steering& steering, bool pre
         }
         LaneScore score;
         score.depth = depth;
+        score.hasNextPoint = pointDepth && std::abs(*pointDepth - depth) < kLaneSpacing * 0.5f;
+        score.current = move == 0;
+        if (best && steering.unbeatable(best->outlook) && !score.winsTieWith(*best)) {
+            continue;  // no outlook ranks it above the best
+        }
         if (move == 0) {
             const Steering::Choice choice = steerThrough(field, laneMove(lanes.depth, move, pressing), steering);
             score.outlook = {choice.outcome.lostAtFrame, choice.outcome.hits};
@@ -166,8 +176,6 @@ LaneChoice chooseLane(const FieldView& field, const Steering& steering, bool pre
         } else {
             score.outlook = outlookThrough(field, laneMove(lanes.depth, move, pressing), steering);
         }
-        score.hasNextPoint = pointDepth && std::abs(*pointDepth - depth) < kLaneSpacing * 0.5f;
-        score.current = move == 0;
         if (!best || score.betterThan(*best)) {
             best = score;
         }

@@ -37,11 +37,6 @@ std::uint32_t bitsOf(float value) {
     return bits;
 }
 
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
-    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-    return hash;
-}
-
 std::uint64_t scramble(std::uint64_t value) {
     value ^= value >> 33;
     value *= 0xff51afd7ed558ccdULL;
@@ -80,10 +75,12 @@ void PlanPlayer::startDecision(const CraftView& craft, const PlanTables& tables,
     events_.clear();
     givenUpCount_ = 0;
     checkpoints_.clear();
-    if (checkpointSlots_.empty()) {
-        checkpointSlots_.resize(1024);
+    // Slots of the decisions before read as empty; numbered afresh after
+    // the count comes round.
+    if (++decision_ == 0 || checkpointSlots_.empty()) {
+        checkpointSlots_.assign(std::max<std::size_t>(checkpointSlots_.size(), 1024), CheckpointSlot{});
+        decision_ = 1;
     }
-    std::fill(checkpointSlots_.begin(), checkpointSlots_.end(), -1);
 }
 
 std::optional<PlanOutcome> PlanPlayer::play(const Plan& plan, const PlanOutcome* toBeat) {
@@ -110,6 +107,13 @@ std::optional<PlanOutcome> PlanPlayer::playOn(const Plan& plan, const Policy& po
                                               const PlanOutcome* toBeat) {
     const PlanTables& tables = *tables_;
     while (playing_.frame < tables.lookAheadFrames()) {
+        if (playing_.frame % kCheckpointEvery == 0) {
+            const int joined = joinCheckpoint(playing_, policy);
+            if (joined >= 0) {
+                closeSegment(Segment::End::Joined, joined);
+                return follow(joined, plan, policy, hoverLift, toBeat);
+            }
+        }
         const int hitsBefore = playing_.outcome.hits;
         const int killsBefore = playing_.outcome.kills;
         const bool alive = step(playing_, continuePress(plan, playing_, hoverLift));
@@ -132,13 +136,6 @@ std::optional<PlanOutcome> PlanPlayer::playOn(const Plan& plan, const Policy& po
             segments_[static_cast<std::size_t>(playingSegment_)].givenUp = givenUpCount_++;
             closeSegment(Segment::End::GivenUp, -1);
             return std::nullopt;
-        }
-        if (playing_.frame % kCheckpointEvery == 0 && playing_.frame < tables.lookAheadFrames()) {
-            const int joined = joinCheckpoint(playing_, policy);
-            if (joined >= 0) {
-                closeSegment(Segment::End::Joined, joined);
-                return follow(joined, plan, policy, hoverLift, toBeat);
-            }
         }
     }
     closeSegment(Segment::End::Complete, -1);
@@ -212,45 +209,50 @@ void PlanPlayer::closeSegment(Segment::End end, int next) {
 }
 
 std::uint64_t PlanPlayer::checkpointKey(const PlayState& state, const Policy& policy) {
-    std::uint64_t key = mix(state.eventsHash, static_cast<std::uint64_t>(state.frame));
-    key = mix(key, bitsOf(state.lift));
-    key = mix(key, static_cast<std::uint64_t>(state.outcome.hits));
-    key = mix(key, (static_cast<std::uint64_t>(policy.kind) << 32) | policy.hoverLift);
-    return scramble(key);
+    const std::uint64_t where = (static_cast<std::uint64_t>(state.frame) << 32) | bitsOf(state.lift);
+    const std::uint64_t how = (static_cast<std::uint64_t>(state.outcome.hits) << 40) ^
+                              (static_cast<std::uint64_t>(policy.kind) << 32) ^ policy.hoverLift;
+    return scramble(state.eventsHash ^ (where * 0x9e3779b97f4a7c15ULL) ^ (how * 0xc2b2ae3d27d4eb4fULL));
 }
 
 int PlanPlayer::joinCheckpoint(const PlayState& state, const Policy& policy) {
     const std::uint64_t key = checkpointKey(state, policy);
-    std::size_t mask = checkpointSlots_.size() - 1;
+    const std::size_t mask = checkpointSlots_.size() - 1;
     std::size_t slot = key & mask;
-    for (; checkpointSlots_[slot] >= 0; slot = (slot + 1) & mask) {
-        const Checkpoint& checkpoint = checkpoints_[static_cast<std::size_t>(checkpointSlots_[slot])];
-        if (checkpoint.key == key && sameState(checkpoint, state, policy)) {
+    for (; checkpointSlots_[slot].decision == decision_; slot = (slot + 1) & mask) {
+        if (checkpointSlots_[slot].key != key) {
+            continue;
+        }
+        const Checkpoint& checkpoint = checkpoints_[static_cast<std::size_t>(checkpointSlots_[slot].checkpoint)];
+        if (sameState(checkpoint, state, policy)) {
             return checkpoint.segment;
         }
     }
-    Checkpoint checkpoint{key,
-                          playingSegment_,
-                          state.frame,
-                          bitsOf(state.lift),
-                          state.outcome.hits,
-                          policy,
-                          state.events.size()};
-    checkpoints_.push_back(checkpoint);
-    checkpointSlots_[slot] = static_cast<int>(checkpoints_.size()) - 1;
+    checkpoints_.push_back(
+        {playingSegment_, state.frame, bitsOf(state.lift), state.outcome.hits, policy, state.events.size()});
+    checkpointSlots_[slot] = {key, decision_, static_cast<int>(checkpoints_.size()) - 1};
     if (checkpoints_.size() * 2 > checkpointSlots_.size()) {
-        // Kept at most half full: grow and put every checkpoint back.
-        checkpointSlots_.assign(checkpointSlots_.size() * 2, -1);
-        mask = checkpointSlots_.size() - 1;
-        for (std::size_t index = 0; index < checkpoints_.size(); ++index) {
-            std::size_t at = checkpoints_[index].key & mask;
-            while (checkpointSlots_[at] >= 0) {
-                at = (at + 1) & mask;
-            }
-            checkpointSlots_[at] = static_cast<int>(index);
-        }
+        growCheckpointSlots();
     }
     return -1;
+}
+
+void PlanPlayer::growCheckpointSlots() {
+    // Kept at most half full: twice the room, and this decision's
+    // checkpoints put back.
+    std::vector<CheckpointSlot> old(checkpointSlots_.size() * 2);
+    old.swap(checkpointSlots_);
+    const std::size_t mask = checkpointSlots_.size() - 1;
+    for (const CheckpointSlot& kept : old) {
+        if (kept.decision != decision_) {
+            continue;
+        }
+        std::size_t at = kept.key & mask;
+        while (checkpointSlots_[at].decision == decision_) {
+            at = (at + 1) & mask;
+        }
+        checkpointSlots_[at] = kept;
+    }
 }
 
 bool PlanPlayer::sameState(const Checkpoint& checkpoint, const PlayState& state, const Policy& policy) const {

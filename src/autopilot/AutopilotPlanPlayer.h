@@ -140,7 +140,6 @@ private:
     };
     /// A state a segment was in, to be looked up by later plans.
     struct Checkpoint {
-        std::uint64_t key = 0;
         int segment = -1;
         int frame = 0;
         std::uint32_t lift = 0;
@@ -165,6 +164,7 @@ private:
     /// An earlier segment that was in `state` under `policy`, or -1; else
     /// `state` is kept for later plans.
     int joinCheckpoint(const PlayState& state, const Policy& policy);
+    void growCheckpointSlots();
     bool sameState(const Checkpoint& checkpoint, const PlayState& state, const Policy& policy) const;
     static void addEvent(PlayState& state, std::uint32_t what, std::uint32_t value);
     bool continuePress(const Plan& plan, const PlayState& state, float hoverLift) const;
@@ -196,7 +196,13 @@ private:
     std::vector<PlayState> givenUp_;
     int givenUpCount_ = 0;
     std::vector<Checkpoint> checkpoints_;
-    std::vector<int> checkpointSlots_;  // open addressing over checkpoints_, -1 for empty
+    struct CheckpointSlot {
+        std::uint64_t key = 0;
+        std::uint32_t decision = 0;  // the slot is empty unless it is decision_
+        int checkpoint = -1;
+    };
+    std::vector<CheckpointSlot> checkpointSlots_;  // open addressing over checkpoints_
+    std::uint32_t decision_ = 0;
 };
 
 }  // namespace autopilot

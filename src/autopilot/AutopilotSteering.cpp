@@ -45,9 +45,8 @@ Steering::Choice Steering::decide(const FieldView& field, const SteeringTarget& 
     const bool enemiesNear = field.enemyCount > 0 || !field.shots.empty() || tables_.hazards().count() > 2;
     listPlans(greedy, enemiesNear);
     for (const Plan& plan : plans_) {
-        if (ranking == Ranking::LostAndHits && bestOutcome.lostAtFrame > tables_.lookAheadFrames() &&
-            bestOutcome.hits == 0) {
-            break;  // never lost, never hit: no plan ranks above it
+        if (ranking == Ranking::LostAndHits && unbeatable({bestOutcome.lostAtFrame, bestOutcome.hits})) {
+            break;  // no plan ranks above it
         }
         if (plan.firstPress == greedy && plan.holdFrames == 1 && plan.then == Plan::Then::FollowTarget) {
             continue;  // that is the greedy plan

@@ -52,6 +52,10 @@ public:
         int hits = 0;
     };
     Outlook outlook(const FieldView& field, const SteeringTarget& target) const;
+    /// Never lost and never hit: no plan turns out better.
+    bool unbeatable(const Outlook& outlook) const {
+        return outlook.lostAtFrame > options_.lookAheadFrames && outlook.hits == 0;
+    }
 
 private:
     Choice decide(const FieldView& field, const SteeringTarget& target, Ranking ranking) const;
