@@ -73,19 +73,24 @@ ContactStep::Memory& ContactStep::memoryOf(const GameObject& object) {
 // test tells apart, unless the object's turn is broken.
 Box ContactStep::worldBox(const GameObject& object) {
     const BoxCollider& collider = *object.collider;
-    const glm::vec3 halfSize = glm::abs(object.worldScale() * collider.size) * 0.5f;
-    if (collider.center != glm::vec3(0.0f) || !isFinite(object.transform().localRotation)) {
-        return Box{glm::vec3(object.worldMatrix() * glm::vec4(collider.center, 1.0f)), halfSize};
-    }
+    const Transform& transform = object.transform();
     const GameObject* parent = object.parent();
-    if (parent == nullptr) {
-        return Box{object.transform().localPosition, halfSize};
-    }
-    if (parent != lastParent_) {
+    if (parent != nullptr && parent != lastParent_) {
         lastParent_ = parent;
         lastParentWorld_ = parent->worldMatrix();
+        lastParentScale_ = parent->worldScale();
     }
-    return Box{placedUnder(lastParentWorld_, object.transform().localPosition), halfSize};
+    // The world scale multiplies from the root down, as worldScale() does.
+    const glm::vec3 scale = parent == nullptr ? transform.localScale : lastParentScale_ * transform.localScale;
+    const glm::vec3 halfSize = glm::abs(scale * collider.size) * 0.5f;
+    if (collider.center != glm::vec3(0.0f) || !isFinite(transform.localRotation)) {
+        const glm::mat4 world = parent == nullptr ? transform.localMatrix() : lastParentWorld_ * transform.localMatrix();
+        return Box{glm::vec3(world * glm::vec4(collider.center, 1.0f)), halfSize};
+    }
+    if (parent == nullptr) {
+        return Box{transform.localPosition, halfSize};
+    }
+    return Box{placedUnder(lastParentWorld_, transform.localPosition), halfSize};
 }
 
 void ContactStep::addBox(GameObject& object, Memory& memory) {
@@ -93,9 +98,9 @@ void ContactStep::addBox(GameObject& object, Memory& memory) {
         memory.id = nextId_++;
     }
     // The layer follows the tag; the filter is read when the collider comes on.
-    if (!memory.layerKnown || memory.layerTag != object.tag()) {
+    if (!memory.layerKnown || memory.layerTagChanges != object.tagChanges()) {
         memory.layer = layers_.layerOf(object.tag());
-        memory.layerTag = object.tag();
+        memory.layerTagChanges = object.tagChanges();
         memory.layerKnown = true;
     }
     if (!memory.hasLastBox) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -44,7 +43,7 @@ private:
         Box lastBox;
         bool hasLastBox = false;
         bool layerKnown = false;
-        std::string layerTag;  // the tag `layer` was looked up for
+        std::uint32_t layerTagChanges = 0;  // the object's tagChanges() when `layer` was looked up
         std::uint32_t layer = 0;
         const ContactFilter* filter = nullptr;
     };
@@ -62,8 +61,9 @@ private:
     std::vector<ContactBox> boxes_;
     std::vector<GameObject*> owners_;  // the object of each box, at the same index
     std::vector<ContactOwners> begins_;
-    const GameObject* lastParent_ = nullptr;  // whose world matrix is lastParentWorld_, in this step
+    const GameObject* lastParent_ = nullptr;  // whose world matrix and scale are below, in this step
     glm::mat4 lastParentWorld_{1.0f};
+    glm::vec3 lastParentScale_{1.0f};
 };
 
 }  // namespace engine

@@ -127,6 +127,15 @@ inline bool overlapAcross(const Bounds& a, const Bounds& b) {
     return (a.low.y <= b.high.y) & (b.low.y <= a.high.y) & (a.low.z <= b.high.z) & (b.low.z <= a.high.z);
 }
 
+
+bool reaches(const ContactFilter* filter, std::uint32_t layer) { return filter == nullptr || filter->reaches(layer); }
+
+// A pair is looked at when one side reacts to the other's layer and one side
+// has a body.
+bool pairMatters(const ContactBox& a, const ContactBox& b) {
+    return (a.hasBody || b.hasBody) && (reaches(a.reactsTo, b.layer) || reaches(b.reactsTo, a.layer));
+}
+
 }  // namespace
 
 bool ContactFilter::reaches(std::uint32_t layer) const {
@@ -143,11 +152,17 @@ bool sweptOverlap(const ContactBox& a, const ContactBox& b) {
 
 std::span<const ContactBegin> ContactTracker::findBegins(std::span<const ContactBox> boxes) {
     began_.clear();
-    collect(boxes);
-    for (std::size_t first = 0; first < layers_.size(); ++first) {
-        for (std::size_t second = first; second < layers_.size(); ++second) {
-            if (anyPairTaken(layers_[first], layers_[second])) {
-                sweepLayers(layers_[first], layers_[second], boxes);
+    // The pairs found do not depend on the order they are tried in, so a few
+    // boxes are simply tried pair by pair, which costs less than sorting them.
+    if (boxes.size() <= kFewBoxes) {
+        tryEveryPair(boxes);
+    } else {
+        collect(boxes);
+        for (std::size_t first = 0; first < layers_.size(); ++first) {
+            for (std::size_t second = first; second < layers_.size(); ++second) {
+                if (anyPairTaken(layers_[first], layers_[second])) {
+                    sweepLayers(layers_[first], layers_[second], boxes);
+                }
             }
         }
     }
@@ -179,12 +194,8 @@ void ContactTracker::collect(std::span<const ContactBox> boxes) {
         if (!isFinite(box)) {
             continue;
         }
-        const glm::vec3 previousLow = box.previous.center - box.previous.halfSize;
-        const glm::vec3 previousHigh = box.previous.center + box.previous.halfSize;
-        const glm::vec3 currentLow = box.current.center - box.current.halfSize;
-        const glm::vec3 currentHigh = box.current.center + box.current.halfSize;
-        bounds_.push_back({glm::min(previousLow, currentLow), glm::max(previousHigh, currentHigh),
-                           std::uint32_t(index), groupOf(box)});
+        bounds_.push_back(sweptBounds(box, std::uint32_t(index)));
+        bounds_.back().group = groupOf(box);
         const glm::dvec3 center(box.current.center);
         sum += center;
         squares += center * center;
@@ -207,6 +218,36 @@ void ContactTracker::collect(std::span<const ContactBox> boxes) {
         bounds.group = rank_[bounds.group];
     }
     sortByLayer();
+}
+
+ContactTracker::SweptBounds ContactTracker::sweptBounds(const ContactBox& box, std::uint32_t index) {
+    const glm::vec3 previousLow = box.previous.center - box.previous.halfSize;
+    const glm::vec3 previousHigh = box.previous.center + box.previous.halfSize;
+    const glm::vec3 currentLow = box.current.center - box.current.halfSize;
+    const glm::vec3 currentHigh = box.current.center + box.current.halfSize;
+    return {glm::min(previousLow, currentLow), glm::max(previousHigh, currentHigh), index, 0};
+}
+
+// The same pairs as the sweep finds: swept bounds that meet on every axis, of
+// boxes whose layers and bodies make the pair matter. The bounds are tried
+// first, since nearly every pair is apart.
+void ContactTracker::tryEveryPair(std::span<const ContactBox> boxes) {
+    bounds_.clear();
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        if (isFinite(boxes[index])) {
+            bounds_.push_back(sweptBounds(boxes[index], std::uint32_t(index)));
+        }
+    }
+    for (std::size_t i = 0; i < bounds_.size(); ++i) {
+        const SweptBounds& a = bounds_[i];
+        for (std::size_t j = i + 1; j < bounds_.size(); ++j) {
+            const SweptBounds& b = bounds_[j];
+            if (((a.low.x <= b.high.x) & (b.low.x <= a.high.x) & static_cast<int>(overlapAcross(a, b))) &&
+                pairMatters(boxes[a.index], boxes[b.index])) {
+                noteIfTouching(a, b, boxes);
+            }
+        }
+    }
 }
 
 bool ContactTracker::sameGroupsAsLastStep() const {

@@ -96,6 +96,11 @@ private:
         std::size_t endGroup = 0;
     };
 
+    // Up to this many boxes, every pair is tried instead of sorting and sweeping.
+    static constexpr std::size_t kFewBoxes = 24;
+
+    static SweptBounds sweptBounds(const ContactBox& box, std::uint32_t index);
+    void tryEveryPair(std::span<const ContactBox> boxes);
     void collect(std::span<const ContactBox> boxes);
     std::uint32_t groupOf(const ContactBox& box);
     void orderGroupsByLayer();

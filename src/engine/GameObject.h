@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -29,7 +30,13 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++tagChanges_;
+    }
+    /// How many times the tag was set: what follows the tag looks it up again
+    /// only when this moves, instead of comparing the text every frame.
+    std::uint32_t tagChanges() const { return tagChanges_; }
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
@@ -99,6 +106,7 @@ private:
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
+    std::uint32_t tagChanges_ = 0;
     bool active_ = true;
     bool destroyPending_ = false;
     bool removed_ = false;  // taken out in the current flush

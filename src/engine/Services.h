@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +58,15 @@ public:
     /// Copies samples of a recording from `offset` on (wrapping around a
     /// looping clip); false when the clip is unknown.
     virtual bool getData(const ClipId& clip, std::span<float> samples, int offset) const = 0;
+    /// The one value each of the `count` samples from `offset` on holds, when
+    /// the device knows it without reading them (a scripted steady level), so
+    /// a reader may skip the copy; nullopt: read them with getData.
+    virtual std::optional<float> steadyLevel(const ClipId& clip, int offset, int count) const {
+        (void)clip;
+        (void)offset;
+        (void)count;
+        return std::nullopt;
+    }
 };
 
 /// Runtime permissions of the operating system.

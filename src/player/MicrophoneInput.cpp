@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Fields.h"
@@ -70,6 +71,11 @@ float MicrophoneInput::LevelMax() {
     const std::int64_t start = writePosition - (std::int64_t{SAMPLE_WINDOW} + 1);
     if (start < 0) {
         return 0.0f;
+    }
+    // A window of one steady level has that level's square, as read sample by sample.
+    if (const std::optional<float> steady =
+            world().microphone().steadyLevel(CLIP_RECORD, static_cast<int>(start), SAMPLE_WINDOW)) {
+        return loudestSquare(std::span<const float>(&*steady, 1));
     }
     windowSamples.resize(static_cast<std::size_t>(SAMPLE_WINDOW));
     if (!world().microphone().getData(CLIP_RECORD, windowSamples, static_cast<int>(start))) {

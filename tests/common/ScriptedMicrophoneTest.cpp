@@ -82,10 +82,68 @@ TEST(ScriptedMicrophone, ReadsWhatAPlainRecordingHolds) {
             const int window = pick(1, 12000);
             const int offset = pick(0, seconds * rate - 1);
             std::vector<float> read(std::size_t(window), 7.0f);
-            ASSERT_TRUE(microphone.getData({"microphone:Simulated microphone"}, read, offset));
+            const engine::ClipId clip{"microphone:Simulated microphone"};
+            ASSERT_TRUE(microphone.getData(clip, read, offset));
             ASSERT_EQ(read, plain.read(offset, std::size_t(window))) << "run " << run << ", step " << step;
+            // A steady answer stands for every sample it covers, here and
+            // in the window just behind the write position, where the game reads.
+            const int behind = plain.position() - window - 1;
+            for (const int from : {offset, behind}) {
+                if (const auto level = microphone.steadyLevel(clip, from, window)) {
+                    const std::vector<float> held = plain.read(from, std::size_t(window));
+                    ASSERT_TRUE(std::all_of(held.begin(), held.end(), [&](float sample) { return sample == *level; }))
+                        << "run " << run << ", step " << step << ", from " << from;
+                }
+            }
         }
     }
+}
+
+// What a reader may skip: a window all of the steady level. Whatever else
+// the window holds (fed samples, unwritten or wrapped places) is read sample
+// by sample.
+TEST(ScriptedMicrophone, TellsASteadyWindowOnlyWhenEverySampleHoldsTheLevel) {
+    constexpr int kRate = 1000;  // a clip of 2000 samples
+    struct Case {
+        const char* what;
+        std::vector<float> fed;  // after a second of the level 0.5, and before `advanceSeconds` more
+        bool loop;
+        double advanceSeconds;
+        int offset;  // from the write position
+        int count;
+        bool steady;
+    };
+    const std::vector<Case> cases{
+        {"a window behind the write position", {}, true, 0.5, -129, 128, true},
+        {"one sample, the newest", {}, true, 0.5, -1, 1, true},
+        {"the window reaches the newest sample", {}, true, 0.5, -128, 128, true},
+        {"the window goes past the newest sample", {}, true, 0.5, -127, 128, false},
+        {"the window starts before the clip does", {}, true, 0.5, -1600, 128, false},
+        {"fed samples are still in the window", {0.25f, 0.75f}, true, 0.1, -129, 128, false},
+        {"fed samples are past", {0.25f, 0.75f}, true, 0.5, -129, 128, true},
+        {"the window wraps past the clip's end", {}, true, 1.5, 1400, 200, false},
+        {"a one-shot clip not yet full", {}, false, 0.5, -129, 128, true},
+        {"an empty window", {}, true, 0.5, -129, 0, false},
+    };
+    for (const Case& c : cases) {
+        ScriptedMicrophone microphone;
+        const engine::ClipId clip = microphone.start("Simulated microphone", c.loop, 2, kRate);
+        microphone.setAmplitude(0.5f);
+        microphone.advance(1.0);
+        microphone.feed(c.fed);
+        microphone.advance(c.advanceSeconds);
+        const int offset = microphone.position("") + c.offset;
+        const auto level = microphone.steadyLevel(clip, offset, c.count);
+        EXPECT_EQ(level.has_value(), c.steady) << c.what;
+        if (level) {
+            EXPECT_EQ(*level, 0.5f) << c.what;
+        }
+        EXPECT_FALSE(microphone.steadyLevel({"microphone:another"}, offset, c.count)) << c.what;
+    }
+    ScriptedMicrophone fresh;
+    EXPECT_FALSE(fresh.steadyLevel({"microphone:Simulated microphone"}, 0, 1)) << "never started";
+    const engine::ClipId clip = fresh.start("Simulated microphone", true, 2, kRate);
+    EXPECT_FALSE(fresh.steadyLevel(clip, 0, 1)) << "nothing written yet";
 }
 
 }  // namespace

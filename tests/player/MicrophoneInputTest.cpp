@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <vector>
 
 #include "GameFixture.h"
@@ -29,8 +30,11 @@ struct SteadyLevel {
 };
 
 TEST_F(MicrophoneInputTest, LevelIsTheSquareOfThePeakSample) {
+    // A broken level (NaN) never counts as loud; an endless one is endlessly loud.
     for (const SteadyLevel row : {SteadyLevel{0.0f, 0.0f}, SteadyLevel{0.5f, 0.25f}, SteadyLevel{-0.5f, 0.25f},
-                                  SteadyLevel{1.0f, 1.0f}}) {
+                                  SteadyLevel{1.0f, 1.0f}, SteadyLevel{std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                                  SteadyLevel{-std::numeric_limits<float>::infinity(),
+                                              std::numeric_limits<float>::infinity()}}) {
         SCOPED_TRACE(row.amplitude);
         headless::Platform platform{gametest::gameConfig()};
         platform.microphone().setAmplitude(row.amplitude);

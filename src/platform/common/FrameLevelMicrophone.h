@@ -29,6 +29,9 @@ public:
     bool getData(const engine::ClipId& clip, std::span<float> samples, int offset) const override {
         return heard_.getData(clip, samples, offset);
     }
+    std::optional<float> steadyLevel(const engine::ClipId& clip, int offset, int count) const override {
+        return heard_.steadyLevel(clip, offset, count);
+    }
 
     /// Before a step: the level the real microphone heard since the last one.
     void beforeStep();

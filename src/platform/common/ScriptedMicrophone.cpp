@@ -36,6 +36,7 @@ engine::ClipId ScriptedMicrophone::start(const std::string& device, bool loop, i
         return {};
     }
     device_ = device;
+    clipName_ = kClipPrefix + device;
     recording_ = true;
     loop_ = loop;
     sampleRate_ = sampleRate;
@@ -44,7 +45,7 @@ engine::ClipId ScriptedMicrophone::start(const std::string& device, bool loop, i
     written_ = 0;
     arrived_ = 0;
     steadyFrom_ = 0;
-    return engine::ClipId{kClipPrefix + device};
+    return engine::ClipId{clipName_};
 }
 
 void ScriptedMicrophone::end(const std::string& device) {
@@ -114,7 +115,7 @@ void ScriptedMicrophone::writeSteadyIntoRing() {
 }
 
 bool ScriptedMicrophone::getData(const engine::ClipId& clip, std::span<float> samples, int offset) const {
-    if (clip.name != kClipPrefix + device_ || lengthSamples_ <= 0) {
+    if (clip.name != clipName_ || lengthSamples_ <= 0) {
         return false;
     }
     // Clip position `p` holds the sample written `age` samples ago, where age
@@ -139,14 +140,37 @@ bool ScriptedMicrophone::getData(const engine::ClipId& clip, std::span<float> sa
     return true;
 }
 
+// The stretch is steady when it lies in the clip without wrapping, no later
+// than the newest sample, and every sample in it is kept and arrived after
+// the steady level took over: what getData would fill with the level alone.
+std::optional<float> ScriptedMicrophone::steadyLevel(const engine::ClipId& clip, int offset, int count) const {
+    if (clip.name != clipName_ || lengthSamples_ <= 0 || offset < 0 || count <= 0) {
+        return std::nullopt;
+    }
+    const std::int64_t length = lengthSamples_;
+    const std::int64_t at = offset % length;
+    const std::int64_t age = ((written_ - 1) % length - at + length) % length;  // of the stretch's first sample
+    if (at + count > length || age < count - 1) {
+        return std::nullopt;
+    }
+    const std::int64_t firstArrival = arrived_ - 1 - age;
+    if (firstArrival < keptFrom() || firstArrival < steadyFrom_) {
+        return std::nullopt;
+    }
+    return amplitude_;
+}
+
+// Kept: among the newest kKeptSamples, and written into this clip (a clip
+// that stopped at its end holds no more than its length).
+std::int64_t ScriptedMicrophone::keptFrom() const {
+    return written_ > 0 ? std::max(arrived_ - kKeptSamples, arrived_ - written_) : arrived_;
+}
+
 // `out` gets the samples that arrived as numbers `firstArrival`, +1, ...:
 // silence where nothing is kept, the ring, then the steady level.
 void ScriptedMicrophone::fillFromArrival(std::span<float> out, std::int64_t firstArrival) const {
     const auto count = static_cast<std::int64_t>(out.size());
-    // Kept: among the newest kKeptSamples, and written into this clip (a
-    // clip that stopped at its end holds no more than its length).
-    const std::int64_t keptFrom = written_ > 0 ? std::max(arrived_ - kKeptSamples, arrived_ - written_) : arrived_;
-    const std::int64_t silent = std::clamp(keptFrom - firstArrival, std::int64_t{0}, count);
+    const std::int64_t silent = std::clamp(keptFrom() - firstArrival, std::int64_t{0}, count);
     const std::int64_t ringEnd = std::clamp(steadyFrom_ - firstArrival, silent, count);
     std::fill_n(out.begin(), silent, 0.0f);
     forRingStretch(firstArrival + silent, ringEnd - silent, [&](std::int64_t at, std::int64_t length, std::int64_t from) {

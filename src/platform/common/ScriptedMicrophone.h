@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     void end(const std::string& device) override;
     int position(const std::string& device) const override;
     bool getData(const engine::ClipId& clip, std::span<float> samples, int offset) const override;
+    /// The steady level, when all those samples came after it took over.
+    std::optional<float> steadyLevel(const engine::ClipId& clip, int offset, int count) const override;
 
     void setDevices(std::vector<std::string> devices) { devices_ = std::move(devices); }
     /// From now on every recorded sample has this value (a peak level of
@@ -45,9 +48,11 @@ private:
     // `amplitude_` and are not stored.
     void writeSteadyIntoRing();
     void fillFromArrival(std::span<float> out, std::int64_t firstArrival) const;
+    std::int64_t keptFrom() const;
 
     std::vector<std::string> devices_{"Simulated microphone"};
     std::string device_;
+    std::string clipName_;  // of the recording on device_
     bool recording_ = false;
     bool loop_ = true;
     std::int64_t lengthSamples_ = 0;
