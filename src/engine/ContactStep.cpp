@@ -19,6 +19,32 @@ glm::vec3 placedUnder(const glm::mat4& parentWorld, const glm::vec3& position) {
 // A broken turn spoils the whole matrix, and with it the box.
 bool isFinite(const glm::quat& turn) { return std::isfinite(turn.x + turn.y + turn.z + turn.w); }
 
+// A collider centred on its object (nearly all of them) sits at the object's
+// world position, which needs neither the object's own matrix nor the full
+// product; siblings share their parent's placement within one step. The full
+// product would add the other columns times zero: zeros, which no contact
+// test tells apart, unless the object's turn is broken. Called from one place,
+// so it is built into it; the box's parts come out apart, so that they stay
+// in registers on their way into the step's box.
+void placeBox(const GameObject& object, ParentPlacement& lastParent, glm::vec3& center, glm::vec3& halfSize) {
+    const BoxCollider& collider = *object.collider;
+    const Transform& transform = object.transform();
+    const GameObject* parent = object.parent();
+    if (parent != nullptr && parent != lastParent.parent) {
+        lastParent = ParentPlacement{parent, parent->worldMatrix(), parent->worldScale()};
+    }
+    // The world scale multiplies from the root down, as worldScale() does.
+    const glm::vec3 scale = parent == nullptr ? transform.localScale : lastParent.scale * transform.localScale;
+    halfSize = glm::abs(scale * collider.size) * 0.5f;
+    center = transform.localPosition;
+    if (collider.center != glm::vec3(0.0f) || !isFinite(transform.localRotation)) {
+        const glm::mat4 world = parent == nullptr ? transform.localMatrix() : lastParent.world * transform.localMatrix();
+        center = glm::vec3(world * glm::vec4(collider.center, 1.0f));
+    } else if (parent != nullptr) {
+        center = placedUnder(lastParent.world, transform.localPosition);
+    }
+}
+
 }  // namespace
 
 bool colliderOn(const GameObject& object) {
@@ -39,7 +65,7 @@ std::span<const ContactOwners> ContactStep::begins(const std::vector<std::unique
 void ContactStep::collect(const std::vector<std::unique_ptr<GameObject>>& objects) {
     boxes_.clear();
     owners_.clear();
-    lastParent_ = nullptr;  // objects may have moved since the last step
+    lastParent_ = ParentPlacement{};  // objects may have moved since the last step
     for (const auto& object : objects) {
         if (!object->collider) {
             continue;
@@ -66,33 +92,6 @@ ContactStep::Memory& ContactStep::memoryOf(const GameObject& object) {
     return memory;
 }
 
-// A collider centred on its object (nearly all of them) sits at the object's
-// world position, which needs neither the object's own matrix nor the full
-// product; siblings share their parent's matrix within one step. The full
-// product would add the other columns times zero: zeros, which no contact
-// test tells apart, unless the object's turn is broken.
-Box ContactStep::worldBox(const GameObject& object) {
-    const BoxCollider& collider = *object.collider;
-    const Transform& transform = object.transform();
-    const GameObject* parent = object.parent();
-    if (parent != nullptr && parent != lastParent_) {
-        lastParent_ = parent;
-        lastParentWorld_ = parent->worldMatrix();
-        lastParentScale_ = parent->worldScale();
-    }
-    // The world scale multiplies from the root down, as worldScale() does.
-    const glm::vec3 scale = parent == nullptr ? transform.localScale : lastParentScale_ * transform.localScale;
-    const glm::vec3 halfSize = glm::abs(scale * collider.size) * 0.5f;
-    if (collider.center != glm::vec3(0.0f) || !isFinite(transform.localRotation)) {
-        const glm::mat4 world = parent == nullptr ? transform.localMatrix() : lastParentWorld_ * transform.localMatrix();
-        return Box{glm::vec3(world * glm::vec4(collider.center, 1.0f)), halfSize};
-    }
-    if (parent == nullptr) {
-        return Box{transform.localPosition, halfSize};
-    }
-    return Box{placedUnder(lastParentWorld_, transform.localPosition), halfSize};
-}
-
 void ContactStep::addBox(GameObject& object, Memory& memory) {
     if (memory.id == 0) {
         memory.id = nextId_++;
@@ -107,11 +106,27 @@ void ContactStep::addBox(GameObject& object, Memory& memory) {
         const auto& reactsTo = object.collider->reactsTo;
         memory.filter = reactsTo ? &layers_.filterOf(*reactsTo) : nullptr;
     }
-    const Box current = worldBox(object);
-    const Box previous = memory.hasLastBox ? memory.lastBox : current;
-    boxes_.push_back(ContactBox{memory.id, previous, current, object.body.has_value(), memory.layer, memory.filter});
+    glm::vec3 center;
+    glm::vec3 halfSize;
+    placeBox(object, lastParent_, center, halfSize);
+    ContactBox& box = boxes_.emplace_back();
+    box.id = memory.id;
+    // Each copy is made from the parts, never read back from a box just
+    // written, which would make it wait for the writes.
+    if (memory.hasLastBox) {
+        box.previous = memory.lastBox;
+    } else {
+        box.previous.center = center;
+        box.previous.halfSize = halfSize;
+    }
+    box.current.center = center;
+    box.current.halfSize = halfSize;
+    box.hasBody = object.body.has_value();
+    box.layer = memory.layer;
+    box.reactsTo = memory.filter;
     owners_.push_back(&object);
-    memory.lastBox = current;
+    memory.lastBox.center = center;
+    memory.lastBox.halfSize = halfSize;
     memory.hasLastBox = true;
 }
 

@@ -23,6 +23,14 @@ struct ContactOwners {
 /// Whether the object's collider takes part in contacts now.
 bool colliderOn(const GameObject& object);
 
+/// Where an object's parent stands in the world, as worldMatrix() and
+/// worldScale() give it.
+struct ParentPlacement {
+    const GameObject* parent = nullptr;  // nullptr: none worked out yet
+    glm::mat4 world{1.0f};
+    glm::vec3 scale{1.0f};
+};
+
 /// The world's contact bookkeeping: what each collider was at the last
 /// contact step (its id, box, layer and filter), the layers of the tags and
 /// the tracker. It keeps all of it on its own side, keyed by the object's
@@ -51,7 +59,6 @@ private:
     void collect(const std::vector<std::unique_ptr<GameObject>>& objects);
     Memory& memoryOf(const GameObject& object);
     void addBox(GameObject& object, Memory& memory);
-    Box worldBox(const GameObject& object);
 
     ContactTracker tracker_;
     ContactLayers layers_;
@@ -61,9 +68,7 @@ private:
     std::vector<ContactBox> boxes_;
     std::vector<GameObject*> owners_;  // the object of each box, at the same index
     std::vector<ContactOwners> begins_;
-    const GameObject* lastParent_ = nullptr;  // whose world matrix and scale are below, in this step
-    glm::mat4 lastParentWorld_{1.0f};
-    glm::vec3 lastParentScale_{1.0f};
+    ParentPlacement lastParent_;  // siblings share it within one step
 };
 
 }  // namespace engine

@@ -57,10 +57,11 @@ void keepWhereAxisOverlaps(TimeSpan& span, const ContactBox& a, const ContactBox
 double sum(const glm::vec3& v) { return double(v.x) + double(v.y) + double(v.z); }
 
 // A NaN or an infinity anywhere makes the sum one, and twelve floats summed
-// in doubles never overflow: one test instead of twelve.
+// in doubles never overflow, in whatever order: one test instead of twelve,
+// summed pairwise so the additions need not wait for each other.
 bool isFinite(const ContactBox& box) {
-    return std::isfinite(sum(box.previous.center) + sum(box.previous.halfSize) + sum(box.current.center) +
-                         sum(box.current.halfSize));
+    return std::isfinite((sum(box.previous.center) + sum(box.previous.halfSize)) +
+                         (sum(box.current.center) + sum(box.current.halfSize)));
 }
 
 ContactPair orderedPair(std::uint64_t a, std::uint64_t b) {
@@ -183,19 +184,13 @@ std::vector<ContactPair> ContactTracker::step(std::span<const ContactBox> boxes)
 // Swept bounds of every box that can touch anything, sorted by layer and
 // along the axis the sweep follows, and which pairs of groups matter.
 void ContactTracker::collect(std::span<const ContactBox> boxes) {
-    bounds_.clear();
+    gatherBounds(boxes);
     seen_.clear();
     glm::dvec3 sum(0.0);
     glm::dvec3 squares(0.0);
-    for (std::size_t index = 0; index < boxes.size(); ++index) {
-        const ContactBox& box = boxes[index];
-        // A box with a NaN or infinite coordinate touches nothing, and would
-        // break the ordering the sort relies on.
-        if (!isFinite(box)) {
-            continue;
-        }
-        bounds_.push_back(sweptBounds(box, std::uint32_t(index)));
-        bounds_.back().group = groupOf(box);
+    for (SweptBounds& bounds : bounds_) {
+        const ContactBox& box = boxes[bounds.index];
+        bounds.group = groupOf(box);
         const glm::dvec3 center(box.current.center);
         sum += center;
         squares += center * center;
@@ -220,28 +215,36 @@ void ContactTracker::collect(std::span<const ContactBox> boxes) {
     sortByLayer();
 }
 
-ContactTracker::SweptBounds ContactTracker::sweptBounds(const ContactBox& box, std::uint32_t index) {
-    const glm::vec3 previousLow = box.previous.center - box.previous.halfSize;
-    const glm::vec3 previousHigh = box.previous.center + box.previous.halfSize;
-    const glm::vec3 currentLow = box.current.center - box.current.halfSize;
-    const glm::vec3 currentHigh = box.current.center + box.current.halfSize;
-    return {glm::min(previousLow, currentLow), glm::max(previousHigh, currentHigh), index, 0};
+// The swept bounds of every box that can touch anything, in the boxes' order.
+// A box with a NaN or infinite coordinate touches nothing, and would break
+// the ordering the sort relies on.
+void ContactTracker::gatherBounds(std::span<const ContactBox> boxes) {
+    bounds_.resize(boxes.size());
+    std::size_t count = 0;
+    for (std::uint32_t index = 0; index < boxes.size(); ++index) {
+        const ContactBox& box = boxes[index];
+        if (!isFinite(box)) {
+            continue;
+        }
+        SweptBounds& bounds = bounds_[count++];
+        bounds.low = glm::min(box.previous.center - box.previous.halfSize, box.current.center - box.current.halfSize);
+        bounds.high = glm::max(box.previous.center + box.previous.halfSize, box.current.center + box.current.halfSize);
+        bounds.index = index;
+    }
+    bounds_.resize(count);
 }
 
 // The same pairs as the sweep finds: swept bounds that meet on every axis, of
 // boxes whose layers and bodies make the pair matter. The bounds are tried
 // first, since nearly every pair is apart.
 void ContactTracker::tryEveryPair(std::span<const ContactBox> boxes) {
-    bounds_.clear();
-    for (std::size_t index = 0; index < boxes.size(); ++index) {
-        if (isFinite(boxes[index])) {
-            bounds_.push_back(sweptBounds(boxes[index], std::uint32_t(index)));
-        }
-    }
-    for (std::size_t i = 0; i < bounds_.size(); ++i) {
-        const SweptBounds& a = bounds_[i];
-        for (std::size_t j = i + 1; j < bounds_.size(); ++j) {
-            const SweptBounds& b = bounds_[j];
+    gatherBounds(boxes);
+    const SweptBounds* const all = bounds_.data();
+    const std::size_t count = bounds_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const SweptBounds& a = all[i];
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const SweptBounds& b = all[j];
             if (((a.low.x <= b.high.x) & (b.low.x <= a.high.x) & static_cast<int>(overlapAcross(a, b))) &&
                 pairMatters(boxes[a.index], boxes[b.index])) {
                 noteIfTouching(a, b, boxes);

@@ -99,7 +99,7 @@ private:
     // Up to this many boxes, every pair is tried instead of sorting and sweeping.
     static constexpr std::size_t kFewBoxes = 24;
 
-    static SweptBounds sweptBounds(const ContactBox& box, std::uint32_t index);
+    void gatherBounds(std::span<const ContactBox> boxes);
     void tryEveryPair(std::span<const ContactBox> boxes);
     void collect(std::span<const ContactBox> boxes);
     std::uint32_t groupOf(const ContactBox& box);

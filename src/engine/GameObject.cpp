@@ -67,6 +67,7 @@ void GameObject::refreshLive() {
         const bool shouldBeLive = objectLive && component.enabled_;
         if (shouldBeLive && !component.live_) {
             component.live_ = true;
+            world_.startsMayBeDue_ = true;
             component.OnEnable();
         } else if (!shouldBeLive && component.live_) {
             component.live_ = false;

@@ -263,6 +263,10 @@ void World::runDestroyHooks(GameObject& object) {
 // --- frame phases ---
 
 void World::startComponents() {
+    if (!startsMayBeDue_) {
+        return;
+    }
+    startsMayBeDue_ = false;
     const std::size_t count = objects_.size();
     for (std::size_t index = 0; index < count; ++index) {
         GameObject& object = *objects_[index];

@@ -187,6 +187,9 @@ private:
     bool quitRequested_ = false;
     bool stepping_ = false;
     bool freeing_ = false;  // destructors of removed objects are running
+    // A component went live since the last start pass began, so it may need
+    // its Start; without one, every live component has started.
+    bool startsMayBeDue_ = false;
     std::unique_ptr<Subscribers<std::string>> sceneLoaded_;
     std::uint64_t frameCount_ = 0;
     std::unique_ptr<ContactStep> contacts_;  // behind a pointer: a change to it rebuilds the world only
