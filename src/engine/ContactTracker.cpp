@@ -235,13 +235,17 @@ void ContactTracker::gatherBounds(std::span<const ContactBox> boxes) {
 }
 
 // The same pairs as the sweep finds: swept bounds that meet on every axis, of
-// boxes whose layers and bodies make the pair matter. The bounds are tried
-// first, since nearly every pair is apart.
+// boxes whose layers and bodies make the pair matter. Boxes with a body come
+// first, so that pairs with none are never looked at; the bounds are tried
+// before the layers, since nearly every pair is apart.
 void ContactTracker::tryEveryPair(std::span<const ContactBox> boxes) {
     gatherBounds(boxes);
+    const auto withBodies = std::partition(bounds_.begin(), bounds_.end(),
+                                           [boxes](const SweptBounds& bounds) { return boxes[bounds.index].hasBody; });
     const SweptBounds* const all = bounds_.data();
     const std::size_t count = bounds_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto bodies = static_cast<std::size_t>(withBodies - bounds_.begin());
+    for (std::size_t i = 0; i < bodies; ++i) {
         const SweptBounds& a = all[i];
         for (std::size_t j = i + 1; j < count; ++j) {
             const SweptBounds& b = all[j];
