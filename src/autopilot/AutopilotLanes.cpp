@@ -58,7 +58,6 @@ std::vector<LaneFrame> laneMove(float depth, int lanes, bool pressing) {
 struct LaneScore {
     float depth = 0.0f;
     Steering::Outlook outlook;
-    bool press = false;  // in the current lane only
     bool hasNextPoint = false;
     bool current = false;
 
@@ -89,12 +88,12 @@ auto throughMove(const FieldView& field, std::vector<LaneFrame> laneFrames, cons
     return ask(seen, chooseLaneTarget(seen, endDepth));
 }
 
-Steering::Choice steerThrough(const FieldView& field, std::vector<LaneFrame> laneFrames, const Steering& steering) {
-    return throughMove(field, std::move(laneFrames),
-                       [&](const FieldView& seen, const SteeringTarget& target) { return steering.choose(seen, target); });
+bool pressThrough(const FieldView& field, std::vector<LaneFrame> laneFrames, const Steering& steering) {
+    return throughMove(field, std::move(laneFrames), [&](const FieldView& seen, const SteeringTarget& target) {
+        return steering.choosePress(seen, target);
+    });
 }
 
-/// How a lane move turns out, for moves whose press is never played.
 Steering::Outlook outlookThrough(const FieldView& field, std::vector<LaneFrame> laneFrames, const Steering& steering) {
     return throughMove(field, std::move(laneFrames), [&](const FieldView& seen, const SteeringTarget& target) {
         return steering.outlook(seen, target);
@@ -153,7 +152,7 @@ LaneChoice chooseLane(const FieldView& field, const Steering& steering, bool pre
     }
     if (lanes.changing) {
         // The change under way (already in the craft's lane frames) ends first.
-        return {lanes.targetDepth, std::nullopt, steerThrough(field, craft.laneFrames, steering).press};
+        return {lanes.targetDepth, std::nullopt, pressThrough(field, craft.laneFrames, steering)};
     }
     const std::optional<float> pointDepth = nextPointDepth(field);
     std::optional<LaneScore> best;
@@ -169,19 +168,14 @@ LaneChoice chooseLane(const FieldView& field, const Steering& steering, bool pre
         if (best && steering.unbeatable(best->outlook) && !score.winsTieWith(*best)) {
             continue;  // no outlook ranks it above the best
         }
-        if (move == 0) {
-            const Steering::Choice choice = steerThrough(field, laneMove(lanes.depth, move, pressing), steering);
-            score.outlook = {choice.outcome.lostAtFrame, choice.outcome.hits};
-            score.press = choice.press;
-        } else {
-            score.outlook = outlookThrough(field, laneMove(lanes.depth, move, pressing), steering);
-        }
+        score.outlook = outlookThrough(field, laneMove(lanes.depth, move, pressing), steering);
         if (!best || score.betterThan(*best)) {
             best = score;
         }
     }
     if (best->current) {
-        return {lanes.depth, std::nullopt, best->press};
+        // The press matters only in the lane it stays in.
+        return {lanes.depth, std::nullopt, pressThrough(field, laneMove(lanes.depth, 0, pressing), steering)};
     }
     // One lane at a time: the next decision takes the second step.
     return {best->depth, laneCode(best->depth - lanes.depth, lanes.sideMove), false};

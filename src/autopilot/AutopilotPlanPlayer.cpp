@@ -83,7 +83,8 @@ void PlanPlayer::startDecision(const CraftView& craft, const PlanTables& tables,
     }
 }
 
-std::optional<PlanOutcome> PlanPlayer::play(const Plan& plan, const PlanOutcome* toBeat) {
+std::optional<PlanOutcome> PlanPlayer::play(const Plan& plan, const PlanOutcome* toBeat, bool winsTies) {
+    winsTies_ = winsTies;
     const PlayState& start = trunkAt(plan.firstPress, plan.holdFrames);
     if (start.lost) {
         return start.outcome;
@@ -364,22 +365,24 @@ inline bool PlanPlayer::cannotBeatWith(const PlanOutcome& sofar, const PlanOutco
                                        const MostKills& mostKillsOf) const {
     // Hits, kills and distance only grow as a plan goes on. Against a plan
     // that is never lost, one that has taken more hits has lost already; with
-    // as many, it needs more kills, or as many and less distance (or, ranked
-    // by being lost and hits only, it has lost already too).
+    // as many, it needs more kills, or as many and less distance (as much,
+    // if it wins ties; ranked by being lost and hits only, it has lost
+    // already too).
     if (toBeat.lostAtFrame <= tables_->lookAheadFrames()) {
         return false;  // this one may still outlast it
     }
     if (sofar.hits != toBeat.hits || ranking_ == Ranking::LostAndHits) {
-        return sofar.hits >= toBeat.hits;
+        return winsTies_ ? sofar.hits > toBeat.hits : sofar.hits >= toBeat.hits;
     }
-    if (sofar.kills > toBeat.kills || (sofar.kills == toBeat.kills && sofar.distance < toBeat.distance)) {
+    const bool closer = winsTies_ ? sofar.distance <= toBeat.distance : sofar.distance < toBeat.distance;
+    if (sofar.kills > toBeat.kills || (sofar.kills == toBeat.kills && closer)) {
         return false;
     }
     const int mostKills = mostKillsOf();
     if (mostKills != toBeat.kills) {
         return mostKills < toBeat.kills;
     }
-    return sofar.distance >= toBeat.distance;
+    return !closer;
 }
 
 int PlanPlayer::mostKillsOf(PlayState& state) const {

@@ -60,8 +60,9 @@ public:
                        Ranking ranking = Ranking::Whole);
 
     /// The outcome of `plan`, or nullopt as soon as it cannot turn out
-    /// better than `toBeat` any more (never with no `toBeat`).
-    std::optional<PlanOutcome> play(const Plan& plan, const PlanOutcome* toBeat);
+    /// better than `toBeat` any more (never with no `toBeat`); with
+    /// `winsTies`, as soon as it cannot turn out as good.
+    std::optional<PlanOutcome> play(const Plan& plan, const PlanOutcome* toBeat, bool winsTies = false);
 
 private:
     struct Flight {
@@ -186,6 +187,7 @@ private:
     const PlanTables* tables_ = nullptr;
     float margin_ = 0.0f;
     Ranking ranking_ = Ranking::Whole;
+    bool winsTies_ = false;  // for the plan playing
     Trunk trunks_[2];  // by first choice: release, press
     PlayState playing_;
     int playingSegment_ = -1;

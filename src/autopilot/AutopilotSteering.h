@@ -59,6 +59,10 @@ public:
 
 private:
     Choice decide(const FieldView& field, const SteeringTarget& target, Ranking ranking) const;
+    bool bestPress(const FieldView& field, const SteeringTarget& target) const;
+    /// Builds the tables and lists the plans, the greedy one first; returns
+    /// the greedy press.
+    bool startPlans(const FieldView& field, const SteeringTarget& target, Ranking ranking) const;
     void listPlans(bool greedy, bool enemiesNear) const;
 
     SteeringOptions options_;

@@ -120,18 +120,24 @@ TEST_P(PlanPlayerOnRun, EachPlanTurnsOutAsPlayedAloneAndGivesUpOnlyWhatCannotWin
             hitPlans += alone.back().hits > 0 ? 1 : 0;
         }
         // In one decision, in order, every plan after the first measured
-        // against the best so far, as the steering does.
-        for (const autopilot::Ranking ranking : {autopilot::Ranking::Whole, autopilot::Ranking::LostAndHits}) {
+        // against the best so far, as the steering does; winning ties, a
+        // plan must not be given up while it can still come out as good.
+        const std::pair<autopilot::Ranking, bool> passes[] = {
+            {autopilot::Ranking::Whole, false}, {autopilot::Ranking::Whole, true}, {autopilot::Ranking::LostAndHits, false}};
+        for (const auto& [ranking, winsTies] : passes) {
             player.startDecision(field.craft, tables, options.safetyMargin, ranking);
             PlanOutcome best = *player.play(plans[0], nullptr);
             for (std::size_t at = 0; at < plans.size(); ++at) {
-                const std::optional<PlanOutcome> outcome = player.play(plans[at], at == 0 ? nullptr : &best);
+                const std::optional<PlanOutcome> outcome =
+                    player.play(plans[at], at == 0 ? nullptr : &best, winsTies);
                 const std::string where = "field " + std::to_string(index) + ", plan " + std::to_string(at) +
                                           " alone: " + describe(alone[at]);
                 if (outcome) {
                     EXPECT_TRUE(same(*outcome, alone[at])) << where << "; shared: " << describe(*outcome);
                 } else {
-                    EXPECT_FALSE(alone[at].betterThan(best, ranking)) << where << "; given up against " << describe(best);
+                    const bool asGood = winsTies && same(alone[at], best);
+                    EXPECT_FALSE(alone[at].betterThan(best, ranking) || asGood)
+                        << where << "; given up against " << describe(best);
                     ++givenUp;
                 }
                 if (outcome && outcome->betterThan(best, ranking)) {
@@ -146,15 +152,21 @@ TEST_P(PlanPlayerOnRun, EachPlanTurnsOutAsPlayedAloneAndGivesUpOnlyWhatCannotWin
     EXPECT_GT(givenUp, 0);
 }
 
-TEST_P(PlanPlayerOnRun, TheOutlookIsHowTheChoiceTurnsOut) {
+TEST_P(PlanPlayerOnRun, ThePressAndTheOutlookAreTheChoices) {
+    // The press and the outlook are found with fewer plans ranked than
+    // `choose` ranks; they must be its choice all the same.
     const Steering steering;
+    int otherPress = 0;
     for (const FieldView& field : fieldsOf(GetParam())) {
         const autopilot::SteeringTarget target = autopilot::chooseTarget(field);
-        const PlanOutcome chosen = steering.choose(field, target).outcome;
+        const Steering::Choice chosen = steering.choose(field, target);
         const Steering::Outlook outlook = steering.outlook(field, target);
-        EXPECT_EQ(outlook.lostAtFrame, chosen.lostAtFrame) << describe(chosen);
-        EXPECT_EQ(outlook.hits, chosen.hits) << describe(chosen);
+        EXPECT_EQ(steering.choosePress(field, target), chosen.press) << describe(chosen.outcome);
+        EXPECT_EQ(outlook.lostAtFrame, chosen.outcome.lostAtFrame) << describe(chosen.outcome);
+        EXPECT_EQ(outlook.hits, chosen.outcome.hits) << describe(chosen.outcome);
+        otherPress += chosen.press != autopilot::greedyPress(field.craft, field.craft.lift, target.liftAt(1)) ? 1 : 0;
     }
+    EXPECT_GT(otherPress, 0);  // fields where a plan of the other press wins
 }
 
 std::vector<std::pair<std::string, int>> busyEnemies(int pattern) {
