@@ -10,9 +10,9 @@ namespace autopilot {
 void PlanTables::build(const FieldView& field, const SteeringTarget& target, const SteeringOptions& options) {
     lookAheadFrames_ = std::max(options.lookAheadFrames, 0);
     damageFrames_ = std::max(std::min(options.damageLookAheadFrames, FieldReader::kForecastFrames), 0);
-    targetLift_.clear();
+    targetLift_.resize(static_cast<std::size_t>(lookAheadFrames_) + 1);
     for (int frame = 0; frame <= lookAheadFrames_; ++frame) {
-        targetLift_.push_back(target.liftAt(frame));
+        targetLift_[static_cast<std::size_t>(frame)] = target.liftAt(frame);
     }
     ways_.build(field, lookAheadFrames_, damageFrames_, options.safetyMargin);
     addContacts(field.craft, options.safetyMargin);

@@ -8,10 +8,6 @@
 
 namespace autopilot {
 
-float SteeringTarget::liftAt(int frame) const {
-    return lift + liftVelocity * static_cast<float>(std::min(frame, movingFrames));
-}
-
 namespace {
 
 bool notYetPassed(const BoxView& box, const CraftView& craft) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "autopilot/AutopilotView.h"
 
 namespace autopilot {
@@ -13,6 +15,11 @@ struct SteeringTarget {
 
     float liftAt(int frame) const;
 };
+
+// The tables ask it for every frame of the look-ahead: inline.
+inline float SteeringTarget::liftAt(int frame) const {
+    return lift + liftVelocity * static_cast<float>(std::min(frame, movingFrames));
+}
 
 /// The nearest point not yet passed (a wall's point marks the middle of its
 /// gap); with none, the middle of the craft's range.
