@@ -64,9 +64,8 @@ float BulletTables::alongAt(std::size_t bullet, int frame) const {
 
 void BulletTables::addContacts(const HazardWays& ways, bool laneCraft) {
     contacts_.clear();
-    slotStart_.resize(bullets_.size() * static_cast<std::size_t>(damageFrames_ + 1) + 1);
+    bulletSlots_.clear();
     reachSlots_.clear();
-    lastContactFrame_.assign(bullets_.size(), 0);
     for (std::size_t index = 0; index < bullets_.size(); ++index) {
         found_.clear();
         for (const int enemy : ways.enemies()) {
@@ -83,7 +82,7 @@ void BulletTables::addContacts(const HazardWays& ways, bool laneCraft) {
         }
         addSlots(index);
     }
-    slotStart_.back() = static_cast<int>(contacts_.size());
+    bulletSlots_.push_back(static_cast<int>(reachSlots_.size()));
 }
 
 void BulletTables::findContacts(std::size_t bullet, int enemy, const HazardWays& ways, bool laneCraft) {
@@ -133,23 +132,18 @@ void BulletTables::addSlots(std::size_t bullet) {
     Bullet& way = bullets_[bullet];
     way.hitLiftLow = 1e30f;
     way.hitLiftHigh = -1e30f;
-    int* const slots = slotStart_.data() + slot(static_cast<int>(bullet), 0);
-    int filled = 0;  // slots before this one are set
+    bulletSlots_.push_back(static_cast<int>(reachSlots_.size()));
     for (std::size_t next = 0; next < found_.size();) {
         const int frame = found_[next].frame;
         const int slotBegin = static_cast<int>(contacts_.size());
-        std::fill(slots + filled, slots + frame + 1, slotBegin);
-        filled = frame + 1;
         for (; next < found_.size() && found_[next].frame == frame; ++next) {
             const Contact& contact = found_[next].contact;
             contacts_.push_back(contact);
             way.hitLiftLow = std::min(way.hitLiftLow, contact.lift - contact.liftRoom - kLiftSlack);
             way.hitLiftHigh = std::max(way.hitLiftHigh, contact.lift + contact.liftRoom + kLiftSlack);
         }
-        lastContactFrame_[bullet] = frame;
         reachSlots_.push_back({frame, static_cast<int>(bullet), slotBegin, static_cast<int>(contacts_.size())});
     }
-    std::fill(slots + filled, slots + damageFrames_ + 1, static_cast<int>(contacts_.size()));
 }
 
 void BulletTables::addReach() {
@@ -173,14 +167,16 @@ void BulletTables::addReach() {
 
 int BulletTables::lastChance(int bullet, float lift) const {
     const Bullet& way = bullets_[static_cast<std::size_t>(bullet)];
-    // Frames after its last contact hold nothing to test.
-    const int last = lastContactFrame_[static_cast<std::size_t>(bullet)];
-    for (int frame = last; frame >= std::max(way.fromFrame, 1); --frame) {
-        const float now = lift + way.liftVelocity * static_cast<float>(frame - way.fromFrame);
-        const Contact* end = contacts_.data() + slotStart_[slot(bullet, frame) + 1];
-        for (const Contact* contact = contacts_.data() + slotStart_[slot(bullet, frame)]; contact != end; ++contact) {
+    // Only the frames with contacts hold anything to test: the latest first.
+    const ReachSlot* const first = reachSlots_.data() + bulletSlots_[static_cast<std::size_t>(bullet)];
+    for (const ReachSlot* slot = reachSlots_.data() + bulletSlots_[static_cast<std::size_t>(bullet) + 1];
+         slot != first;) {
+        --slot;
+        const float now = lift + way.liftVelocity * static_cast<float>(slot->frame - way.fromFrame);
+        const Contact* end = contacts_.data() + slot->end;
+        for (const Contact* contact = contacts_.data() + slot->begin; contact != end; ++contact) {
             if (std::abs(contact->lift - now) < contact->liftRoom) {
-                return frame;
+                return slot->frame;
             }
         }
     }

@@ -56,16 +56,12 @@ public:
     int lastChance(int bullet, float lift) const;
 
 private:
-    std::size_t slot(int bullet, int frame) const {
-        return static_cast<std::size_t>(bullet) * static_cast<std::size_t>(damageFrames_ + 1) +
-               static_cast<std::size_t>(frame);
-    }
     void addBullets(const FieldView& field);
     float alongAt(std::size_t bullet, int frame) const;
     void addContacts(const HazardWays& ways, bool laneCraft);
     /// The frames in which `bullet` is level along with `enemy`, into `found_`.
     void findContacts(std::size_t bullet, int enemy, const HazardWays& ways, bool laneCraft);
-    /// The bullet's slots, one per frame, from `found_`.
+    /// The bullet's slots, one per frame with contacts, from `found_`.
     void addSlots(std::size_t bullet);
     void addReach();
 
@@ -74,8 +70,6 @@ private:
     std::vector<float> along_;          // per bullet: along at fromFrame
     std::vector<float> alongVelocity_;
     std::vector<Contact> contacts_;     // by bullet, then by frame
-    std::vector<int> slotStart_;        // per bullet and frame, one more at the end
-    std::vector<int> lastContactFrame_;  // per bullet: the last frame with an enemy level along, 0 for none
     std::vector<InReach> inReach_;      // by frame, then by bullet
     std::vector<int> inReachStart_;     // per frame, one more at the end
 
@@ -92,6 +86,7 @@ private:
         int end = 0;
     };
     std::vector<ReachSlot> reachSlots_;  // by bullet, then by frame
+    std::vector<int> bulletSlots_;       // per bullet: where its slots begin; one more at the end
     std::vector<int> fillAt_;            // per frame, while sorting them by frame
 };
 

@@ -1,6 +1,6 @@
 // The decision's tables list every frame in which a hazard is level along
 // with the craft, and every frame in which a craft bullet is level along with
-// an enemy: walls that come, pass or leave, still ones, dashing ones, and
+// an enemy (and the last in which it can hit one from a given lift): walls that come, pass or leave, still ones, dashing ones, and
 // enemies whose paths turn and pass again. Each is checked against the plain
 // frame-by-frame test over the same ways.
 
@@ -187,6 +187,9 @@ TEST(AutopilotBulletTables, ListEveryFrameABulletIsLevelAlongWithAnEnemy) {
             return field.craft.along + game::craft::kMuzzleAhead +
                    game::craft::kBulletSpeed * (static_cast<float>(frame) - from);
         };
+        // Per bullet and lift it leaves at: the last frame it meets an enemy.
+        const std::vector<float> lifts{-120.0f, 0.0f, 45.0f, 200.0f};
+        std::vector<std::vector<int>> lastChances(bullets.size(), std::vector<int>(lifts.size(), 0));
         int listed = 0;
         for (int frame = 1; frame <= kDamageFrames; ++frame) {
             std::vector<std::vector<Expected>> expected(bullets.size());
@@ -208,8 +211,15 @@ TEST(AutopilotBulletTables, ListEveryFrameABulletIsLevelAlongWithAnEnemy) {
                  ++group) {
                 EXPECT_GT(group->bullet, lastBullet) << "bullets in the order fired, frame " << frame;
                 lastBullet = group->bullet;
+                const BulletTables::Bullet& way = bullets[static_cast<std::size_t>(group->bullet)];
                 for (const BulletTables::Contact* contact = group->begin; contact != group->end; ++contact) {
                     found[static_cast<std::size_t>(group->bullet)].push_back({contact->hazard, contact->lift});
+                    for (std::size_t at = 0; at < lifts.size(); ++at) {
+                        const float lift = lifts[at] + way.liftVelocity * static_cast<float>(frame - way.fromFrame);
+                        if (std::abs(contact->lift - lift) < contact->liftRoom) {
+                            lastChances[static_cast<std::size_t>(group->bullet)][at] = frame;
+                        }
+                    }
                 }
             }
             for (std::size_t bullet = 0; bullet < bullets.size(); ++bullet) {
@@ -222,6 +232,15 @@ TEST(AutopilotBulletTables, ListEveryFrameABulletIsLevelAlongWithAnEnemy) {
             }
         }
         EXPECT_GT(listed, 0) << "each case has contacts to find";
+        int chances = 0;
+        for (std::size_t bullet = 0; bullet < bullets.size(); ++bullet) {
+            for (std::size_t at = 0; at < lifts.size(); ++at) {
+                EXPECT_EQ(tables.lastChance(static_cast<int>(bullet), lifts[at]), lastChances[bullet][at])
+                    << "bullet " << bullet << " from lift " << lifts[at];
+                chances += lastChances[bullet][at] > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(chances, 0) << "some bullet can hit";
     }
 }
 
