@@ -114,7 +114,19 @@ glm::vec3 GameObject::worldScale() const {
     return above == nullptr ? scale : above->worldScale() * scale;
 }
 
-AudioSource& GameObject::addAudioSource() { return audioSources_.emplace_back(world_.audio()); }
+AudioSource& GameObject::addAudioSource() { return audioSources().emplace_back(world_.audio()); }
+
+std::deque<AudioSource>& GameObject::audioSources() {
+    if (!audioSources_) {
+        audioSources_ = std::make_unique<std::deque<AudioSource>>();
+    }
+    return *audioSources_;
+}
+
+const std::deque<AudioSource>& GameObject::audioSources() const {
+    static const std::deque<AudioSource> kNone;
+    return audioSources_ ? *audioSources_ : kNone;
+}
 
 Component* GameObject::getComponent(std::string_view typeName) const {
     for (const auto& component : components_) {

@@ -68,8 +68,8 @@ public:
 
     /// Audio sources keep their address for the object's lifetime.
     AudioSource& addAudioSource();
-    std::deque<AudioSource>& audioSources() { return audioSources_; }
-    const std::deque<AudioSource>& audioSources() const { return audioSources_; }
+    std::deque<AudioSource>& audioSources();
+    const std::deque<AudioSource>& audioSources() const;
 
     /// The first component of type T, or nullptr.
     template <class T>
@@ -115,7 +115,9 @@ private:
     Transform transform_;
     Ref<GameObject> parent_;
     std::vector<Ref<GameObject>> children_;
-    std::deque<AudioSource> audioSources_;
+    // Made with the first use: most objects never play a sound, and even an
+    // empty deque allocates.
+    std::unique_ptr<std::deque<AudioSource>> audioSources_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -234,13 +234,27 @@ void World::destroyNow(std::vector<GameObject*> doomed) {
         std::sort(doomed.begin(), doomed.end());
         doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
     }
-    for (GameObject* object : removed) {
+    dropFromParents(removed);
+    freeRemoved();
+}
+
+void World::dropFromParents(const std::vector<GameObject*>& removed) {
+    // One pass over each parent that stays, however many of its children go.
+    std::vector<GameObject*> parents;
+    for (const GameObject* object : removed) {
         GameObject* parent = object->parent();
         if (parent != nullptr && !parent->removed_) {
-            std::erase_if(parent->children_, [object](const Ref<GameObject>& child) { return child.get() == object; });
+            parents.push_back(parent);
         }
     }
-    freeRemoved();
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (GameObject* parent : parents) {
+        std::erase_if(parent->children_, [](const Ref<GameObject>& child) {
+            const GameObject* below = child.get();
+            return below != nullptr && below->removed_;
+        });
+    }
 }
 
 void World::freeRemoved() {

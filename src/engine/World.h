@@ -170,6 +170,7 @@ private:
     void unloadScene();
     std::vector<GameObject*> sceneObjects() const;
     void destroyNow(std::vector<GameObject*> doomed);
+    void dropFromParents(const std::vector<GameObject*>& removed);
     void runDestroyHooks(GameObject& object);
     void freeRemoved();
 
