@@ -54,14 +54,13 @@ void keepWhereAxisOverlaps(TimeSpan& span, const ContactBox& a, const ContactBox
     keepWhereNonPositive(span, -gapStart - reachStart, -gapEnd - reachEnd);
 }
 
-double sum(const glm::vec3& v) { return double(v.x) + double(v.y) + double(v.z); }
-
-// A NaN or an infinity anywhere makes the sum one, and twelve floats summed
-// in doubles never overflow, in whatever order: one test instead of twelve,
-// summed pairwise so the additions need not wait for each other.
+// x - x is 0 for every finite x and NaN for an infinity or a NaN, so the sum
+// of twelve such differences is 0 exactly when every coordinate is finite:
+// one test instead of twelve, with the additions side by side.
 bool isFinite(const ContactBox& box) {
-    return std::isfinite((sum(box.previous.center) + sum(box.previous.halfSize)) +
-                         (sum(box.current.center) + sum(box.current.halfSize)));
+    const glm::vec3 zeros = ((box.previous.center - box.previous.center) + (box.previous.halfSize - box.previous.halfSize)) +
+                            ((box.current.center - box.current.center) + (box.current.halfSize - box.current.halfSize));
+    return (zeros.x + zeros.y) + zeros.z == 0.0f;
 }
 
 ContactPair orderedPair(std::uint64_t a, std::uint64_t b) {

@@ -41,11 +41,12 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    if (!active_) {
-        return false;
+    for (const GameObject* object = this; object != nullptr; object = object->parent()) {
+        if (!object->active_) {
+            return false;
+        }
     }
-    const GameObject* above = parent();
-    return above == nullptr || above->activeInHierarchy();
+    return true;
 }
 
 void GameObject::setActive(bool active) {

@@ -100,20 +100,27 @@ TEST_F(ContactTrackerTest, ReportOrderIsSortedAndIndependentOfInputOrder) {
 TEST_F(ContactTrackerTest, ABoxWithANonFiniteCoordinateTouchesNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    std::vector<ContactBox> boxes;
-    for (std::uint64_t id = 1; id <= 40; ++id) {
-        boxes.push_back(resting(id, {float(id) * 20, 0, 0}));
-    }
-    boxes.push_back(moving(100, {0, 0, 0}, {nan, 0, 0}));
-    boxes.push_back(moving(101, {inf, 0, 0}, {0, 0, 0}));
-    ContactBox growsWithoutEnd = resting(102, {0, 0, 0});
-    growsWithoutEnd.current.halfSize.y = inf;
-    boxes.push_back(growsWithoutEnd);
+    // A few boxes, whose pairs are all tried, and many, which are swept.
+    for (const std::uint64_t count : {3u, 40u}) {
+        SCOPED_TRACE(count);
+        std::vector<ContactBox> boxes;
+        for (std::uint64_t id = 1; id <= count; ++id) {
+            boxes.push_back(resting(id, {float(id) * 20, 0, 0}));
+        }
+        boxes.push_back(moving(100, {0, 0, 0}, {nan, 0, 0}));
+        boxes.push_back(moving(101, {inf, 0, 0}, {0, 0, 0}));
+        ContactBox growsWithoutEnd = resting(102, {0, 0, 0});
+        growsWithoutEnd.current.halfSize.y = inf;
+        boxes.push_back(growsWithoutEnd);
+        ContactBox minusInfinity = resting(103, {20, 0, 0});
+        minusInfinity.previous.halfSize.z = -inf;
+        boxes.push_back(minusInfinity);
 
-    const Pairs began = step(boxes);
-    ASSERT_EQ(began.size(), 39u);
-    for (std::size_t i = 0; i < began.size(); ++i) {
-        EXPECT_EQ(began[i], (ContactPair{i + 1, i + 2}));
+        const Pairs began = ContactTracker{}.step(boxes);
+        ASSERT_EQ(began.size(), count - 1);
+        for (std::size_t i = 0; i < began.size(); ++i) {
+            EXPECT_EQ(began[i], (ContactPair{i + 1, i + 2}));
+        }
     }
 }
 

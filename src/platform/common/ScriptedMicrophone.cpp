@@ -23,6 +23,12 @@ void forRingStretch(std::int64_t first, std::int64_t count, Block block) {
     }
 }
 
+// value % length, sparing the division when the value is already in range,
+// as a position nearly always is.
+std::int64_t wrapped(std::int64_t value, std::int64_t length) {
+    return value >= 0 && value < length ? value : value % length;
+}
+
 // The float's bits (std::bit_cast, which the WebAssembly build's library lacks).
 std::uint32_t bitsOf(float value) {
     std::uint32_t bits = 0;
@@ -59,7 +65,7 @@ int ScriptedMicrophone::position(const std::string& device) const {
     if (!recording_ || (!device.empty() && device != device_)) {
         return 0;
     }
-    return static_cast<int>(written_ % std::max<std::int64_t>(lengthSamples_, 1));
+    return static_cast<int>(wrapped(written_, std::max<std::int64_t>(lengthSamples_, 1)));
 }
 
 void ScriptedMicrophone::setAmplitude(float amplitude) {
@@ -148,8 +154,8 @@ std::optional<float> ScriptedMicrophone::steadyLevel(const engine::ClipId& clip,
         return std::nullopt;
     }
     const std::int64_t length = lengthSamples_;
-    const std::int64_t at = offset % length;
-    const std::int64_t age = ((written_ - 1) % length - at + length) % length;  // of the stretch's first sample
+    const std::int64_t at = wrapped(offset, length);
+    const std::int64_t age = wrapped(wrapped(written_ - 1, length) - at + length, length);  // of the stretch's first sample
     if (at + count > length || age < count - 1) {
         return std::nullopt;
     }
