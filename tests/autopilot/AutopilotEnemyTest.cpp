@@ -3,6 +3,7 @@
 // values and with each level preset, until the stage is left.
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -13,20 +14,20 @@
 #include "autopilot/Autopilot.h"
 #include "autopilot/AutopilotEnemies.h"
 #include "engine/GameObject.h"
-#include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "StageGame.h"
 
 namespace {
 
 struct StageRun {
     std::string scene;
-    std::vector<std::pair<std::string, int>> stored;  // custom values set before the stage loads
+    autopilottest::StoredValues stored;  // custom values set before the stage loads
     std::string label;
 };
 
 std::ostream& operator<<(std::ostream& out, const StageRun& run) { return out << run.label; }
 
-std::vector<std::pair<std::string, int>> presetValues(int pattern) {
+autopilottest::StoredValues presetValues(int pattern) {
     return {{"CUSTOM_MAX_TARGET", 12}, {"CUSTOM_ENEMY_HP", 1},      {"CUSTOM_SPAWN_ENEMY", 5},
             {"CUSTOM_SPAWN_OBSTACLE", 4}, {"CUSTOM_ENEMY_PATTERN", pattern}, {"CUSTOM_SPEED", 5}};
 }
@@ -37,21 +38,12 @@ constexpr int kFrameLimit = 40000;
 /// stage after a clear, "Over" after a loss) or the frames run out; returns
 /// the scene then active and the frame it came.
 std::pair<std::string, int> playUntilTheStageIsLeft(const StageRun& run, std::uint64_t seed) {
-    headless::PlatformConfig config = gametest::gameConfig();
-    config.seed = seed;
-    headless::Platform platform(config);
-    for (const auto& [key, value] : run.stored) {
-        platform.settings().setInt(key, value);
-    }
-    platform.settings().save();
-    autopilot::AutopilotOptions options;
-    options.playMenus = false;
-    autopilot::Autopilot autopilot(options);
-    engine::World& world = platform.world();
-    world.loadScene(run.scene);
+    const std::unique_ptr<headless::Platform> platform = autopilottest::stageGame(run.scene, run.stored, seed);
+    autopilot::Autopilot autopilot = autopilottest::stageBot();
+    engine::World& world = platform->world();
     for (int frame = 1; frame <= kFrameLimit; ++frame) {
-        autopilot.beforeFrame(world, platform.input());
-        platform.step();
+        autopilot.beforeFrame(world, platform->input());
+        platform->step();
         if (world.activeSceneName() != run.scene) {
             return {world.activeSceneName(), frame};
         }

@@ -2,6 +2,7 @@
 // they play, so each plan must turn out as if played alone, and what it gives
 // up must be what cannot win; the lane moves' outlook must be the choice's.
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,15 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "autopilot/Autopilot.h"
 #include "autopilot/AutopilotLanes.h"
 #include "autopilot/AutopilotPlanPlayer.h"
 #include "autopilot/AutopilotPlanTables.h"
 #include "autopilot/AutopilotSteering.h"
 #include "autopilot/AutopilotTarget.h"
 #include "autopilot/AutopilotView.h"
-#include "GamePlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "StageGame.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ using autopilot::SteeringOptions;
 
 struct Run {
     std::string scene;
-    std::vector<std::pair<std::string, int>> stored;  // custom values set before the stage loads
+    autopilottest::StoredValues stored;  // custom values set before the stage loads
     std::string label;
 };
 
@@ -44,17 +44,10 @@ constexpr int kEvery = 9;
 /// The fields the bot saw every few frames of a run it played, and for a
 /// craft in lanes, the same fields seen through a change to each lane beside.
 std::vector<FieldView> fieldsOf(const Run& run) {
-    headless::Platform platform(gametest::gameConfig());
-    for (const auto& [key, value] : run.stored) {
-        platform.settings().setInt(key, value);
-    }
-    platform.settings().save();
-    autopilot::AutopilotOptions options;
-    options.playMenus = false;
-    autopilot::Autopilot bot(options);
+    const std::unique_ptr<headless::Platform> platform = autopilottest::stageGame(run.scene, run.stored, 1);
+    autopilot::Autopilot bot = autopilottest::stageBot();
     autopilot::FieldReader reader;
-    engine::World& world = platform.world();
-    world.loadScene(run.scene);
+    engine::World& world = platform->world();
     std::vector<FieldView> fields;
     for (int frame = 1; frame <= kFrames; ++frame) {
         const FieldView* field = reader.read(world);
@@ -67,8 +60,8 @@ std::vector<FieldView> fieldsOf(const Run& run) {
                 }
             }
         }
-        bot.beforeFrame(world, platform.input());
-        platform.step();
+        bot.beforeFrame(world, platform->input());
+        platform->step();
         if (world.activeSceneName() != run.scene) {
             break;  // cleared or lost
         }
@@ -169,7 +162,7 @@ TEST_P(PlanPlayerOnRun, ThePressAndTheOutlookAreTheChoices) {
     EXPECT_GT(otherPress, 0);  // fields where a plan of the other press wins
 }
 
-std::vector<std::pair<std::string, int>> busyEnemies(int pattern) {
+autopilottest::StoredValues busyEnemies(int pattern) {
     return {{"CUSTOM_MAX_TARGET", 100000}, {"CUSTOM_ENEMY_HP", 2},         {"CUSTOM_SPAWN_ENEMY", 1000},
             {"CUSTOM_SPEED", 5},           {"CUSTOM_ENEMY_PATTERN", pattern}};
 }
