@@ -316,7 +316,7 @@ void FieldReader::addEnemies(const LaneSpace& lanes, const engine::Component& cr
             continue;
         }
         BoxView box = track(*object, false, lanes);
-        const std::optional<EnemyForecast> forecast = forecastEnemy(*object, context);
+        std::optional<EnemyForecast> forecast = forecastEnemy(*object, context);
         if (forecast) {
             box.enemyId = field.enemyCount++;
             box.hitPoints = forecast->hitPoints;
@@ -325,9 +325,10 @@ void FieldReader::addEnemies(const LaneSpace& lanes, const engine::Component& cr
             const glm::vec3 local = object->transform().localPosition;
             const glm::vec2 offset = glm::vec2(box.along, box.lift) - toLane({local.x, local.y});
             box.followsPath = true;
-            box.path.reserve(forecast->placements.size());
-            for (const glm::vec2& placement : forecast->placements) {
-                box.path.push_back(toLane(placement) + offset);
+            // Placed in lane coordinates where they lie.
+            box.path = std::move(forecast->placements);
+            for (glm::vec2& placement : box.path) {
+                placement = toLane(placement) + offset;
             }
             for (const EnemyShot& shot : forecast->shots) {
                 ShotView view{shot.frame, box.enemyId, toLane(shot.muzzle), shot.speed};
