@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autopilot/AutopilotFrameSearch.h"
 #include "player/CraftRules.h"
 
 namespace autopilot {
@@ -109,15 +110,7 @@ void BulletTables::findContacts(std::size_t bullet, int enemy, const HazardWays&
             const float gap = ways.centre(enemy, at).x - alongAt(bullet, at);
             return closing ? gap >= reach : gap <= -reach;
         };
-        int high = last + 1;
-        while (frame < high) {
-            const int middle = frame + (high - frame) / 2;
-            if (before(middle)) {
-                frame = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
+        frame = firstFrameNotBefore(frame, last, before);
     }
     for (; frame <= last; ++frame) {
         if (level(frame)) {

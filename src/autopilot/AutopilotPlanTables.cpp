@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autopilot/AutopilotFrameSearch.h"
 #include "autopilot/AutopilotSteering.h"
 
 namespace autopilot {
@@ -56,15 +57,7 @@ void PlanTables::addContactsOf(int index, const CraftView& craft, float margin) 
             const float gap = ways_.centre(index, at).x - craft.along;
             return hazard.heading < 0.0f ? gap >= widestRoom : gap <= -widestRoom;
         };
-        int high = last + 1;
-        while (frame < high) {
-            const int middle = frame + (high - frame) / 2;
-            if (before(middle)) {
-                frame = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
+        frame = firstFrameNotBefore(frame, last, before);
     }
     for (; frame <= last; ++frame) {
         const glm::vec2 centre = ways_.centre(index, frame);
