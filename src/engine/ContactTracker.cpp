@@ -248,7 +248,9 @@ void ContactTracker::tryEveryPair(std::span<const ContactBox> boxes) {
         const SweptBounds& a = all[i];
         for (std::size_t j = i + 1; j < count; ++j) {
             const SweptBounds& b = all[j];
-            if (((a.low.x <= b.high.x) & (b.low.x <= a.high.x) & static_cast<int>(overlapAcross(a, b))) &&
+            // Most pairs are apart: one axis is tested first, which drops
+            // them at once, and the other two together.
+            if ((a.low.x <= b.high.x) && (b.low.x <= a.high.x) && overlapAcross(a, b) &&
                 pairMatters(boxes[a.index], boxes[b.index])) {
                 noteIfTouching(a, b, boxes);
             }
