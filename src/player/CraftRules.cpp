@@ -1,10 +1,10 @@
 #include "player/CraftRules.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "actors/EnemyScript.h"
 #include "campaign/Stages.h"
@@ -18,11 +18,33 @@ namespace game::craft {
 
 namespace {
 
-void appendNumber(std::string& out, int value) {
-    std::array<char, 16> digits{};
-    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    out.append(digits.data(), end);
-}
+// Writes pieces after the end of `out` straight into its buffer: room for the
+// longest line is made once and cut back at the end, so a line costs one
+// resize instead of an append per piece.
+class LineWriter {
+public:
+    // The most characters an int takes, "-2147483648".
+    static constexpr std::size_t kIntChars = 11;
+
+    LineWriter(std::string& out, std::size_t room) : out_(out), start_(out.size()) { out_.resize(start_ + room); }
+
+    LineWriter& text(std::string_view piece) {
+        piece.copy(out_.data() + start_ + used_, piece.size());
+        used_ += piece.size();
+        return *this;
+    }
+    LineWriter& number(int value) {
+        char* const at = out_.data() + start_ + used_;
+        used_ += static_cast<std::size_t>(std::to_chars(at, at + kIntChars, value).ptr - at);
+        return *this;
+    }
+    void finish() { out_.resize(start_ + used_); }
+
+private:
+    std::string& out_;
+    const std::size_t start_;
+    std::size_t used_ = 0;
+};
 
 // The microphone level, rounded to two decimals, that makes the craft rise.
 constexpr float kLoudEnough = 0.25f;
@@ -90,23 +112,31 @@ std::string clearStage(MainGameScript& controller, const std::string& nextScene)
 }
 
 void writeHitPointText(std::string& out, float hitPoints, float maxHitPoints) {
-    out.assign("HP ");
-    appendNumber(out, static_cast<int>(hitPoints));
-    out += '/';
-    appendNumber(out, static_cast<int>(maxHitPoints));
+    constexpr std::string_view kHead = "HP ";
+    out.clear();
+    LineWriter(out, kHead.size() + 1 + 2 * LineWriter::kIntChars)
+        .text(kHead)
+        .number(static_cast<int>(hitPoints))
+        .text("/")
+        .number(static_cast<int>(maxHitPoints))
+        .finish();
 }
 
 void writeScoreLine(std::string& out, const std::string& currentScene, const MainGameScript& controller) {
-    out.assign(currentScene);
-    out += "\n SCORE : ";
-    appendNumber(out, controller.getScore());
-    out += " - HI : ";
-    appendNumber(out, controller.getHiScore());
+    constexpr std::string_view kScore = "\n SCORE : ";
+    constexpr std::string_view kHi = " - HI : ";
+    out.clear();
+    LineWriter(out, currentScene.size() + kScore.size() + kHi.size() + 2 * LineWriter::kIntChars)
+        .text(currentScene)
+        .text(kScore)
+        .number(controller.getScore())
+        .text(kHi)
+        .number(controller.getHiScore())
+        .finish();
 }
 
 void appendFrameRate(std::string& out, float frameTime) {
-    out += ' ';
-    appendNumber(out, framesPerSecond(frameTime));
+    LineWriter(out, 1 + LineWriter::kIntChars).text(" ").number(framesPerSecond(frameTime)).finish();
 }
 
 // A frame time so short that its rate leaves int range (down to a quotient of
