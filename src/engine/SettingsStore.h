@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,11 @@ class MapSettingsStore : public SettingsStore {
 public:
     using Values = std::map<std::string, std::int32_t, std::less<>>;
 
+    MapSettingsStore() = default;
+    // A copy would remember an entry of the map it was copied from.
+    MapSettingsStore(const MapSettingsStore&) = delete;
+    MapSettingsStore& operator=(const MapSettingsStore&) = delete;
+
     std::int32_t getInt(std::string_view key, std::int32_t fallback) const final;
     using SettingsStore::getInt;
     void setInt(std::string_view key, std::int32_t value) final;
@@ -44,10 +50,22 @@ public:
 
 protected:
     const Values& values() const { return values_; }
-    void replaceValues(Values values) { values_ = std::move(values); }
+    void replaceValues(Values values) {
+        values_ = std::move(values);
+        lastGet_.reset();
+    }
 
 private:
+    // The game asks for the same switch every frame, most often one never
+    // set: the last get's key and entry (end() when absent) answer it again
+    // until the next change.
+    struct LastGet {
+        std::string key;
+        Values::const_iterator entry;
+    };
+
     Values values_;
+    mutable std::optional<LastGet> lastGet_;
 };
 
 /// A store that lives only in memory (tests, and the fallback when no data
