@@ -62,6 +62,17 @@ void applyMicrophoneRule(engine::World& world, PressState press) {
     press.hasInput = roundToHundredths(MicrophoneInput::MICROPHONE_LOUDNESS) >= kLoudEnough;
 }
 
+// Hit points come from scene files, so any float may turn up: they show cut
+// to a whole number, held to int's range, and a NaN shows as 0.
+int wholeHitPoints(float hitPoints) {
+    if (std::isnan(hitPoints)) {
+        return 0;
+    }
+    const double held = std::clamp(static_cast<double>(hitPoints), static_cast<double>(INT_MIN),
+                                   static_cast<double>(INT_MAX));
+    return static_cast<int>(held);
+}
+
 }  // namespace
 
 void readPress(engine::World& world, PressState press) {
@@ -116,9 +127,9 @@ void writeHitPointText(std::string& out, float hitPoints, float maxHitPoints) {
     out.clear();
     LineWriter(out, kHead.size() + 1 + 2 * LineWriter::kIntChars)
         .text(kHead)
-        .number(static_cast<int>(hitPoints))
+        .number(wholeHitPoints(hitPoints))
         .text("/")
-        .number(static_cast<int>(maxHitPoints))
+        .number(wholeHitPoints(maxHitPoints))
         .finish();
 }
 

@@ -1,4 +1,5 @@
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ TEST(CraftLinesTest, LinesReplaceWhateverTheLabelHeld) {
          "HP -2/2147483520"},
         {std::string(100, 'S'), -7, 99999999, -2147483648.0f, 1.0f,
          std::string(100, 'S') + "\n SCORE : -7 - HI : 99999999", "HP -2147483648/1"},
+        // Out of int's range or not a number, as a scene file may hold.
+        {"S", 1, 1, 3e20f, std::numeric_limits<float>::infinity(), "S\n SCORE : 1 - HI : 1",
+         "HP 2147483647/2147483647"},
+        {"S", 1, 1, -3e20f, std::numeric_limits<float>::quiet_NaN(), "S\n SCORE : 1 - HI : 1",
+         "HP -2147483648/0"},
     };
     for (const Case& item : cases) {
         for (const std::string& old : before) {
