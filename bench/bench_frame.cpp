@@ -253,7 +253,9 @@ void BM_SimRunAutopilot(benchmark::State& state) { simRun(state, true); }
 BENCHMARK(BM_SimRunAutopilot)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_SimRunPressPattern(benchmark::State& state) { simRun(state, false); }
-BENCHMARK(BM_SimRunPressPattern)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Each run builds its platform, which parses every scene: over 100000 frames
+// that counts for little, as in a long soak.
+BENCHMARK(BM_SimRunPressPattern)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
