@@ -3,7 +3,6 @@
 // Where each hazard within reach of the craft will be in each coming frame,
 // worked out once per decision into one flat array.
 
-#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -51,13 +50,6 @@ public:
             return {run.from.x + run.velocity.x * step, run.from.y + run.velocity.y * step};
         }
         return centres_[static_cast<std::size_t>(run.start + frame)];
-    }
-    /// Its centre after `frame` frames (0: now), none once it is gone.
-    std::optional<glm::vec2> centreAt(int index, int frame) const {
-        if (frame < 0 || frame > lastFrame(index)) {
-            return std::nullopt;
-        }
-        return centre(index, frame);
     }
 
 private:

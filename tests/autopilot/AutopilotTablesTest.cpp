@@ -26,6 +26,14 @@ using autopilot::PlanTables;
 
 constexpr float kBulletHalf = game::craft::kBulletSize / 2.0f;
 
+/// A hazard's centre after `frame` frames (0: now), none once it is gone.
+std::optional<glm::vec2> centreOnWay(const autopilot::HazardWays& ways, int index, int frame) {
+    if (frame < 0 || frame > ways.lastFrame(index)) {
+        return std::nullopt;
+    }
+    return ways.centre(index, frame);
+}
+
 FieldView craftField() {
     FieldView field;
     field.craft.along = -250.0f;
@@ -111,11 +119,11 @@ TEST(AutopilotPlanTables, ListEveryFrameAHazardIsLevelAlongWithTheCraft) {
         for (int frame = 1; frame <= tables.lookAheadFrames(); ++frame) {
             std::vector<Expected> expected;
             for (int index = 0; index < ways.count(); ++index) {
-                const std::optional<glm::vec2> centre = ways.centreAt(index, frame);
+                const std::optional<glm::vec2> centre = centreOnWay(ways, index, frame);
                 if (!centre) {
                     continue;
                 }
-                const float step = centre->x - ways.centreAt(index, frame - 1)->x;
+                const float step = centre->x - centreOnWay(ways, index, frame - 1)->x;
                 const float room =
                     craft.halfAlong + ways.hazard(index).halves.x + options.safetyMargin + std::abs(step) * 0.5f;
                 if (std::abs(centre->x - craft.along) < room) {
@@ -198,7 +206,7 @@ TEST(AutopilotBulletTables, ListEveryFrameABulletIsLevelAlongWithAnEnemy) {
                     continue;
                 }
                 for (const int index : ways.enemies()) {
-                    const std::optional<glm::vec2> centre = ways.centreAt(index, frame);
+                    const std::optional<glm::vec2> centre = centreOnWay(ways, index, frame);
                     const float reach = ways.hazard(index).halves.x + kBulletHalf;
                     if (centre && std::abs(centre->x - alongOf(bullet, frame)) < reach) {
                         expected[bullet].push_back({index, centre->y});
